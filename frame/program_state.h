@@ -1,0 +1,46 @@
+// Every program-wide value and store, gathered in one place that can be reset to its start.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/game_state.h"
+#include "input/mouse_state.h"
+#include "players/player_record.h"
+#include "screens/picture_stores.h"
+
+namespace vk {
+
+// The frame's own values.
+struct FrameValues {
+  std::int16_t command = NoCommand;  // the command in hand
+  std::string keyString;             // the key read last by the main loop, upper-cased
+  std::string pathPrefix;            // names a data file in the start-up directory
+  float versionNumber = 0.0f;
+};
+
+struct ProgramState {
+  FrameValues frame;
+  GameState game;
+  Board board;
+  PayTable payTable;
+  PictureStores pictures;
+  MouseState mouse;
+  PlayerData players;
+};
+
+inline ProgramState programState;
+
+// The parts of the state under the names the operations use.
+inline FrameValues& frame = programState.frame;
+inline GameState& game = programState.game;
+inline Board& board = programState.board;
+inline PayTable& payTable = programState.payTable;
+inline PictureStores& pictures = programState.pictures;
+inline MouseState& mouse = programState.mouse;
+inline PlayerData& players = programState.players;
+
+// Puts every program-wide value back to its start (all zero, empty texts).
+void ResetProgramState();
+
+}  // namespace vk

@@ -1,0 +1,68 @@
+// The narrow interface between the platform services and what reaches the machine:
+// a window and speaker for players (SDL), or a scripted in-memory machine for tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/music.h"
+#include "platform/screen.h"
+
+namespace vk {
+
+// The pointer as sampled at one poll: screen pixels and the buttons held down.
+struct PointerSample {
+  int x = 0;
+  int y = 0;
+  int buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
+};
+
+constexpr int LeftButton = 1;
+constexpr int RightButton = 2;
+constexpr int MiddleButton = 4;
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Called at every input and clock service, before the service reads anything: the
+  // backend takes in what happened meanwhile and shows the screen when it changed.
+  // May throw ProgramEnd (the window was closed, the script ended).
+  virtual void Pump(const Screen& screen) = 0;
+
+  // Seconds since midnight of the backend's clock, unrounded.
+  virtual double SecondsSinceMidnight() = 0;
+
+  // The next key typed, in the order typed, without waiting: one character for an
+  // ordinary key, character 0 and the scan code for an extended key, empty for none.
+  virtual std::string NextKey() = 0;
+
+  // Pointer service.
+  virtual bool PointerPresent() = 0;
+  virtual void SetPointerVisible(bool visible) = 0;
+  virtual PointerSample SamplePointer() = 0;
+  // Keeps the pointer inside x xMin..xMax, y yMin..yMax, all inclusive.
+  virtual void ConfinePointer(int xMin, int yMin, int xMax, int yMax) = 0;
+
+  // Sound. PlayTones returns when the tune has finished, unless `foreground` is false.
+  virtual void PlayTones(std::string_view music, const std::vector<Tone>& tones, bool foreground) = 0;
+  virtual void Beep() = 0;
+
+  // Notes for the record: a line completed on the text screen found at start, and a
+  // record written to a file (its bare name and record number).
+  virtual void TextScreenLine(std::string_view line) = 0;
+  virtual void RecordWritten(std::string_view /*fileName*/, int /*record*/) {}
+};
+
+// The backend the services use; the runner installs it before the program starts.
+void InstallBackend(Backend& backend);
+Backend& ActiveBackend();
+
+// Called by every input and clock service: pumps the backend.
+void ServiceCall();
+
+// Resets every value the platform services keep (screen, text, music, random, files).
+void ResetPlatformState();
+
+}  // namespace vk

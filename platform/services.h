@@ -1,0 +1,46 @@
+// Sound, timing, randomness, keyboard, text and pointer services used by the game.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/backend.h"
+
+namespace vk {
+
+// Plays a music string; returns when its last note has finished (in foreground mode).
+void PlayTune(std::string_view music);
+
+// Sounds the bell once.
+void Beep();
+
+// Seconds since midnight with hundredths; falls back to 0 at midnight.
+float ClockSeconds();
+
+// How far the clock reading `now` lies past `deadline`, in seconds, negative before it.
+// A deadline set shortly before midnight is compared correctly after the clock has
+// fallen back to 0: readings more than half a day apart are taken across midnight.
+float SecondsPast(float now, float deadline);
+
+void SeedRandom(double value);
+float RandomFraction();
+
+// The next key without waiting: "" for none, one character, or "\0" and the scan code.
+std::string ReadKey();
+
+// Reads one item from a typed line, after printing the prompt at the cursor; a line of
+// more than one item is refused with "Redo from start".
+std::string InputLine(std::string_view prompt);
+
+std::string ToUpper(std::string_view text);
+std::string TrimLeft(std::string_view text);
+std::string TrimRight(std::string_view text);
+
+// Pointer service, as the mouse layer of the game uses it.
+bool PointerPresent();
+void SetPointerVisible(bool visible);
+PointerSample SamplePointer();
+void ConfinePointer(int xMin, int yMin, int xMax, int yMax);
+
+}  // namespace vk

@@ -1,0 +1,40 @@
+// The one way the program ends early: a fatal stop with a message, or an ordinary end.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vk {
+
+// Thrown by Stop: a failing service or a failed consistency check. The runner of the
+// program catches it, shows the message and exits with a non-zero status.
+struct ProgramStop {
+  std::string message;
+};
+
+// How a run came to its end when it was not stopped by a failure.
+enum class EndReason {
+  CashOut,  // the player cashed out
+  Exit,     // the program ended itself (missing mouse, missing files, ...)
+  Quit,     // the window was closed, or the process was asked to terminate
+  Kill,     // the run was cut off at once, as a crash or power loss would
+  Script,   // the headless runner's script ran out
+};
+
+// Thrown by EndProgram and by the platform when a run must end where it stands.
+struct ProgramEnd {
+  EndReason reason;
+};
+
+// Stops the program at once with a one-line message such as "Illegal function call".
+[[noreturn]] void Stop(std::string_view message);
+
+// Ends the program in an ordinary way; nothing after the call runs.
+[[noreturn]] void EndProgram(EndReason reason = EndReason::Exit);
+
+// Messages of the failing services.
+inline constexpr std::string_view IllegalFunctionCall = "Illegal function call";
+inline constexpr std::string_view FileNotFound = "File not found";
+inline constexpr std::string_view BadFileMode = "Bad file mode";
+
+}  // namespace vk

@@ -1,0 +1,8 @@
+// The pay-table screen, shown over the game screen.
+#pragma once
+
+namespace vk {
+
+void ShowPayTable();
+
+}  // namespace vk
