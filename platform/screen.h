@@ -23,12 +23,17 @@ struct Rgb6 {
 
 using Palette = std::array<Rgb6, ColourCount>;
 
+// The palette the graphics mode starts with: the 16 standard colours of the PC
+// colour adapters (attribute 6 is brown: green 21 instead of 42).
+Palette StandardPalette();
+
+
 // Everything a backend needs to show the screen. `version` grows with every change of
 // the pixels or the palette, so a backend presents only when it differs from the last
 // version it showed.
 struct Screen {
   std::array<std::uint8_t, ScreenWidth * ScreenHeight> pixels{};
-  Palette palette{};
+  Palette palette = StandardPalette();
   std::uint64_t version = 0;
   bool graphicsMode = false;  // false: still the text screen found at start
 
@@ -42,10 +47,6 @@ struct TextState {
   int colour = 7;
   std::string pendingLine;  // text-screen characters written since the last line end
 };
-
-// The palette the graphics mode starts with: the 16 standard colours of the PC
-// colour adapters (attribute 6 is brown: green 21 instead of 42).
-Palette StandardPalette();
 
 // 6-bit level to 8-bit level, to the nearest.
 constexpr std::uint8_t Level8(std::uint8_t level6) { return static_cast<std::uint8_t>((level6 * 255 + 31) / 63); }

@@ -1,0 +1,31 @@
+// The dispatch table from a command to the one action that handles it.
+#include "frame/cash_out.h"
+#include "frame/program_state.h"
+#include "frame/run_program.h"
+#include "game/bet_account.h"
+#include "game/draw.h"
+#include "game/picking.h"
+#include "players/statistics.h"
+#include "screens/pay_table_screen.h"
+
+namespace vk {
+
+void DispatchCommand() {
+  const std::int16_t command = frame.command;
+  if (command >= 1 && command <= 80) {
+    TogglePick();
+  } else {
+    switch (command) {
+      case PayTableCommand: ShowPayTable(); break;
+      case StatisticsCommand: ShowStatistics(); break;
+      case CashOutCommand: CashOut(); break;
+      case ChangeBetCommand: ChangeBet(); break;
+      case EraseCommand: TogglePick(); break;
+      case StartCommand: StartGame(); break;
+      default: break;
+    }
+  }
+  frame.command = NoCommand;
+}
+
+}  // namespace vk

@@ -1,0 +1,11 @@
+// Resetting the program-wide state to its start.
+#include "frame/program_state.h"
+
+namespace vk {
+
+void ResetProgramState() {
+  static const ProgramState atStart{};
+  programState = atStart;
+}
+
+}  // namespace vk

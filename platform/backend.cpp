@@ -1,0 +1,35 @@
+// The installed backend and the platform's own state.
+#include "platform/backend.h"
+
+#include "platform/platform_state.h"
+#include "platform/stop.h"
+
+namespace vk {
+
+namespace {
+
+Backend* installedBackend = nullptr;
+
+PlatformState& FreshPlatformState() {
+  static PlatformState state;
+  return state;
+}
+
+}  // namespace
+
+PlatformState& Platform() { return FreshPlatformState(); }
+
+void InstallBackend(Backend& backend) { installedBackend = &backend; }
+
+Backend& ActiveBackend() {
+  if (installedBackend == nullptr) Stop("No platform backend installed");
+  return *installedBackend;
+}
+
+void ServiceCall() { ActiveBackend().Pump(Platform().screen); }
+
+void ResetPlatformState() {
+  Platform() = PlatformState{};
+}
+
+}  // namespace vk

@@ -1,0 +1,4 @@
+#include "screens/instructions.h"
+namespace vk {
+void ShowInstructions() {}
+}  // namespace vk
