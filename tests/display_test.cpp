@@ -1,0 +1,193 @@
+// Display services: the graphics mode, text cells and cursor, shapes and image blocks.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/font.h"
+#include "platform/headless/text_readback.h"
+#include "platform/screen.h"
+#include "platform/stop.h"
+#include "test_backend.h"
+
+namespace vk {
+namespace {
+
+using test::ServicesTest;
+
+int CountPixels(int colour) {
+  int count = 0;
+  for (const std::uint8_t pixel : CurrentScreen().pixels) count += pixel == colour;
+  return count;
+}
+
+void ExpectStop(auto&& action, std::string_view message) {
+  try {
+    action();
+    ADD_FAILURE() << "expected a stop with " << message;
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.message, message);
+  }
+}
+
+// Paints a recognisable pattern: every pixel's colour depends on x and y.
+void PaintPattern(int left, int top, int width, int height) {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) PlotPixel(left + x, top + y, (x * 3 + y * 5) % 16);
+  }
+}
+
+class DisplayTest : public ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    SetGraphicsMode();
+  }
+};
+
+TEST_F(DisplayTest, GraphicsModeStartsWithTheStandardPalette) {
+  const Palette palette = CurrentScreen().palette;
+  EXPECT_EQ(palette[0], (Rgb6{0, 0, 0}));
+  EXPECT_EQ(palette[6], (Rgb6{42, 21, 0}));  // brown, not dark yellow
+  EXPECT_EQ(palette[7], (Rgb6{42, 42, 42}));
+  EXPECT_EQ(palette[9], (Rgb6{21, 21, 63}));
+  EXPECT_EQ(palette[14], (Rgb6{63, 63, 21}));
+  EXPECT_EQ(palette[15], (Rgb6{63, 63, 63}));
+  EXPECT_EQ(CurrentText().colour, 15);
+}
+
+TEST_F(DisplayTest, PaletteColourIsRedPlusGreenTimes256PlusBlueTimes65536) {
+  SetPaletteColour(2, 63 + 256 * 18 + 65536 * 18);
+  EXPECT_EQ(CurrentScreen().palette[2], (Rgb6{63, 18, 18}));
+}
+
+TEST_F(DisplayTest, ClearScreenPaintsEverythingAndHomesTheCursor) {
+  DrawShape(0, 0, 639, 479, 9, ShapeKind::FilledBox);
+  LocateText(30, 80);
+  ClearScreen();
+  EXPECT_EQ(CountPixels(0), ScreenWidth * ScreenHeight);
+  EXPECT_EQ(CurrentText().row, 1);
+  EXPECT_EQ(CurrentText().column, 1);
+}
+
+TEST_F(DisplayTest, TextReplacesWholeCellsAndMovesTheCursor) {
+  DrawShape(480, 0, 639, 15, 9, ShapeKind::FilledBox);
+  SetTextColour(14);
+  LocateText(1, 61);
+  WriteText("ACCT. BAL. ");
+  EXPECT_EQ(CurrentText().row, 1);
+  EXPECT_EQ(CurrentText().column, 72);
+  const Screen& screen = CurrentScreen();
+  EXPECT_EQ(CellCharacter(screen, 1, 61), 'A');
+  EXPECT_EQ(CellColour(screen, 1, 61), 14);
+  EXPECT_EQ(CellCharacter(screen, 1, 66), ' ');  // the blank cleared the colour-9 fill
+  EXPECT_EQ(screen.At(8 * 71, 0), 9);            // past the text, the fill stays
+  WriteText("X", true);
+  EXPECT_EQ(CurrentText().row, 2);
+  EXPECT_EQ(CurrentText().column, 1);
+}
+
+TEST_F(DisplayTest, WriteNumberAndSpacesWriteTheirWidth) {
+  LocateText(1, 72);
+  WriteNumber("#####.##", -10.0);
+  EXPECT_EQ(CurrentText().column, 80);
+  LocateText(12, 1);
+  WriteSpaces(79);
+  EXPECT_EQ(CurrentText().column, 80);
+}
+
+TEST_F(DisplayTest, TextColourAboveFifteenIsRefused) {
+  ExpectStop([] { SetTextColour(16); }, IllegalFunctionCall);
+}
+
+TEST_F(DisplayTest, BoxOutlineAndFilledBoxCoverTheirPixels) {
+  DrawShape(104, 400, 119, 431, 5, ShapeKind::Box);
+  EXPECT_EQ(CountPixels(5), 92);
+  DrawShape(104, 400, 119, 431, 6, ShapeKind::FilledBox);
+  EXPECT_EQ(CountPixels(6), 512);
+}
+
+TEST_F(DisplayTest, LinesIncludeBothEnds) {
+  DrawShape(10, 20, 20, 25, 3, ShapeKind::Line);
+  EXPECT_EQ(CurrentScreen().At(10, 20), 3);
+  EXPECT_EQ(CurrentScreen().At(20, 25), 3);
+  EXPECT_EQ(CountPixels(3), 11);
+  DrawShape(300, 5, 300, 1, 4, ShapeKind::Line);  // drawn upwards
+  EXPECT_EQ(CountPixels(4), 5);
+}
+
+TEST_F(DisplayTest, GetThenPutGivesThePictureBackAnywhere) {
+  // An odd width leaves unused bits in the last byte of each plane row.
+  constexpr int Width = 13, Height = 7;
+  PaintPattern(30, 40, Width, Height);
+  std::vector<Word> store(ImageBlockWords(Width, Height) + 3, 0xFFFF);
+  GetImage(30 + Width - 1, 40 + Height - 1, 30, 40, store, 3);  // corners in either order
+  EXPECT_EQ(store[3], Width);
+  EXPECT_EQ(store[4], Height);
+  EXPECT_EQ((store[5] >> 8) & 0x07, 0);  // bits past the width are written as 0
+  PutImage(200, 300, store, 3, PutAction::Replace);
+  for (int y = 0; y < Height; ++y) {
+    for (int x = 0; x < Width; ++x) {
+      ASSERT_EQ(CurrentScreen().At(200 + x, 300 + y), (x * 3 + y * 5) % 16) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(CurrentScreen().At(200 + Width, 300), 0);  // nothing past the width
+}
+
+TEST_F(DisplayTest, BlockLayoutIsPlanarRowsWithTheLeftmostPixelInBitSeven) {
+  PlotPixel(0, 0, 0b1010);  // planes 1 and 3
+  PlotPixel(9, 0, 0b0001);  // plane 0, second byte, bit 6
+  std::vector<Word> store(ImageBlockWords(16, 1));
+  GetImage(0, 0, 15, 0, store, 0);
+  const std::vector<Word> expected = {16, 1, 0x4000, 0x0080, 0x0000, 0x0080};
+  EXPECT_EQ(store, expected);
+}
+
+TEST_F(DisplayTest, OrPutCombinesColourBits) {
+  DrawShape(0, 0, 7, 0, 6, ShapeKind::Line);
+  std::vector<Word> store(ImageBlockWords(8, 1));
+  PlotPixel(100, 100, 8);
+  PlotPixel(101, 100, 1);
+  GetImage(100, 100, 107, 100, store, 0);
+  PutImage(0, 0, store, 0, PutAction::Or);
+  EXPECT_EQ(CurrentScreen().At(0, 0), 14);
+  EXPECT_EQ(CurrentScreen().At(1, 0), 7);
+  EXPECT_EQ(CurrentScreen().At(2, 0), 6);  // colour 0 in the image leaves the screen
+}
+
+TEST_F(DisplayTest, PutMustLieWhollyOnTheScreen) {
+  std::vector<Word> digit(ImageBlockWords(16, 32));
+  GetImage(0, 0, 15, 31, digit, 0);
+  PutImage(620, 448, digit, 0, PutAction::Replace);
+  ExpectStop([&] { PutImage(630, 448, digit, 0, PutAction::Replace); }, IllegalFunctionCall);
+  ExpectStop([&] { PutImage(0, 449, digit, 0, PutAction::Replace); }, IllegalFunctionCall);
+  ExpectStop([&] { PutImage(-1, 0, digit, 0, PutAction::Replace); }, IllegalFunctionCall);
+}
+
+// A damaged header must stop the program rather than read or write past the store.
+TEST_F(DisplayTest, BlocksMustFitTheirStore) {
+  std::vector<Word> store(ImageBlockWords(16, 32));
+  store[0] = 16;
+  store[1] = 33;  // one row more than the store holds
+  ExpectStop([&] { PutImage(0, 0, store, 0, PutAction::Replace); }, IllegalFunctionCall);
+  store[1] = 32;
+  ExpectStop([&] { PutImage(0, 0, store, store.size() - 1, PutAction::Replace); }, IllegalFunctionCall);
+  ExpectStop([&] { GetImage(0, 0, 16, 31, store, 0); }, IllegalFunctionCall);
+  ExpectStop([&] { GetImage(630, 0, 640, 10, store, 0); }, IllegalFunctionCall);
+}
+
+TEST_F(DisplayTest, TextBeforeTheGraphicsModeGoesToTheTextScreenLog) {
+  ResetPlatformState();
+  WriteText("FILE MISSING FROM RUN TIME DIRECTORY :   KENOPAY.DTB", true);
+  WriteText("", true);
+  WriteText("MOUSE NOT PRESENT");
+  EXPECT_EQ(CellCharacter(CurrentScreen(), 1, 1), 'F');
+  EXPECT_EQ(CellColour(CurrentScreen(), 1, 1), 7);  // light grey on the text screen
+  SetGraphicsMode();                                 // the unfinished line is finished
+  const std::vector<std::string> expected = {"FILE MISSING FROM RUN TIME DIRECTORY :   KENOPAY.DTB", "",
+                                             "MOUSE NOT PRESENT"};
+  EXPECT_EQ(backend.textLines, expected);
+}
+
+}  // namespace
+}  // namespace vk

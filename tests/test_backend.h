@@ -1,0 +1,68 @@
+// A backend for unit tests of the services: a clock the test sets, queued keys, a
+// pointer the test moves, and a record of the tones, beeps and text-screen lines.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "frame/program_state.h"
+#include "platform/backend.h"
+
+namespace vk::test {
+
+class TestBackend : public Backend {
+ public:
+  void Pump(const Screen&) override {
+    ++pumps;
+    clockSeconds += secondsPerPump;
+  }
+  double SecondsSinceMidnight() override { return clockSeconds; }
+  std::string NextKey() override {
+    if (keys.empty()) return {};
+    std::string key = keys.front();
+    keys.pop_front();
+    return key;
+  }
+  bool PointerPresent() override { return pointerPresent; }
+  void SetPointerVisible(bool visible) override { pointerVisible = visible; }
+  PointerSample SamplePointer() override { return pointer; }
+  void ConfinePointer(int xMin, int yMin, int xMax, int yMax) override { range = {xMin, yMin, xMax, yMax}; }
+  void PlayTones(std::string_view music, const std::vector<Tone>& played, bool) override {
+    tunes.emplace_back(music);
+    tones = played;
+  }
+  void Beep() override { ++beeps; }
+  void TextScreenLine(std::string_view line) override { textLines.emplace_back(line); }
+
+  // Queues each character of `text` as a key.
+  void Type(std::string_view text) {
+    for (const char c : text) keys.emplace_back(1, c);
+  }
+
+  double clockSeconds = 43200.0;
+  double secondsPerPump = 0.0;
+  int pumps = 0;
+  std::deque<std::string> keys;
+  bool pointerPresent = true;
+  bool pointerVisible = false;
+  PointerSample pointer;
+  std::vector<int> range;
+  std::vector<std::string> tunes;
+  std::vector<Tone> tones;
+  int beeps = 0;
+  std::vector<std::string> textLines;
+};
+
+// Installs a fresh TestBackend and resets the platform and program state.
+class ServicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallBackend(backend);
+    ResetPlatformState();
+    ResetProgramState();
+  }
+  TestBackend backend;
+};
+
+}  // namespace vk::test
