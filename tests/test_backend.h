@@ -16,6 +16,7 @@ class TestBackend : public Backend {
   void Pump(const Screen&) override {
     ++pumps;
     clockSeconds += secondsPerPump;
+    if (clockSeconds >= 86400.0) clockSeconds -= 86400.0;  // the clock falls back at midnight
   }
   double SecondsSinceMidnight() override { return clockSeconds; }
   std::string NextKey() override {
