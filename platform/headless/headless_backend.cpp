@@ -54,9 +54,16 @@ void HeadlessBackend::Pump(const Screen& screen) {
     AdvanceClock(1);
   }
   started_ = true;
+  // The script's end is met at the call after its last command has run and been seen,
+  // so that the program gets to take in that last command first.
+  bool ranCommand = false;
   while (LastCommandSeen()) {
-    if (next_ >= script_.commands.size()) throw ProgramEnd{EndReason::Script};
+    if (next_ >= script_.commands.size()) {
+      if (ranCommand) return;
+      throw ProgramEnd{EndReason::Script};
+    }
     Run(script_.commands[next_++], screen);
+    ranCommand = true;
   }
 }
 

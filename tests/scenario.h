@@ -1,0 +1,89 @@
+// Whole-program runs on the headless backend, in a scratch copy of the data directory.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless/runner.h"
+#include "platform/headless/text_readback.h"
+#include "platform/screen.h"
+
+namespace vk::test {
+
+namespace fs = std::filesystem;
+
+struct ScenarioResult {
+  HeadlessRun run;
+  std::string log;
+
+  // The log's events without their clock readings, in order.
+  std::vector<std::string> Events() const {
+    std::vector<std::string> events;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) events.push_back(line.substr(line.find(' ') + 1));
+    return events;
+  }
+  int Count(std::string_view event) const {
+    int count = 0;
+    for (const std::string& e : Events()) count += e == event;
+    return count;
+  }
+};
+
+// Each test runs in a directory of its own holding a copy of the game's data files.
+class ScenarioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    directory_ = fs::temp_directory_path() /
+                 ("vk-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(::getpid()));
+    fs::remove_all(directory_);
+    fs::create_directories(directory_);
+    for (const auto& entry : fs::directory_iterator(fs::path(VK_SOURCE_DIR) / "data")) {
+      if (entry.path().extension() == ".DTB") fs::copy_file(entry.path(), directory_ / entry.path().filename());
+    }
+    previous_ = fs::current_path();
+    fs::current_path(directory_);
+  }
+
+  void TearDown() override {
+    fs::current_path(previous_);
+    if (!HasFailure()) fs::remove_all(directory_);
+  }
+
+  ScenarioResult Run(const std::string& script, HeadlessOptions options = {}) {
+    std::ostringstream log;
+    ScenarioResult result;
+    result.run = RunHeadless(ParseScript(script), options, log);
+    result.log = log.str();
+    return result;
+  }
+
+  fs::path PathOf(const std::string& name) const { return directory_ / name; }
+
+  static std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // Row r (1 to 30) of the text read back from the last screen.
+  static std::string TextRow(int row) {
+    return ReadTextGrid(CurrentScreen()).substr(static_cast<std::size_t>(row - 1) * (TextColumns + 1), TextColumns);
+  }
+
+  static int Pixel(int x, int y) { return CurrentScreen().At(x, y); }
+
+ private:
+  fs::path directory_;
+  fs::path previous_;
+};
+
+}  // namespace vk::test
