@@ -1,0 +1,93 @@
+// Picking numbers on the board and erasing the picks, and the way back to picking after a game.
+#include "game/picking.h"
+
+#include "frame/program_state.h"
+#include "game/draw.h"
+#include "input/mouse.h"
+#include "platform/services.h"
+#include "platform/stop.h"
+#include "screens/game_screen.h"
+
+namespace vk {
+
+namespace {
+
+// Puts one of the cell images (the pick mark or a plain number) over the number's cell.
+void PutCellImage(int number, int image) {
+  PutImage(board[number].x, board[number].y, pictures.cellImageStore, CellImageElement(image),
+           PutAction::Replace);
+}
+
+void RefreshPicksDisplay() {
+  RefreshDisplays(0, 1, 0, 0);
+}
+
+// Called by TogglePick on the first board or erase command after a game: the last draw
+// leaves the board and the pointer may reach the board again. The picks stay.
+void ReopenPicking() {
+  ClearLastDraw();
+  game.pickMode = PickMode::Picking;
+  SetPointerRange();
+}
+
+void Unpick(int number) {
+  board[number].picked = 0;
+  PutCellImage(number, number);
+  --game.picks;
+}
+
+void Pick(int number) {
+  ++game.picks;
+  board[number].picked = 1;
+  PutCellImage(number, PickMarkImage);
+}
+
+// A pointer left shown over a cell would spoil the new cell image when it moves off; the
+// next poll of the main loop shows it again.
+void HidePointer() {
+  if (mouse.cursorVisible == 1) MouseControl(MouseMode::ToggleCursor);
+}
+
+}  // namespace
+
+// Called by DispatchCommand for commands 1 to 80 and 85. Changes the number's pick, the
+// picks count and its display; an eleventh pick is refused with a beep. After a game it
+// first reopens picking, and an erase command then does nothing more.
+void TogglePick() {
+  const int c = frame.command;
+  if (game.pickMode == PickMode::ShowingResult) {
+    ReopenPicking();
+  } else if (c > 80) {
+    EraseAllPicks();
+    return;
+  }
+  if (c < 1 || c > 80) return;
+  const int n = c;
+  const bool wasPicked = board[n].picked == 1;
+  HidePointer();
+  if (wasPicked) {
+    Unpick(n);
+  } else if (game.picks == MaxPicks) {
+    Beep();
+    return;
+  } else {
+    Pick(n);
+  }
+  RefreshPicksDisplay();
+}
+
+// Called by TogglePick for the erase command while picking. Unmarks every picked number
+// and shows 0 picks; with nothing picked it only beeps. Leaves the pointer as it is.
+void EraseAllPicks() {
+  if (game.picks == 0) {
+    Beep();
+    return;
+  }
+  for (int n = 1; n <= 80; ++n) {
+    if (board[n].picked == 1) Unpick(n);
+  }
+  if (game.picks != 0) Stop("STOP");
+  RefreshPicksDisplay();
+}
+
+}  // namespace vk
