@@ -1,0 +1,112 @@
+// Loading data files into stores: good files, foreign header fields, long, short, damaged and missing files.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+#include "frame/program_state.h"
+#include "platform/stop.h"
+#include "screens/asset_files.h"
+#include "test_backend.h"
+
+namespace vk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AssetFilesTest : public test::ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    directory = fs::temp_directory_path() / ("vk-assets-" + std::to_string(::getpid()));
+    fs::create_directories(directory);
+    frame.pathPrefix = directory.string() + "/";
+  }
+  void TearDown() override { fs::remove_all(directory); }
+
+  // Writes an asset file: marker, segment, offset, the stated length, then `data`.
+  void WriteAsset(const char* name, std::vector<std::uint8_t> data, int statedLength, std::uint8_t marker = 0xFD,
+                  std::uint16_t segment = 0, std::uint16_t offset = 0) {
+    std::vector<std::uint8_t> bytes = {marker,
+                                       static_cast<std::uint8_t>(segment & 0xFF),
+                                       static_cast<std::uint8_t>(segment >> 8),
+                                       static_cast<std::uint8_t>(offset & 0xFF),
+                                       static_cast<std::uint8_t>(offset >> 8),
+                                       static_cast<std::uint8_t>(statedLength & 0xFF),
+                                       static_cast<std::uint8_t>(statedLength >> 8)};
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    std::ofstream(directory / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  std::string StopMessage(const char* name, std::span<Word> store, std::size_t element) {
+    try {
+      LoadAsset(name, store, element);
+    } catch (const ProgramStop& stop) {
+      return stop.message;
+    }
+    return "";
+  }
+
+  fs::path directory;
+  std::array<Word, 8> store{};
+};
+
+TEST_F(AssetFilesTest, DataGoesIntoTheStoreLowByteFirstFromTheElementGiven) {
+  WriteAsset("A.DTB", {0x01, 0x02, 0x03, 0x04, 0x05}, 5);
+  LoadAsset("A.DTB", store, 2);
+  EXPECT_EQ(store, (std::array<Word, 8>{0, 0, 0x0201, 0x0403, 0x0005, 0, 0, 0}));
+}
+
+TEST_F(AssetFilesTest, SegmentAndOffsetFieldsDoNotMatter) {
+  WriteAsset("PLAIN.DTB", {9, 8, 7, 6}, 4);
+  WriteAsset("FOREIGN.DTB", {9, 8, 7, 6}, 4, 0xFD, 0xB800, 0x1234);
+  std::array<Word, 8> other{};
+  LoadAsset("PLAIN.DTB", store, 0);
+  LoadAsset("FOREIGN.DTB", other, 0);
+  EXPECT_EQ(store, other);
+}
+
+TEST_F(AssetFilesTest, BytesBehindTheDataAreIgnored) {
+  WriteAsset("LONG.DTB", {1, 2, 3, 4, 5, 6}, 2);
+  LoadAsset("LONG.DTB", store, 0);
+  EXPECT_EQ(store, (std::array<Word, 8>{0x0201, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(AssetFilesTest, AShortFileStopsWithBadFileModeAndKeepsWhatWasRead) {
+  WriteAsset("SHORT.DTB", {1, 2, 3}, 6);
+  EXPECT_EQ(StopMessage("SHORT.DTB", store, 0), BadFileMode);
+  EXPECT_EQ(store[0], 0x0201);
+  EXPECT_EQ(store[1], 0x0003);
+}
+
+TEST_F(AssetFilesTest, AWrongMarkerOrAShortHeaderStopsAndLoadsNothing) {
+  WriteAsset("MARK.DTB", {1, 2}, 2, 0xFE);
+  EXPECT_EQ(StopMessage("MARK.DTB", store, 0), BadFileMode);
+  std::ofstream(directory / "HEAD.DTB", std::ios::binary) << "\xFD\x00\x00";
+  EXPECT_EQ(StopMessage("HEAD.DTB", store, 0), BadFileMode);
+  EXPECT_EQ(store, (std::array<Word, 8>{}));
+}
+
+TEST_F(AssetFilesTest, AMissingFileStopsWithFileNotFound) {
+  EXPECT_EQ(StopMessage("NONE.DTB", store, 0), FileNotFound);
+}
+
+// A file that claims more than the room left in its store must never write past it.
+TEST_F(AssetFilesTest, AFileLargerThanTheRoomLeftIsRefusedBeforeCopying) {
+  std::array<Word, 12> guarded{};
+  const std::span<Word> inner(guarded.data() + 2, 8);
+  WriteAsset("BIG.DTB", std::vector<std::uint8_t>(20, 0xAB), 20);
+  EXPECT_EQ(StopMessage("BIG.DTB", inner, 0), BadFileMode);
+  WriteAsset("FITS.DTB", std::vector<std::uint8_t>(15, 0xAB), 15);
+  EXPECT_EQ(StopMessage("FITS.DTB", inner, 0), "");
+  EXPECT_EQ(StopMessage("FITS.DTB", inner, 1), BadFileMode);
+  EXPECT_EQ(guarded[0], 0);
+  EXPECT_EQ(guarded[10], 0);
+  EXPECT_EQ(guarded[11], 0);
+}
+
+}  // namespace
+}  // namespace vk

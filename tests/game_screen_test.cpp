@@ -1,0 +1,136 @@
+// The digit displays, the message area and the screen save, with test pictures of known colours.
+#include <gtest/gtest.h>
+
+#include "frame/program_state.h"
+#include "platform/display.h"
+#include "platform/screen.h"
+#include "screens/game_screen.h"
+#include "screens/screen_save.h"
+#include "test_backend.h"
+
+namespace vk {
+namespace {
+
+constexpr int NoDigit = -1;
+
+// Digit d is drawn as a 16 x 32 block of colour d + 1 with a colour-15 corner, so the
+// digit at a place can be read back from a pixel, and 0 means blank.
+class DisplaysTest : public test::ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    SetGraphicsMode();
+    for (int d = 0; d <= 9; ++d) {
+      DrawShape(0, 0, 15, 31, d + 1, ShapeKind::FilledBox);
+      GetImage(0, 0, 15, 31, pictures.digitImages, DigitImageElement(d));
+    }
+    ClearScreen();
+  }
+  static int DigitAt(int x, int y) { return CurrentScreen().At(x + 8, y + 16) - 1; }
+  static std::vector<int> Credits() { return {DigitAt(584, 448), DigitAt(602, 448), DigitAt(620, 448)}; }
+};
+
+TEST_F(DisplaysTest, HitsAndPicksShowTenAsOneZeroAndBlankTheirTensPlaceBelow) {
+  DrawShape(104, 400, 137, 479, 9, ShapeKind::FilledBox);  // whatever stood there before
+  game.hits = 10;
+  game.picks = 9;
+  RefreshDisplays(1, 1, 0, 0);
+  EXPECT_EQ(DigitAt(104, 400), 1);
+  EXPECT_EQ(DigitAt(122, 400), 0);
+  EXPECT_EQ(DigitAt(104, 448), NoDigit);
+  EXPECT_EQ(DigitAt(122, 448), 9);
+}
+
+TEST_F(DisplaysTest, OnlyTheFlaggedDisplaysAreRedrawn) {
+  game.bet = 4;
+  game.credits = 200;
+  RefreshDisplays(0, 0, 1, 0);
+  EXPECT_EQ(DigitAt(584, 400), 4);
+  EXPECT_EQ(DigitAt(122, 400), NoDigit);
+  EXPECT_EQ(DigitAt(620, 448), NoDigit);
+}
+
+TEST_F(DisplaysTest, CreditsWithoutLeadingZerosAndAMinusBar) {
+  struct CreditsCase {
+    int credits;
+    std::vector<int> digits;
+  };
+  const CreditsCase cases[] = {
+      {200, {2, 0, 0}}, {100, {1, 0, 0}}, {99, {NoDigit, 9, 9}},     {42, {NoDigit, 4, 2}},
+      {5, {NoDigit, NoDigit, 5}}, {0, {NoDigit, NoDigit, 0}}, {999, {9, 9, 9}},
+  };
+  for (const CreditsCase& c : cases) {
+    game.credits = static_cast<std::int16_t>(c.credits);
+    RefreshDisplays(0, 0, 0, 1);
+    EXPECT_EQ(Credits(), c.digits) << c.credits;
+  }
+  game.credits = -3;
+  RefreshDisplays(0, 0, 0, 1);
+  EXPECT_EQ(DigitAt(620, 448), 3);
+  EXPECT_EQ(CurrentScreen().At(584 + 8, 448 + 8), 0);  // the hundreds place is blank around the bar
+  for (int y = 448; y <= 479; ++y) {
+    for (int x = 584; x <= 601; ++x) {
+      const bool bar = x >= 588 && x <= 595 && y >= 463 && y <= 465;
+      ASSERT_EQ(CurrentScreen().At(x, y), bar ? 15 : 0) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(DisplaysTest, MessageAreaModes) {
+  DrawShape(0, 0, 271, 31, 12, ShapeKind::FilledBox);
+  GetImage(0, 0, 271, 31, pictures.messageImage1, 0);
+  DrawShape(0, 0, 271, 31, 13, ShapeKind::FilledBox);
+  GetImage(0, 0, 271, 31, pictures.messageImage2, 0);
+  ClearScreen();
+  ShowMessage(1);
+  EXPECT_EQ(CurrentScreen().At(104, 0), 12);
+  EXPECT_EQ(CurrentScreen().At(375, 31), 12);
+  EXPECT_EQ(CurrentScreen().At(376, 31), 0);
+  ShowMessage(2);
+  EXPECT_EQ(CurrentScreen().At(200, 10), 13);
+  ShowMessage(3);  // not a mode: nothing changes
+  EXPECT_EQ(CurrentScreen().At(200, 10), 13);
+  DrawShape(376, 0, 376, 31, 9, ShapeKind::Line);
+  ShowMessage(0);
+  EXPECT_EQ(CurrentScreen().At(104, 0), 0);
+  EXPECT_EQ(CurrentScreen().At(376, 31), 0);  // the cleared area reaches x 376
+  EXPECT_EQ(CurrentScreen().At(103, 0), 0);
+}
+
+class ScreenSaveTest : public test::ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    SetGraphicsMode();
+  }
+};
+
+TEST_F(ScreenSaveTest, RestoreGivesTheSavedScreenBackPixelForPixel) {
+  for (int y = 0; y < ScreenHeight; ++y) {
+    for (int x = 0; x < ScreenWidth; ++x) PlotPixel(x, y, (x / 7 + y / 3) % 16);
+  }
+  const Screen saved = CurrentScreen();
+  mouse.cursorVisible = 1;
+  backend.pointerVisible = true;
+  KeepScreen(0);
+  EXPECT_EQ(mouse.cursorVisible, 0);  // hidden before the screen is read
+  EXPECT_FALSE(backend.pointerVisible);
+  ClearScreen();
+  KeepScreen(1);
+  EXPECT_EQ(CurrentScreen().pixels, saved.pixels);
+  ClearScreen();
+  KeepScreen(1);  // a second restore gives the same picture again
+  EXPECT_EQ(CurrentScreen().pixels, saved.pixels);
+}
+
+TEST_F(ScreenSaveTest, OtherModesOnlyHideThePointer) {
+  mouse.cursorVisible = 1;
+  DrawShape(0, 0, 639, 479, 4, ShapeKind::FilledBox);
+  KeepScreen(2);
+  EXPECT_EQ(mouse.cursorVisible, 0);
+  EXPECT_EQ(pictures.screenStrips[0][0], 0);  // nothing saved
+  EXPECT_EQ(CurrentScreen().At(0, 0), 4);
+}
+
+}  // namespace
+}  // namespace vk
