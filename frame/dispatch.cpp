@@ -16,13 +16,26 @@ void DispatchCommand() {
     TogglePick();
   } else {
     switch (command) {
-      case PayTableCommand: ShowPayTable(); break;
-      case StatisticsCommand: ShowStatistics(); break;
-      case CashOutCommand: CashOut(); break;
-      case ChangeBetCommand: ChangeBet(); break;
-      case EraseCommand: TogglePick(); break;
-      case StartCommand: StartGame(); break;
-      default: break;
+      case PayTableCommand:
+        ShowPayTable();
+        break;
+      case StatisticsCommand:
+        ShowStatistics();
+        break;
+      case CashOutCommand:
+        CashOut();
+        break;
+      case ChangeBetCommand:
+        ChangeBet();
+        break;
+      case EraseCommand:
+        TogglePick();
+        break;
+      case StartCommand:
+        StartGame();
+        break;
+      default:
+        break;
     }
   }
   frame.command = NoCommand;

@@ -16,7 +16,9 @@ void DiscardPendingKeys() {
   while (!frame.keyString.empty()) frame.keyString = ReadKey();
 }
 
-bool BlinkTickDue() { return game.blinkActive == 1 && SecondsPast(ClockSeconds(), game.nextBlinkTime) > 0; }
+bool BlinkTickDue() {
+  return game.blinkActive == 1 && SecondsPast(ClockSeconds(), game.nextBlinkTime) > 0;
+}
 
 // One round of steps 2 to 8; returns true when a key was read (and so the next pass
 // begins by discarding keys), false when the round ended after a click or no input.

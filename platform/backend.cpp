@@ -17,16 +17,22 @@ PlatformState& FreshPlatformState() {
 
 }  // namespace
 
-PlatformState& Platform() { return FreshPlatformState(); }
+PlatformState& Platform() {
+  return FreshPlatformState();
+}
 
-void InstallBackend(Backend& backend) { installedBackend = &backend; }
+void InstallBackend(Backend& backend) {
+  installedBackend = &backend;
+}
 
 Backend& ActiveBackend() {
   if (installedBackend == nullptr) Stop("No platform backend installed");
   return *installedBackend;
 }
 
-void ServiceCall() { ActiveBackend().Pump(Platform().screen); }
+void ServiceCall() {
+  ActiveBackend().Pump(Platform().screen);
+}
 
 void ResetPlatformState() {
   Platform() = PlatformState{};

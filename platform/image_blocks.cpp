@@ -27,7 +27,8 @@ std::uint8_t ReadByte(std::span<const Word> store, std::size_t firstWord, std::s
 
 void WriteByte(std::span<Word> store, std::size_t firstWord, std::size_t index, std::uint8_t value) {
   Word& word = store[firstWord + index / 2];
-  word = index % 2 == 0 ? static_cast<Word>((word & 0xFF00) | value) : static_cast<Word>((word & 0x00FF) | (value << 8));
+  word = index % 2 == 0 ? static_cast<Word>((word & 0xFF00) | value)
+                        : static_cast<Word>((word & 0x00FF) | (value << 8));
 }
 
 // A block must lie wholly inside its store: a damaged header must never make a put
@@ -43,7 +44,8 @@ void RequireRoom(std::size_t storeWords, std::size_t element, int width, int hei
 void GetImage(int x1, int y1, int x2, int y2, std::span<Word> store, std::size_t element) {
   const int left = std::min(x1, x2), top = std::min(y1, y2);
   const int width = std::abs(x2 - x1) + 1, height = std::abs(y2 - y1) + 1;
-  if (left < 0 || top < 0 || left + width > ScreenWidth || top + height > ScreenHeight) Stop(IllegalFunctionCall);
+  if (left < 0 || top < 0 || left + width > ScreenWidth || top + height > ScreenHeight)
+    Stop(IllegalFunctionCall);
   RequireRoom(store.size(), element, width, height);
   store[element] = static_cast<Word>(width);
   store[element + 1] = static_cast<Word>(height);
@@ -79,7 +81,8 @@ void PutImage(int x, int y, std::span<const Word> store, std::size_t element, Pu
         colour |= (ReadByte(store, layout.firstWord, layout.ByteIndex(row, plane, byte)) >> bit & 1) << plane;
       }
       std::uint8_t& pixel = screen.pixels[(y + row) * ScreenWidth + x + column];
-      pixel = action == PutAction::Or ? static_cast<std::uint8_t>(pixel | colour) : static_cast<std::uint8_t>(colour);
+      pixel = action == PutAction::Or ? static_cast<std::uint8_t>(pixel | colour)
+                                      : static_cast<std::uint8_t>(colour);
     }
   }
   ScreenChanged();

@@ -29,7 +29,8 @@ Item TakeItem(std::string_view line) {
   Item item;
   if (line.front() == '"') {
     const auto close = line.find('"', 1);
-    item.text = std::string(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+    item.text =
+        std::string(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
     rest = close == std::string_view::npos ? std::string_view() : line.substr(close + 1);
   } else {
     const auto comma = line.find(',');

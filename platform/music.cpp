@@ -13,7 +13,8 @@ namespace vk {
 namespace {
 
 // Frequencies of the top octave, C to B; lower octaves halve them.
-constexpr std::array<int, 12> TopOctaveHz = {4186, 4435, 4699, 4978, 5274, 5588, 5920, 6272, 6645, 7040, 7459, 7902};
+constexpr std::array<int, 12> TopOctaveHz = {4186, 4435, 4699, 4978, 5274, 5588,
+                                             5920, 6272, 6645, 7040, 7459, 7902};
 constexpr int TopOctave = 6;
 constexpr int HighestNote = 84;
 
@@ -76,11 +77,15 @@ double LengthSeconds(int length, int dots, const MusicSettings& settings) {
 }
 
 Tone Sounded(int frequencyHz, double seconds, Articulation articulation) {
-  const double share = articulation == Articulation::Legato ? 1.0 : articulation == Articulation::Staccato ? 0.75 : 0.875;
+  const double share = articulation == Articulation::Legato     ? 1.0
+                       : articulation == Articulation::Staccato ? 0.75
+                                                                : 0.875;
   return Tone{frequencyHz, seconds * share, seconds * (1.0 - share)};
 }
 
-Tone Rest(double seconds) { return Tone{0, 0.0, seconds}; }
+Tone Rest(double seconds) {
+  return Tone{0, 0.0, seconds};
+}
 
 // A note letter with its optional sharp or flat, length and dots.
 Tone ReadNote(char letter, MusicReader& reader, const MusicSettings& settings) {
@@ -95,18 +100,29 @@ Tone ReadNote(char letter, MusicReader& reader, const MusicSettings& settings) {
   const std::optional<int> length = reader.Number();
   if (length && (*length < 1 || *length > 64)) Stop(IllegalFunctionCall);
   const int dots = reader.Dots();
-  return Sounded(NoteFrequencyHz(noteNumber), LengthSeconds(length.value_or(settings.noteLength), dots, settings),
-                 settings.articulation);
+  return Sounded(NoteFrequencyHz(noteNumber),
+                 LengthSeconds(length.value_or(settings.noteLength), dots, settings), settings.articulation);
 }
 
 void ReadMode(MusicReader& reader, MusicSettings& settings) {
   switch (reader.AtEnd() ? '\0' : reader.NextItem()) {
-    case 'N': settings.articulation = Articulation::Normal; break;
-    case 'L': settings.articulation = Articulation::Legato; break;
-    case 'S': settings.articulation = Articulation::Staccato; break;
-    case 'F': settings.foreground = true; break;
-    case 'B': settings.foreground = false; break;
-    default: Stop(IllegalFunctionCall);
+    case 'N':
+      settings.articulation = Articulation::Normal;
+      break;
+    case 'L':
+      settings.articulation = Articulation::Legato;
+      break;
+    case 'S':
+      settings.articulation = Articulation::Staccato;
+      break;
+    case 'F':
+      settings.foreground = true;
+      break;
+    case 'B':
+      settings.foreground = false;
+      break;
+    default:
+      Stop(IllegalFunctionCall);
   }
 }
 
@@ -129,11 +145,21 @@ std::vector<Tone> ParseMusic(std::string_view music, MusicSettings& settings) {
       continue;
     }
     switch (item) {
-      case 'O': settings.octave = reader.RequiredNumber(0, TopOctave); break;
-      case '<': if (settings.octave > 0) --settings.octave; break;
-      case '>': if (settings.octave < TopOctave) ++settings.octave; break;
-      case 'L': settings.noteLength = reader.RequiredNumber(1, 64); break;
-      case 'T': settings.tempo = reader.RequiredNumber(32, 99999); break;
+      case 'O':
+        settings.octave = reader.RequiredNumber(0, TopOctave);
+        break;
+      case '<':
+        if (settings.octave > 0) --settings.octave;
+        break;
+      case '>':
+        if (settings.octave < TopOctave) ++settings.octave;
+        break;
+      case 'L':
+        settings.noteLength = reader.RequiredNumber(1, 64);
+        break;
+      case 'T':
+        settings.tempo = reader.RequiredNumber(32, 99999);
+        break;
       case 'P': {
         const int length = reader.RequiredNumber(1, 64);
         tones.push_back(Rest(LengthSeconds(length, reader.Dots(), settings)));
@@ -142,11 +168,15 @@ std::vector<Tone> ParseMusic(std::string_view music, MusicSettings& settings) {
       case 'N': {
         const int note = reader.RequiredNumber(0, HighestNote);
         const double seconds = LengthSeconds(settings.noteLength, reader.Dots(), settings);
-        tones.push_back(note == 0 ? Rest(seconds) : Sounded(NoteFrequencyHz(note), seconds, settings.articulation));
+        tones.push_back(note == 0 ? Rest(seconds)
+                                  : Sounded(NoteFrequencyHz(note), seconds, settings.articulation));
         break;
       }
-      case 'M': ReadMode(reader, settings); break;
-      default: Stop(IllegalFunctionCall);
+      case 'M':
+        ReadMode(reader, settings);
+        break;
+      default:
+        Stop(IllegalFunctionCall);
     }
   }
   return tones;

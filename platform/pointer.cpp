@@ -3,15 +3,21 @@
 
 namespace vk {
 
-bool PointerPresent() { return ActiveBackend().PointerPresent(); }
+bool PointerPresent() {
+  return ActiveBackend().PointerPresent();
+}
 
-void SetPointerVisible(bool visible) { ActiveBackend().SetPointerVisible(visible); }
+void SetPointerVisible(bool visible) {
+  ActiveBackend().SetPointerVisible(visible);
+}
 
 PointerSample SamplePointer() {
   ServiceCall();
   return ActiveBackend().SamplePointer();
 }
 
-void ConfinePointer(int xMin, int yMin, int xMax, int yMax) { ActiveBackend().ConfinePointer(xMin, yMin, xMax, yMax); }
+void ConfinePointer(int xMin, int yMin, int xMax, int yMax) {
+  ActiveBackend().ConfinePointer(xMin, yMin, xMax, yMax);
+}
 
 }  // namespace vk

@@ -9,18 +9,26 @@ Palette StandardPalette() {
   Palette palette{};
   for (int attribute = 0; attribute < ColourCount; ++attribute) {
     const int intensity = (attribute & 8) ? 21 : 0;
-    auto level = [&](int bit) { return static_cast<std::uint8_t>(((attribute >> bit) & 1) * 42 + intensity); };
+    auto level = [&](int bit) {
+      return static_cast<std::uint8_t>(((attribute >> bit) & 1) * 42 + intensity);
+    };
     palette[attribute] = Rgb6{level(2), level(1), level(0)};
   }
   palette[6].green = 21;  // brown rather than dark yellow
   return palette;
 }
 
-Screen& CurrentScreen() { return Platform().screen; }
+Screen& CurrentScreen() {
+  return Platform().screen;
+}
 
-TextState& CurrentText() { return Platform().text; }
+TextState& CurrentText() {
+  return Platform().text;
+}
 
-void ScreenChanged() { ++Platform().screen.version; }
+void ScreenChanged() {
+  ++Platform().screen.version;
+}
 
 void PlotPixel(int x, int y, int colour) {
   if (x < 0 || x >= ScreenWidth || y < 0 || y >= ScreenHeight) return;

@@ -27,7 +27,6 @@ using Palette = std::array<Rgb6, ColourCount>;
 // colour adapters (attribute 6 is brown: green 21 instead of 42).
 Palette StandardPalette();
 
-
 // Everything a backend needs to show the screen. `version` grows with every change of
 // the pixels or the palette, so a backend presents only when it differs from the last
 // version it showed.
@@ -49,7 +48,9 @@ struct TextState {
 };
 
 // 6-bit level to 8-bit level, to the nearest.
-constexpr std::uint8_t Level8(std::uint8_t level6) { return static_cast<std::uint8_t>((level6 * 255 + 31) / 63); }
+constexpr std::uint8_t Level8(std::uint8_t level6) {
+  return static_cast<std::uint8_t>((level6 * 255 + 31) / 63);
+}
 
 // The screen and text state of the running program.
 Screen& CurrentScreen();

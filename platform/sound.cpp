@@ -10,6 +10,8 @@ void PlayTune(std::string_view music) {
   ActiveBackend().PlayTones(music, tones, settings.foreground);
 }
 
-void Beep() { ActiveBackend().Beep(); }
+void Beep() {
+  ActiveBackend().Beep();
+}
 
 }  // namespace vk

@@ -3,8 +3,12 @@
 
 namespace vk {
 
-void Stop(std::string_view message) { throw ProgramStop{std::string(message)}; }
+void Stop(std::string_view message) {
+  throw ProgramStop{std::string(message)};
+}
 
-void EndProgram(EndReason reason) { throw ProgramEnd{reason}; }
+void EndProgram(EndReason reason) {
+  throw ProgramEnd{reason};
+}
 
 }  // namespace vk

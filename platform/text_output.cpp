@@ -72,7 +72,9 @@ void WriteText(std::string_view characters, bool lineEnd) {
   ScreenChanged();
 }
 
-void WriteSpaces(int count) { WriteText(std::string(static_cast<std::size_t>(count > 0 ? count : 0), ' ')); }
+void WriteSpaces(int count) {
+  WriteText(std::string(static_cast<std::size_t>(count > 0 ? count : 0), ' '));
+}
 
 void WriteNumber(std::string_view picture, double value, bool lineEnd) {
   WriteText(FormatNumber(picture, value), lineEnd);

@@ -20,7 +20,8 @@ std::size_t DataLength(const std::vector<std::uint8_t>& bytes) {
 void CopyIntoStore(const std::uint8_t* data, std::size_t count, std::span<Word> store, std::size_t element) {
   for (std::size_t i = 0; i < count; ++i) {
     Word& word = store[element + i / 2];
-    word = i % 2 == 0 ? static_cast<Word>((word & 0xFF00) | data[i]) : static_cast<Word>((word & 0x00FF) | (data[i] << 8));
+    word = i % 2 == 0 ? static_cast<Word>((word & 0xFF00) | data[i])
+                      : static_cast<Word>((word & 0x00FF) | (data[i] << 8));
   }
 }
 

@@ -133,10 +133,17 @@ void DrawBoardFrame() {
 
 void ShowMessage(std::int16_t mode) {
   switch (static_cast<MessageMode>(mode)) {
-    case MessageMode::ClearMessage: DrawShape(104, 0, 376, 31, 0, ShapeKind::FilledBox); break;
-    case MessageMode::NoWinMessage: PutImage(104, 0, pictures.messageImage1, 0, PutAction::Replace); break;
-    case MessageMode::WinMessage: PutImage(104, 0, pictures.messageImage2, 0, PutAction::Replace); break;
-    default: break;
+    case MessageMode::ClearMessage:
+      DrawShape(104, 0, 376, 31, 0, ShapeKind::FilledBox);
+      break;
+    case MessageMode::NoWinMessage:
+      PutImage(104, 0, pictures.messageImage1, 0, PutAction::Replace);
+      break;
+    case MessageMode::WinMessage:
+      PutImage(104, 0, pictures.messageImage2, 0, PutAction::Replace);
+      break;
+    default:
+      break;
   }
 }
 

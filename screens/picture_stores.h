@@ -28,7 +28,11 @@ struct PictureStores {
 };
 
 // Where cell image i and digit image d start in their stores.
-constexpr std::size_t CellImageElement(int image) { return CellImageWords * static_cast<std::size_t>(image); }
-constexpr std::size_t DigitImageElement(int digit) { return DigitImageWords * static_cast<std::size_t>(digit); }
+constexpr std::size_t CellImageElement(int image) {
+  return CellImageWords * static_cast<std::size_t>(image);
+}
+constexpr std::size_t DigitImageElement(int digit) {
+  return DigitImageWords * static_cast<std::size_t>(digit);
+}
 
 }  // namespace vk

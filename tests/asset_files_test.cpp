@@ -1,4 +1,6 @@
 // Loading data files into stores: good files, foreign header fields, long, short, damaged and missing files.
+#include "screens/asset_files.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,7 +10,6 @@
 
 #include "frame/program_state.h"
 #include "platform/stop.h"
-#include "screens/asset_files.h"
 #include "test_backend.h"
 
 namespace vk {
@@ -27,8 +28,8 @@ class AssetFilesTest : public test::ServicesTest {
   void TearDown() override { fs::remove_all(directory); }
 
   // Writes an asset file: marker, segment, offset, the stated length, then `data`.
-  void WriteAsset(const char* name, std::vector<std::uint8_t> data, int statedLength, std::uint8_t marker = 0xFD,
-                  std::uint16_t segment = 0, std::uint16_t offset = 0) {
+  void WriteAsset(const char* name, std::vector<std::uint8_t> data, int statedLength,
+                  std::uint8_t marker = 0xFD, std::uint16_t segment = 0, std::uint16_t offset = 0) {
     std::vector<std::uint8_t> bytes = {marker,
                                        static_cast<std::uint8_t>(segment & 0xFF),
                                        static_cast<std::uint8_t>(segment >> 8),

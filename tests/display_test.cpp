@@ -1,9 +1,10 @@
 // Display services: the graphics mode, text cells and cursor, shapes and image blocks.
+#include "platform/display.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/display.h"
 #include "platform/font.h"
 #include "platform/headless/text_readback.h"
 #include "platform/screen.h"
@@ -183,7 +184,7 @@ TEST_F(DisplayTest, TextBeforeTheGraphicsModeGoesToTheTextScreenLog) {
   WriteText("MOUSE NOT PRESENT");
   EXPECT_EQ(CellCharacter(CurrentScreen(), 1, 1), 'F');
   EXPECT_EQ(CellColour(CurrentScreen(), 1, 1), 7);  // light grey on the text screen
-  SetGraphicsMode();                                 // the unfinished line is finished
+  SetGraphicsMode();                                // the unfinished line is finished
   const std::vector<std::string> expected = {"FILE MISSING FROM RUN TIME DIRECTORY :   KENOPAY.DTB", "",
                                              "MOUSE NOT PRESENT"};
   EXPECT_EQ(backend.textLines, expected);

@@ -1,10 +1,11 @@
 // File services: record files, the file lookup, the current directory and its prefix.
+#include "platform/files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "platform/files.h"
 #include "platform/stop.h"
 #include "test_backend.h"
 

@@ -1,10 +1,11 @@
 // The digit displays, the message area and the screen save, with test pictures of known colours.
+#include "screens/game_screen.h"
+
 #include <gtest/gtest.h>
 
 #include "frame/program_state.h"
 #include "platform/display.h"
 #include "platform/screen.h"
-#include "screens/game_screen.h"
 #include "screens/screen_save.h"
 #include "test_backend.h"
 
@@ -56,7 +57,7 @@ TEST_F(DisplaysTest, CreditsWithoutLeadingZerosAndAMinusBar) {
     std::vector<int> digits;
   };
   const CreditsCase cases[] = {
-      {200, {2, 0, 0}}, {100, {1, 0, 0}}, {99, {NoDigit, 9, 9}},     {42, {NoDigit, 4, 2}},
+      {200, {2, 0, 0}},           {100, {1, 0, 0}},           {99, {NoDigit, 9, 9}}, {42, {NoDigit, 4, 2}},
       {5, {NoDigit, NoDigit, 5}}, {0, {NoDigit, NoDigit, 0}}, {999, {9, 9, 9}},
   };
   for (const CreditsCase& c : cases) {

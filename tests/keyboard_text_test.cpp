@@ -14,7 +14,9 @@ class KeyboardTest : public test::ServicesTest {
     ServicesTest::SetUp();
     SetGraphicsMode();
   }
-  std::string Row(int row) { return ReadTextGrid(CurrentScreen()).substr(static_cast<std::size_t>(row - 1) * 81, 80); }
+  std::string Row(int row) {
+    return ReadTextGrid(CurrentScreen()).substr(static_cast<std::size_t>(row - 1) * 81, 80);
+  }
 };
 
 TEST_F(KeyboardTest, ReadKeyGivesEachKeyOnceInOrderWithoutWaiting) {
@@ -38,7 +40,7 @@ TEST_F(KeyboardTest, InputLineTakesOneItem) {
       {"\"one, two\"\r", "one, two"},
       {"  \"quoted\"   \r", "quoted"},
       {"\"open quote\r", "open quote"},
-      {"abx\bc\r", "abc"},         // Backspace deletes the character before the cursor
+      {"abx\bc\r", "abc"},            // Backspace deletes the character before the cursor
       {"wrong\x1bright\r", "right"},  // Esc clears the line
       {"\t x\r", "x"},
   };

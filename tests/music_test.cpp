@@ -1,7 +1,8 @@
 // Music strings: the game's two tunes, every kind of item, and malformed strings.
+#include "platform/music.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/music.h"
 #include "platform/services.h"
 #include "platform/stop.h"
 #include "test_backend.h"
@@ -14,7 +15,8 @@ struct ExpectedTone {
   double seconds;
 };
 
-void ExpectTones(const std::vector<Tone>& tones, const std::vector<ExpectedTone>& expected, double soundShare) {
+void ExpectTones(const std::vector<Tone>& tones, const std::vector<ExpectedTone>& expected,
+                 double soundShare) {
   ASSERT_EQ(tones.size(), expected.size());
   for (std::size_t i = 0; i < tones.size(); ++i) {
     EXPECT_EQ(tones[i].frequencyHz, expected[i].frequencyHz) << "tone " << i;
@@ -33,8 +35,15 @@ TEST(MusicTest, TheLosingTune) {
 TEST(MusicTest, TheWinningTune) {
   MusicSettings settings;
   const std::vector<Tone> tones = ParseMusic("MN o3 L16 C D E F G A B > L8 C", settings);
-  ExpectTones(tones, {{523, 0.125}, {587, 0.125}, {659, 0.125}, {699, 0.125}, {784, 0.125}, {880, 0.125},
-                      {988, 0.125}, {1047, 0.25}},
+  ExpectTones(tones,
+              {{523, 0.125},
+               {587, 0.125},
+               {659, 0.125},
+               {699, 0.125},
+               {784, 0.125},
+               {880, 0.125},
+               {988, 0.125},
+               {1047, 0.25}},
               7.0 / 8.0);
   EXPECT_NEAR(TotalSeconds(tones), 1.125, 1e-9);
   EXPECT_EQ(settings.octave, 4);  // settings carry over to the next tune
@@ -56,11 +65,11 @@ struct ItemCase {
 
 TEST(MusicTest, Items) {
   const ItemCase cases[] = {
-      {"c", {{1047, 0.5}}, 7.0 / 8.0},                        // defaults: octave 4, quarter, tempo 120
-      {"C8.", {{1047, 0.375}}, 7.0 / 8.0},                    // a dot adds half
-      {"C4..", {{1047, 0.875}}, 7.0 / 8.0},                   // a second dot adds a quarter
+      {"c", {{1047, 0.5}}, 7.0 / 8.0},       // defaults: octave 4, quarter, tempo 120
+      {"C8.", {{1047, 0.375}}, 7.0 / 8.0},   // a dot adds half
+      {"C4..", {{1047, 0.875}}, 7.0 / 8.0},  // a second dot adds a quarter
       {"C# D+ E-", {{1109, 0.5}, {1245, 0.5}, {1245, 0.5}}, 7.0 / 8.0},
-      {"O0 C-", {}, 0},                                      // below the lowest note
+      {"O0 C-", {}, 0},  // below the lowest note
       {"T240 L8 A", {{1760, 0.125}}, 7.0 / 8.0},
       {"ML O2 A", {{440, 0.5}}, 1.0},
       {"MS O2 A", {{440, 0.5}}, 0.75},

@@ -1,10 +1,10 @@
 // Formatted number output: places, rounding, signs and overflow.
+#include "platform/number_format.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "platform/number_format.h"
 
 namespace vk {
 namespace {
@@ -51,7 +51,8 @@ TEST(NumberFormatTest, ValuesThatAreNotNumbersAreMarkedInsteadOfCrashing) {
   EXPECT_EQ(FormatNumber("#####.##", std::numeric_limits<double>::infinity()), "%INF");
   EXPECT_EQ(FormatNumber("#####.##", -std::numeric_limits<double>::infinity()), "%-INF");
   EXPECT_EQ(FormatNumber("##", std::nan("")), "%NAN");
-  EXPECT_EQ(FormatNumber("#####.##", static_cast<double>(std::numeric_limits<float>::max())).substr(0, 1), "%");
+  EXPECT_EQ(FormatNumber("#####.##", static_cast<double>(std::numeric_limits<float>::max())).substr(0, 1),
+            "%");
 }
 
 }  // namespace

@@ -46,14 +46,14 @@ TEST(ScriptTest, CommandsAndKeys) {
 
 TEST(ScriptTest, MistakesAreReportedWithTheirLine) {
   const std::pair<const char*, int> cases[] = {
-      {"wait 1\nclock 5\n", 2},   // clock only as the first command
-      {"key Escape\n", 1},        // not a key name
-      {"move 1\n", 1},            // missing coordinate
-      {"click 1 2 top\n", 1},     // not a button
-      {"\n\nwait -1\n", 3},       // negative time
-      {"jump 3\n", 1},            // not a command
-      {"snap\n", 1},              // missing file
-      {"clock 86400\n", 1},       // not within a day
+      {"wait 1\nclock 5\n", 2},  // clock only as the first command
+      {"key Escape\n", 1},       // not a key name
+      {"move 1\n", 1},           // missing coordinate
+      {"click 1 2 top\n", 1},    // not a button
+      {"\n\nwait -1\n", 3},      // negative time
+      {"jump 3\n", 1},           // not a command
+      {"snap\n", 1},             // missing file
+      {"clock 86400\n", 1},      // not within a day
   };
   for (const auto& [text, line] : cases) {
     try {
@@ -146,7 +146,8 @@ TEST_F(RunnerTest, SnapshotHasTheGamePaletteAfterStartUp) {
 
 // Runs the executable itself, as a user would, and gives its exit status.
 int RunExecutable(const std::string& arguments) {
-  const int status = std::system((std::string(VK_HEADLESS_EXE) + " " + arguments + " >out.txt 2>err.txt").c_str());
+  const int status =
+      std::system((std::string(VK_HEADLESS_EXE) + " " + arguments + " >out.txt 2>err.txt").c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -41,12 +41,13 @@ class ScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    directory_ = fs::temp_directory_path() /
-                 ("vk-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(::getpid()));
+    directory_ = fs::temp_directory_path() / ("vk-" + std::string(info->test_suite_name()) + "-" +
+                                              info->name() + "-" + std::to_string(::getpid()));
     fs::remove_all(directory_);
     fs::create_directories(directory_);
     for (const auto& entry : fs::directory_iterator(fs::path(VK_SOURCE_DIR) / "data")) {
-      if (entry.path().extension() == ".DTB") fs::copy_file(entry.path(), directory_ / entry.path().filename());
+      if (entry.path().extension() == ".DTB")
+        fs::copy_file(entry.path(), directory_ / entry.path().filename());
     }
     previous_ = fs::current_path();
     fs::current_path(directory_);
@@ -76,7 +77,8 @@ class ScenarioTest : public ::testing::Test {
 
   // Row r (1 to 30) of the text read back from the last screen.
   static std::string TextRow(int row) {
-    return ReadTextGrid(CurrentScreen()).substr(static_cast<std::size_t>(row - 1) * (TextColumns + 1), TextColumns);
+    return ReadTextGrid(CurrentScreen())
+        .substr(static_cast<std::size_t>(row - 1) * (TextColumns + 1), TextColumns);
   }
 
   static int Pixel(int x, int y) { return CurrentScreen().At(x, y); }

@@ -42,14 +42,16 @@ void WriteTextFile(const std::string& path, const std::string& text) {
 
 HeadlessBackend::HeadlessBackend(Script script, HeadlessOptions options, std::ostream& log)
     : script_(std::move(script)), options_(options), log_(log) {
-  clockMilliseconds_ = options_.realtime ? RealMillisecondsSinceMidnight()
-                                         : std::llround(script_.startClockSeconds * 1000.0) % MillisecondsPerDay;
+  clockMilliseconds_ = options_.realtime
+                           ? RealMillisecondsSinceMidnight()
+                           : std::llround(script_.startClockSeconds * 1000.0) % MillisecondsPerDay;
 }
 
 void HeadlessBackend::Pump(const Screen& screen) {
   if (options_.realtime) {
     if (started_) std::this_thread::sleep_for(std::chrono::microseconds(500));
-    AdvanceClock((RealMillisecondsSinceMidnight() - clockMilliseconds_ + MillisecondsPerDay) % MillisecondsPerDay);
+    AdvanceClock((RealMillisecondsSinceMidnight() - clockMilliseconds_ + MillisecondsPerDay) %
+                 MillisecondsPerDay);
   } else if (started_) {
     AdvanceClock(1);
   }
@@ -67,7 +69,9 @@ void HeadlessBackend::Pump(const Screen& screen) {
   }
 }
 
-double HeadlessBackend::SecondsSinceMidnight() { return static_cast<double>(clockMilliseconds_) / 1000.0; }
+double HeadlessBackend::SecondsSinceMidnight() {
+  return static_cast<double>(clockMilliseconds_) / 1000.0;
+}
 
 std::string HeadlessBackend::NextKey() {
   if (keys_.empty()) return {};
@@ -102,9 +106,13 @@ void HeadlessBackend::PlayTones(std::string_view music, const std::vector<Tone>&
   }
 }
 
-void HeadlessBackend::Beep() { Log("beep"); }
+void HeadlessBackend::Beep() {
+  Log("beep");
+}
 
-void HeadlessBackend::TextScreenLine(std::string_view line) { Log("text \"" + std::string(line) + "\""); }
+void HeadlessBackend::TextScreenLine(std::string_view line) {
+  Log("text \"" + std::string(line) + "\"");
+}
 
 void HeadlessBackend::RecordWritten(std::string_view fileName, int record) {
   Log("record " + std::string(fileName) + " " + std::to_string(record));
@@ -120,7 +128,8 @@ void HeadlessBackend::Log(std::string_view event) {
 void HeadlessBackend::RunRemainingOutputs(const Screen& screen) {
   for (; next_ < script_.commands.size(); ++next_) {
     const ScriptCommand& command = script_.commands[next_];
-    if (command.kind == ScriptCommand::Kind::Snap || command.kind == ScriptCommand::Kind::Text) Run(command, screen);
+    if (command.kind == ScriptCommand::Kind::Snap || command.kind == ScriptCommand::Kind::Text)
+      Run(command, screen);
   }
 }
 
@@ -143,7 +152,9 @@ void HeadlessBackend::Run(const ScriptCommand& command, const Screen& screen) {
   waitUntilMilliseconds_ = -1;
   pointerChangedAt_ = -1;
   switch (command.kind) {
-    case Kind::Keys: keys_.insert(keys_.end(), command.keys.begin(), command.keys.end()); break;
+    case Kind::Keys:
+      keys_.insert(keys_.end(), command.keys.begin(), command.keys.end());
+      break;
     case Kind::Move:
       MovePointer(command.x, command.y);
       PointerChanged();
@@ -156,11 +167,19 @@ void HeadlessBackend::Run(const ScriptCommand& command, const Screen& screen) {
       pointer_.buttons = command.buttons == 0 ? 0 : pointer_.buttons & ~command.buttons;
       PointerChanged();
       break;
-    case Kind::Wait: waitUntilMilliseconds_ = std::llround(command.seconds * 1000.0); break;
-    case Kind::Snap: WriteIndexedPng(command.file, ScreenImage(screen)); break;
-    case Kind::Text: WriteTextFile(command.file, ReadTextGrid(screen)); break;
-    case Kind::Quit: throw ProgramEnd{EndReason::Quit};
-    case Kind::Kill: throw ProgramEnd{EndReason::Kill};
+    case Kind::Wait:
+      waitUntilMilliseconds_ = std::llround(command.seconds * 1000.0);
+      break;
+    case Kind::Snap:
+      WriteIndexedPng(command.file, ScreenImage(screen));
+      break;
+    case Kind::Text:
+      WriteTextFile(command.file, ReadTextGrid(screen));
+      break;
+    case Kind::Quit:
+      throw ProgramEnd{EndReason::Quit};
+    case Kind::Kill:
+      throw ProgramEnd{EndReason::Kill};
   }
 }
 
@@ -169,6 +188,8 @@ void HeadlessBackend::MovePointer(int x, int y) {
   pointer_.y = std::clamp(y, std::min(yMin_, yMax_), std::max(yMin_, yMax_));
 }
 
-void HeadlessBackend::PointerChanged() { pointerChangedAt_ = 0; }
+void HeadlessBackend::PointerChanged() {
+  pointerChangedAt_ = 0;
+}
 
 }  // namespace vk

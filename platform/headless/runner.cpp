@@ -12,11 +12,16 @@ namespace {
 
 std::string_view EndName(EndReason reason) {
   switch (reason) {
-    case EndReason::CashOut: return "cashout";
-    case EndReason::Exit: return "exit";
-    case EndReason::Quit: return "quit";
-    case EndReason::Kill: return "kill";
-    case EndReason::Script: return "script";
+    case EndReason::CashOut:
+      return "cashout";
+    case EndReason::Exit:
+      return "exit";
+    case EndReason::Quit:
+      return "quit";
+    case EndReason::Kill:
+      return "kill";
+    case EndReason::Script:
+      return "script";
   }
   return "exit";
 }

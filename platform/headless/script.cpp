@@ -21,19 +21,20 @@ using namespace std::string_view_literals;
 
 // Extended keys are character 0 followed by the scan code.
 constexpr std::array<NamedKey, 25> NamedKeys = {{
-    {"Enter", "\r"},       {"Esc", "\x1b"},       {"Space", " "},        {"Backspace", "\b"},
-    {"Tab", "\t"},         {"Ins", "\0\x52"sv},   {"Del", "\0\x53"sv},   {"Home", "\0\x47"sv},
-    {"End", "\0\x4f"sv},   {"PgUp", "\0\x49"sv},  {"PgDn", "\0\x51"sv},  {"Up", "\0\x48"sv},
-    {"Down", "\0\x50"sv},  {"Left", "\0\x4b"sv},  {"Right", "\0\x4d"sv}, {"F1", "\0\x3b"sv},
-    {"F2", "\0\x3c"sv},    {"F3", "\0\x3d"sv},    {"F4", "\0\x3e"sv},    {"F5", "\0\x3f"sv},
-    {"F6", "\0\x40"sv},    {"F7", "\0\x41"sv},    {"F8", "\0\x42"sv},    {"F9", "\0\x43"sv},
+    {"Enter", "\r"},      {"Esc", "\x1b"},      {"Space", " "},        {"Backspace", "\b"},
+    {"Tab", "\t"},        {"Ins", "\0\x52"sv},  {"Del", "\0\x53"sv},   {"Home", "\0\x47"sv},
+    {"End", "\0\x4f"sv},  {"PgUp", "\0\x49"sv}, {"PgDn", "\0\x51"sv},  {"Up", "\0\x48"sv},
+    {"Down", "\0\x50"sv}, {"Left", "\0\x4b"sv}, {"Right", "\0\x4d"sv}, {"F1", "\0\x3b"sv},
+    {"F2", "\0\x3c"sv},   {"F3", "\0\x3d"sv},   {"F4", "\0\x3e"sv},    {"F5", "\0\x3f"sv},
+    {"F6", "\0\x40"sv},   {"F7", "\0\x41"sv},   {"F8", "\0\x42"sv},    {"F9", "\0\x43"sv},
     {"F10", "\0\x44"sv},
 }};
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
   }
   return true;
 }
@@ -48,7 +49,8 @@ std::vector<std::string> Words(std::string_view line) {
 int Coordinate(const std::string& word, int lineNumber) {
   int value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size()) throw ScriptError(lineNumber, "not a whole number: " + word);
+  if (error != std::errc() || end != word.data() + word.size())
+    throw ScriptError(lineNumber, "not a whole number: " + word);
   return value;
 }
 
@@ -60,7 +62,8 @@ double Seconds(const std::string& word, int lineNumber) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used != word.size() || !std::isfinite(value) || value < 0) throw ScriptError(lineNumber, "not a number of seconds: " + word);
+  if (used != word.size() || !std::isfinite(value) || value < 0)
+    throw ScriptError(lineNumber, "not a number of seconds: " + word);
   return value;
 }
 
@@ -72,7 +75,8 @@ int Buttons(const std::string& word, int lineNumber) {
   throw ScriptError(lineNumber, "unknown button: " + word);
 }
 
-void RequireCount(const std::vector<std::string>& words, std::size_t lowest, std::size_t highest, int lineNumber) {
+void RequireCount(const std::vector<std::string>& words, std::size_t lowest, std::size_t highest,
+                  int lineNumber) {
   if (words.size() < lowest || words.size() > highest) {
     throw ScriptError(lineNumber, "wrong number of arguments for " + words[0]);
   }

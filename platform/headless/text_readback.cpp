@@ -14,7 +14,8 @@ constexpr char Unreadable = 0x7F;
 const std::map<Glyph, char>& GlyphsToCharacters() {
   static const std::map<Glyph, char> table = [] {
     std::map<Glyph, char> glyphs;
-    for (int c = 33; c <= 126; ++c) glyphs.emplace(GlyphFor(static_cast<unsigned char>(c)), static_cast<char>(c));
+    for (int c = 33; c <= 126; ++c)
+      glyphs.emplace(GlyphFor(static_cast<unsigned char>(c)), static_cast<char>(c));
     return glyphs;
   }();
   return table;

@@ -49,10 +49,12 @@ void WriteIndexedPng(const std::string& path, const IndexedImage& image) {
   }
   png_init_io(png, file.get());
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 4,
-               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_color colours[ColourCount];
   for (int i = 0; i < ColourCount; ++i) {
-    colours[i] = png_color{Level8(image.palette[i].red), Level8(image.palette[i].green), Level8(image.palette[i].blue)};
+    colours[i] = png_color{Level8(image.palette[i].red), Level8(image.palette[i].green),
+                           Level8(image.palette[i].blue)};
   }
   png_set_PLTE(png, info, colours, ColourCount);
   png_write_info(png, info);
@@ -91,7 +93,8 @@ std::optional<IndexedImage> ReadIndexedPng(const std::string& path) {
   }
   png_read_update_info(png, info);
   image.indices.resize(static_cast<std::size_t>(image.width * image.height));
-  for (int y = 0; y < image.height; ++y) png_read_row(png, &image.indices[static_cast<std::size_t>(y * image.width)], nullptr);
+  for (int y = 0; y < image.height; ++y)
+    png_read_row(png, &image.indices[static_cast<std::size_t>(y * image.width)], nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   return image;
 }
