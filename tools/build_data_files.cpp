@@ -1,0 +1,49 @@
+// The data-file builder: draws every picture of the game and writes the ten data files.
+//
+// Usage: build-data-files OUTPUT_DIR [PREVIEW_PNG]
+#include <filesystem>
+#include <iostream>
+
+#include "platform/backend.h"
+#include "platform/files.h"
+#include "platform/stop.h"
+#include "tools/data_file_set.h"
+#include "tools/palette.h"
+#include "tools/pictures.h"
+#include "tools/preview_sheet.h"
+#include "tools/quiet_backend.h"
+
+namespace {
+
+void Build(const std::filesystem::path& outputDirectory, const char* previewPath) {
+  using namespace vk::assets;
+  SetGamePalette();
+  const Pictures pictures = DrawPictures();
+  std::filesystem::create_directories(outputDirectory);
+  for (const DataFile& file : DataFiles(pictures)) {
+    vk::WriteWholeFile((outputDirectory / file.name).string(), file.contents);
+  }
+  if (previewPath != nullptr) WritePreviewSheet(pictures, previewPath);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::cerr << "usage: build-data-files OUTPUT_DIR [PREVIEW_PNG]\n";
+    return 2;
+  }
+  vk::assets::QuietBackend backend;
+  vk::InstallBackend(backend);
+  vk::ResetPlatformState();
+  try {
+    Build(argv[1], argc == 3 ? argv[2] : nullptr);
+  } catch (const vk::ProgramStop& stop) {
+    std::cerr << "build-data-files: " << stop.message << '\n';
+    return 1;
+  } catch (const std::filesystem::filesystem_error& error) {
+    std::cerr << "build-data-files: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

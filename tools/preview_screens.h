@@ -1,0 +1,16 @@
+// The two screens of the preview sheet: the pictures at work, and all of them on show.
+#pragma once
+
+#include "tools/pictures.h"
+
+namespace vk::assets {
+
+// A game screen just after a won game: picks, misses and hits on the board (some hits
+// in each blink phase), the ball bar, the displays and message image 2 with its win.
+void DrawGameScreenPreview(const Pictures& pictures);
+
+// Every picture on its own: banner, both messages, the digits, each look of a cell
+// side by side, all 82 cell images and the statistics switch.
+void DrawCataloguePreview(const Pictures& pictures);
+
+}  // namespace vk::assets
