@@ -1,0 +1,325 @@
+// The data files in data/: what the builder writes now, their headers, picture sizes and cell positions.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/screen.h"
+
+namespace vk {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DataFileSize {
+  const char* name;
+  std::size_t dataBytes;  // 0 where the picture's size is the builder's choice
+};
+
+constexpr std::array<DataFileSize, 10> DataFiles{{
+    {"KENOBANR.DTB", 0},
+    {"KENOHITS.DTB", 640},
+    {"KENOMSG1.DTB", 4356},
+    {"KENOMSG2.DTB", 4356},
+    {"KENONUMB.DTB", 2600},
+    {"KENOPAY.DTB", 242},
+    {"KENOSTSW.DTB", 0},
+    {"KENOSWCH.DTB", 0},
+    {"KENOBOTM.DTB", 0},
+    {"KENOMN.DTB", 64288},
+}};
+
+constexpr std::size_t HeaderBytes = 7;
+
+fs::path CommittedData() {
+  return fs::path(VK_SOURCE_DIR) / "data";
+}
+
+std::vector<std::uint8_t> Contents(const fs::path& path) {
+  std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path.string());
+  return bytes ? *bytes : std::vector<std::uint8_t>{};
+}
+
+// The data portion as the store receives it: 16-bit words, low byte first.
+std::vector<Word> DataWords(const std::vector<std::uint8_t>& file) {
+  std::vector<Word> words;
+  for (std::size_t i = HeaderBytes; i + 1 < file.size(); i += 2) {
+    words.push_back(static_cast<Word>(file[i] | file[i + 1] << 8));
+  }
+  return words;
+}
+
+std::vector<Word> DataWords(const char* name) {
+  return DataWords(Contents(CommittedData() / name));
+}
+
+// Where two byte strings first differ, or nothing when they are equal.
+std::optional<std::size_t> FirstDifference(const std::vector<std::uint8_t>& a,
+                                           const std::vector<std::uint8_t>& b) {
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+    if (a[i] != b[i]) return i;
+  }
+  if (a.size() != b.size()) return std::min(a.size(), b.size());
+  return std::nullopt;
+}
+
+// A fresh directory for the builder's output, removed again at the end of the test.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "vk-data-files-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~ScratchDirectory() {
+    if (!path_.empty()) fs::remove_all(path_);
+  }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+TEST(DataFilesTest, CommittedFilesAreWhatTheBuilderWritesNow) {
+  const ScratchDirectory output;
+  ASSERT_FALSE(output.Path().empty());
+  std::string command = "\"";
+  command.append(VK_BUILDER_EXE).append("\" \"").append(output.Path().string()).append("\"");
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+  std::set<std::string> expected, written;
+  for (const DataFileSize& file : DataFiles) expected.insert(file.name);
+  for (const auto& entry : fs::directory_iterator(output.Path()))
+    written.insert(entry.path().filename().string());
+  EXPECT_EQ(written, expected);
+  for (const DataFileSize& file : DataFiles) {
+    const std::vector<std::uint8_t> committed = Contents(CommittedData() / file.name);
+    const std::vector<std::uint8_t> built = Contents(output.Path() / file.name);
+    if (const std::optional<std::size_t> at = FirstDifference(committed, built)) {
+      ADD_FAILURE() << file.name << " differs from a fresh build first at byte " << *at << " (data/ holds "
+                    << committed.size() << " bytes, the build " << built.size()
+                    << "); run `make data` and commit it";
+    }
+  }
+}
+
+TEST(DataFilesTest, EveryFileHasTheMarkerAndALengthEqualToItsData) {
+  for (const DataFileSize& expected : DataFiles) {
+    const std::vector<std::uint8_t> file = Contents(CommittedData() / expected.name);
+    ASSERT_GE(file.size(), HeaderBytes) << expected.name;
+    EXPECT_EQ(file[0], 0xFD) << expected.name;
+    const std::size_t length = static_cast<std::size_t>(file[5] | file[6] << 8);
+    EXPECT_EQ(length, file.size() - HeaderBytes) << expected.name;
+    if (expected.dataBytes != 0) {
+      EXPECT_EQ(length, expected.dataBytes) << expected.name;
+    }
+  }
+}
+
+struct PictureLimit {
+  const char* name;
+  std::size_t storeWords;  // room in the store the file is loaded into
+  int x, y;                // where the game puts it
+  int maxWidth, maxHeight;
+  int exactWidth, exactHeight;  // 0: any size within the limits
+};
+
+// The switch panel must stay above the bottom panel at y 400; the banner inside the
+// rows the sign-in screen keeps (y 0 to 55).
+constexpr std::array<PictureLimit, 6> SinglePictures{{
+    {"KENOBANR.DTB", 5764, 140, 0, 500, 56, 0, 0},
+    {"KENOMSG1.DTB", 2178, 104, 0, 272, 32, 272, 32},
+    {"KENOMSG2.DTB", 2178, 104, 0, 272, 32, 272, 32},
+    {"KENOSTSW.DTB", 866, 16, 416, 624, 64, 0, 0},
+    {"KENOSWCH.DTB", 32144, 480, 32, 160, 368, 0, 0},
+    {"KENOBOTM.DTB", 32144, 0, 400, 640, 80, 0, 0},
+}};
+
+TEST(DataFilesTest, EachPictureFitsItsStoreAndItsPlaceOnTheScreen) {
+  for (const PictureLimit& limit : SinglePictures) {
+    const std::vector<Word> words = DataWords(limit.name);
+    ASSERT_GE(words.size(), 2U) << limit.name;
+    const int width = words[0], height = words[1];
+    EXPECT_LE(words.size(), limit.storeWords) << limit.name;
+    EXPECT_EQ(words.size(), ImageBlockWords(width, height))
+        << limit.name << " holds other than exactly one image block";
+    EXPECT_LE(width, limit.maxWidth) << limit.name;
+    EXPECT_LE(height, limit.maxHeight) << limit.name;
+    EXPECT_LE(limit.x + width, ScreenWidth) << limit.name;
+    EXPECT_LE(limit.y + height, ScreenHeight) << limit.name;
+    if (limit.exactWidth != 0) {
+      EXPECT_EQ(width, limit.exactWidth) << limit.name;
+      EXPECT_EQ(height, limit.exactHeight) << limit.name;
+    }
+  }
+}
+
+struct CoveredArea {
+  const char* name;
+  int x, y;            // where the game puts the picture
+  int x1, y1, x2, y2;  // the area it must cover, corners included
+};
+
+// The statistics screen's reset area and the switches' click bands must lie on their
+// pictures, so every click that counts lands on a switch that can be seen.
+constexpr std::array<CoveredArea, 2> CoveredAreas{{
+    {"KENOSTSW.DTB", 16, 416, 21, 421, 60, 452},
+    {"KENOSWCH.DTB", 480, 32, 485, 37, 547, 376},
+}};
+
+TEST(DataFilesTest, SwitchPicturesCoverTheirClickAreas) {
+  for (const CoveredArea& area : CoveredAreas) {
+    const std::vector<Word> words = DataWords(area.name);
+    ASSERT_GE(words.size(), 2U) << area.name;
+    EXPECT_LE(area.x, area.x1) << area.name;
+    EXPECT_LE(area.y, area.y1) << area.name;
+    EXPECT_GE(area.x + words[0] - 1, area.x2) << area.name;
+    EXPECT_GE(area.y + words[1] - 1, area.y2) << area.name;
+  }
+}
+
+// Puts the picture of `name` with Replace at (x, y) on a screen painted colour 15, so a
+// picture that falls short of an area leaves 15 there.
+void PutOnWhite(const char* name, int x, int y) {
+  ResetPlatformState();
+  DrawShape(0, 0, ScreenWidth - 1, ScreenHeight - 1, 15, ShapeKind::FilledBox);
+  const std::vector<Word> words = DataWords(name);
+  PutImage(x, y, words, 0, PutAction::Replace);
+}
+
+// Colours found in a rectangle of the screen, corners included.
+std::set<int> ColoursIn(int x1, int y1, int x2, int y2) {
+  std::set<int> colours;
+  for (int y = y1; y <= y2; ++y) {
+    for (int x = x1; x <= x2; ++x) colours.insert(CurrentScreen().At(x, y));
+  }
+  return colours;
+}
+
+// The ball bar is cleared to colour 0 between games, so the bottom panel must be 0 under it.
+TEST(DataFilesTest, BottomPanelIsBackgroundUnderTheBallBar) {
+  PutOnWhite("KENOBOTM.DTB", 0, 400);
+  EXPECT_EQ(ColoursIn(140, 400, 476, 439), std::set<int>{0});
+}
+
+// The win amount's digits are put over columns 192 to 271 of message image 2 (x 296 to
+// 375), from the right, up to five of them; what they leave must be one plain colour.
+TEST(DataFilesTest, WinMessageLeavesThePlacesOfTheWinDigitsPlain) {
+  PutOnWhite("KENOMSG2.DTB", 104, 0);
+  EXPECT_EQ(ColoursIn(296, 0, 375, 31).size(), 1U);
+}
+
+struct ImageSet {
+  const char* name;
+  int count;
+  std::size_t slotWords;
+  int width, height;
+};
+
+constexpr std::array<ImageSet, 2> ImageSets{{
+    {"KENONUMB.DTB", 10, 130, 16, 32},
+    {"KENOMN.DTB", 82, 392, 39, 39},
+}};
+
+TEST(DataFilesTest, DigitAndCellImagesFillTheirSlotsBackToBack) {
+  for (const ImageSet& set : ImageSets) {
+    const std::vector<Word> words = DataWords(set.name);
+    ASSERT_EQ(words.size(), set.slotWords * static_cast<std::size_t>(set.count)) << set.name;
+    ASSERT_LE(ImageBlockWords(set.width, set.height), set.slotWords) << set.name;
+    for (int image = 0; image < set.count; ++image) {
+      const std::size_t start = set.slotWords * static_cast<std::size_t>(image);
+      EXPECT_EQ(words[start], set.width) << set.name << " image " << image;
+      EXPECT_EQ(words[start + 1], set.height) << set.name << " image " << image;
+    }
+  }
+}
+
+struct BoardCell {
+  int drawn, picked, x, y;
+};
+
+std::vector<BoardCell> BoardCells() {
+  const std::vector<Word> words = DataWords("KENOHITS.DTB");
+  std::vector<BoardCell> cells;
+  for (std::size_t i = 0; i + 3 < words.size(); i += 4) {
+    cells.push_back({static_cast<std::int16_t>(words[i]), static_cast<std::int16_t>(words[i + 1]),
+                     static_cast<std::int16_t>(words[i + 2]), static_cast<std::int16_t>(words[i + 3])});
+  }
+  return cells;
+}
+
+// The board cell that a click on number n selects, both corners included.
+struct CellBounds {
+  int left, top, right, bottom;
+};
+
+CellBounds ClickCell(int number) {
+  const int column = (number - 1) % 10, row = (number - 1) / 10;
+  const int top = row < 4 ? 40 + 40 * row : 60 + 40 * row;
+  return {8 + 40 * column, top, 47 + 40 * column, top + 39};
+}
+
+TEST(DataFilesTest, BoardFileHoldsAnEmptyBoardWithEachImageInsideItsCell) {
+  const std::vector<BoardCell> cells = BoardCells();
+  ASSERT_EQ(cells.size(), 80U);
+  const std::vector<Word> images = DataWords("KENOMN.DTB");
+  ASSERT_GE(images.size(), 2U);
+  const int width = images[0], height = images[1];
+  for (int number = 1; number <= 80; ++number) {
+    const BoardCell& cell = cells[static_cast<std::size_t>(number - 1)];
+    const CellBounds bounds = ClickCell(number);
+    EXPECT_EQ(cell.drawn, 0) << "number " << number;
+    EXPECT_EQ(cell.picked, 0) << "number " << number;
+    EXPECT_GE(cell.x, bounds.left) << "number " << number;
+    EXPECT_GE(cell.y, bounds.top) << "number " << number;
+    EXPECT_LE(cell.x + width - 1, bounds.right) << "number " << number;
+    EXPECT_LE(cell.y + height - 1, bounds.bottom) << "number " << number;
+  }
+}
+
+// The grid lines and the divider's edges as the game screen draws them.
+void DrawGridLines() {
+  for (const int y : {80, 120, 160, 200, 220, 260, 300, 340}) DrawShape(7, y, 408, y, 7, ShapeKind::Line);
+  for (int x = 48; x <= 368; x += 40) {
+    DrawShape(x, 39, x, 200, 7, ShapeKind::Line);
+    DrawShape(x, 220, x, 380, 7, ShapeKind::Line);
+  }
+  DrawShape(6, 200, 408, 200, 8, ShapeKind::Line);
+  DrawShape(6, 220, 408, 220, 8, ShapeKind::Line);
+}
+
+TEST(DataFilesTest, PuttingEveryCellImageLeavesTheGridLinesWhole) {
+  ResetPlatformState();
+  DrawGridLines();
+  const Screen grid = CurrentScreen();
+  const std::vector<BoardCell> cells = BoardCells();
+  ASSERT_EQ(cells.size(), 80U);
+  const std::vector<Word> images = DataWords("KENOMN.DTB");
+  ASSERT_EQ(images.size(), 82U * 392U);
+  for (int number = 1; number <= 80; ++number) {
+    const BoardCell& cell = cells[static_cast<std::size_t>(number - 1)];
+    for (const int image : {number, 0, 81}) {
+      PutImage(cell.x, cell.y, images, 392U * static_cast<std::size_t>(image), PutAction::Replace);
+    }
+  }
+  for (int y = 0; y < ScreenHeight; ++y) {
+    for (int x = 0; x < ScreenWidth; ++x) {
+      if (grid.At(x, y) != 0) {
+        ASSERT_EQ(CurrentScreen().At(x, y), grid.At(x, y)) << "grid pixel at " << x << "," << y;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vk
