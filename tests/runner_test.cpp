@@ -13,6 +13,7 @@
 namespace vk {
 namespace {
 
+using test::ReadFile;
 using test::ScenarioTest;
 
 TEST(ScriptTest, CommandsAndKeys) {

@@ -36,6 +36,13 @@ struct ScenarioResult {
   }
 };
 
+inline std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 // Each test runs in a directory of its own holding a copy of the game's data files.
 class ScenarioTest : public ::testing::Test {
  protected:
@@ -68,12 +75,6 @@ class ScenarioTest : public ::testing::Test {
 
   fs::path PathOf(const std::string& name) const { return directory_ / name; }
 
-  static std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
 
   // Row r (1 to 30) of the text read back from the last screen.
   static std::string TextRow(int row) {
