@@ -1,0 +1,190 @@
+// Whole-program runs of picking: clicking numbers, the pick limit, unpicking, erasing, confinement.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/program_state.h"
+#include "platform/display.h"
+#include "scenario.h"
+
+namespace vk {
+namespace {
+
+using test::ScenarioResult;
+using test::ScenarioTest;
+
+// Leaves the instructions screen and lets the main loop run on the game screen.
+const std::string ToTheGameScreen = "key Enter\nwait 0.5\n";
+
+// The middle of number n's cell on the screen.
+int CellMiddleX(int n) {
+  return 8 + 40 * ((n - 1) % 10) + 20;
+}
+int CellMiddleY(int n) {
+  const int row = (n - 1) / 10;
+  return (row < 4 ? 40 : 60) + 40 * row + 20;
+}
+
+std::string ClickNumber(int n, const std::string& button = "left") {
+  return "click " + std::to_string(CellMiddleX(n)) + " " + std::to_string(CellMiddleY(n)) + " " + button +
+         "\n";
+}
+
+std::string ClickNumbers(const std::vector<int>& numbers) {
+  std::string script;
+  for (const int n : numbers) script += ClickNumber(n);
+  return script;
+}
+
+const std::string ClickErase = "click 516 296\n";
+
+const std::vector<int> TenNumbers = {1, 12, 23, 34, 45, 56, 67, 78, 9, 80};
+
+std::vector<Word> Capture(int x, int y, int width, int height) {
+  std::vector<Word> block(ImageBlockWords(width, height));
+  GetImage(x, y, x + width - 1, y + height - 1, block, 0);
+  return block;
+}
+
+std::vector<Word> StoredBlock(std::span<const Word> store, std::size_t element) {
+  const std::size_t words = ImageBlockWords(store[element], store[element + 1]);
+  return {store.begin() + static_cast<std::ptrdiff_t>(element),
+          store.begin() + static_cast<std::ptrdiff_t>(element + words)};
+}
+
+// Whether number n's cell shows the given cell image, as last put there.
+bool CellShows(int n, int image) {
+  const std::vector<Word> expected = StoredBlock(pictures.cellImageStore, CellImageElement(image));
+  return Capture(board[n].x, board[n].y, expected[0], expected[1]) == expected;
+}
+
+bool DigitAt(int x, int y, int digit) {
+  return Capture(x, y, 16, 32) == StoredBlock(pictures.digitImages, DigitImageElement(digit));
+}
+
+bool PicksTensBlank() {
+  for (int y = 448; y <= 479; ++y) {
+    for (int x = 104; x <= 119; ++x) {
+      if (CurrentScreen().At(x, y) != 0) return false;
+    }
+  }
+  return true;
+}
+
+std::vector<int> PickedNumbers() {
+  std::vector<int> picked;
+  for (int n = 1; n <= 80; ++n) {
+    if (board[n].picked == 1) picked.push_back(n);
+  }
+  return picked;
+}
+
+std::vector<std::uint8_t> ScreenPixels() {
+  return {CurrentScreen().pixels.begin(), CurrentScreen().pixels.end()};
+}
+
+class PickingScenarioTest : public ScenarioTest {};
+
+TEST_F(PickingScenarioTest, TenPicksShowTenAndAnEleventhOnlyBeeps) {
+  const ScenarioResult ten = Run(ToTheGameScreen + ClickNumbers(TenNumbers));
+  EXPECT_EQ(ten.Count("beep"), 0);
+  EXPECT_EQ(game.picks, 10);
+  for (const int n : TenNumbers) EXPECT_TRUE(CellShows(n, PickMarkImage)) << "number " << n;
+  EXPECT_TRUE(DigitAt(104, 448, 1));
+  EXPECT_TRUE(DigitAt(122, 448, 0));
+  const std::vector<std::uint8_t> tenScreen = ScreenPixels();
+
+  const ScenarioResult eleven = Run(ToTheGameScreen + ClickNumbers(TenNumbers) + ClickNumber(50));
+  EXPECT_EQ(eleven.Count("beep"), 1);
+  EXPECT_EQ(game.picks, 10);
+  EXPECT_EQ(board[50].picked, 0);
+  EXPECT_EQ(ScreenPixels(), tenScreen);
+}
+
+TEST_F(PickingScenarioTest, UnpickingFromTenBlanksTheTensPlace) {
+  const ScenarioResult result = Run(ToTheGameScreen + ClickNumbers(TenNumbers) + ClickNumber(34));
+  EXPECT_EQ(result.Count("beep"), 0);
+  EXPECT_EQ(game.picks, 9);
+  EXPECT_EQ(board[34].picked, 0);
+  EXPECT_TRUE(CellShows(34, 34));
+  EXPECT_TRUE(PicksTensBlank());
+  EXPECT_TRUE(DigitAt(122, 448, 9));
+}
+
+TEST_F(PickingScenarioTest, TogglingANumberTwiceRestoresTheScreen) {
+  Run(ToTheGameScreen + ClickNumbers({5, 6}));
+  const std::vector<std::uint8_t> before = ScreenPixels();
+  Run(ToTheGameScreen + ClickNumbers({5, 6, 77, 77}));
+  EXPECT_EQ(ScreenPixels(), before);
+  EXPECT_EQ(PickedNumbers(), (std::vector<int>{5, 6}));
+}
+
+// Which presses on a number pick it. The click value does not matter to the board, but a
+// press that was never a click must not pick.
+TEST_F(PickingScenarioTest, PressesThatPickANumber) {
+  const std::string at = std::to_string(CellMiddleX(44)) + " " + std::to_string(CellMiddleY(44));
+  const std::vector<std::pair<std::string, int>> cases = {
+      {ClickNumber(44, "left"), 1},
+      {ClickNumber(44, "right"), 1},
+      {ClickNumber(44, "both"), 1},
+      {ClickNumber(44, "middle"), 0},
+      {"move " + at + "\ndown left\nwait 0.5\nup\n", 1},
+      {"move " + at + "\ndown left\nwait 0.8\nup\n", 0},  // held past the limit
+  };
+  for (const auto& [press, picked] : cases) {
+    SCOPED_TRACE(press);
+    Run(ToTheGameScreen + press + "wait 0.1\n");
+    EXPECT_EQ(board[44].picked, picked);
+    EXPECT_EQ(game.picks, picked);
+  }
+}
+
+TEST_F(PickingScenarioTest, EraseUnmarksEveryPick) {
+  for (const std::string& erase : {ClickErase, std::string("key Del\n")}) {
+    SCOPED_TRACE(erase);
+    const ScenarioResult result = Run(ToTheGameScreen + ClickNumbers({3, 40, 41, 70}) + erase + "wait 0.1\n");
+    EXPECT_EQ(result.Count("beep"), 0);
+    EXPECT_TRUE(PickedNumbers().empty());
+    EXPECT_EQ(game.picks, 0);
+    for (const int n : {3, 40, 41, 70}) EXPECT_TRUE(CellShows(n, n)) << "number " << n;
+    EXPECT_TRUE(PicksTensBlank());
+    EXPECT_TRUE(DigitAt(122, 448, 0));
+  }
+}
+
+TEST_F(PickingScenarioTest, EraseWithoutPicksOnlyBeeps) {
+  Run(ToTheGameScreen);
+  const std::vector<std::uint8_t> before = ScreenPixels();
+  const ScenarioResult result = Run(ToTheGameScreen + ClickErase);
+  EXPECT_EQ(result.Count("beep"), 1);
+  EXPECT_EQ(ScreenPixels(), before);
+}
+
+// While picking the pointer stays on the board and the switch column, x 8 to 548 and
+// y 40 to 379, so a click far off to the upper left lands on number 1.
+TEST_F(PickingScenarioTest, ThePointerStaysOnTheBoardAndSwitchesWhilePicking) {
+  struct Case {
+    std::string script;
+    int x, y;
+    std::vector<int> picked;
+  };
+  const std::vector<Case> cases = {
+      {"move 0 0\n", 8, 40, {}},
+      {"move 639 479\n", 548, 379, {}},
+      {"move 600 10\n", 548, 40, {}},
+      {"click 0 0\n", 8, 40, {1}},
+      {"click 0 479\n", 8, 379, {71}},
+      {"click 639 479\n", 548, 379, {}},  // x 548 is the range's edge, outside every switch
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    Run(ToTheGameScreen + c.script + "wait 0.1\n");
+    EXPECT_EQ(mouse.pointerX, c.x);
+    EXPECT_EQ(mouse.pointerY, c.y);
+    EXPECT_EQ(PickedNumbers(), c.picked);
+  }
+}
+
+}  // namespace
+}  // namespace vk
