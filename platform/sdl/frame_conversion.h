@@ -1,0 +1,34 @@
+// Expands the screen's colour numbers into 32-bit pixels through its palette.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/screen.h"
+
+namespace vk {
+
+// One opaque 0xAARRGGBB pixel per palette attribute, each 6-bit level widened by Level8.
+using ArgbPalette = std::array<std::uint32_t, ColourCount>;
+
+ArgbPalette ToArgb(const Palette& palette);
+
+constexpr std::uint32_t ArgbPixel(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  return 0xFF000000u | (std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue;
+}
+
+// A 640 x 480 picture of 0xAARRGGBB pixels whose rows lie `pitchPixels` apart, such as a
+// locked streaming texture.
+struct ArgbFrame {
+  std::uint32_t* pixels = nullptr;
+  int pitchPixels = ScreenWidth;
+
+  std::uint32_t* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * pitchPixels; }
+};
+
+// Called by the presenter for every frame it shows: fills the whole frame from the
+// screen's pixels as its current palette colours them, so a palette change recolours
+// everything already drawn.
+void ConvertFrame(const Screen& screen, ArgbFrame frame);
+
+}  // namespace vk

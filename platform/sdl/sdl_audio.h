@@ -1,0 +1,40 @@
+// The speaker: queues synthesised sound on the default audio device, or stays silent.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace vk {
+
+class SdlAudio {
+ public:
+  // Opens the default device for 16-bit mono at the synthesiser's rate. When there is
+  // no device (a headless machine, a busy device, a failing driver) sound is dropped
+  // and only its timing is kept, so the program runs the same, silently.
+  SdlAudio();
+  ~SdlAudio();
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  // Queues the samples behind whatever is still playing and returns when, on the
+  // steady clock, they will have been played (not counting the device's buffer).
+  double Play(std::span<const std::int16_t> samples, double nowSeconds);
+
+  // Drops everything still queued, so that the speaker falls silent at once.
+  void Silence(double nowSeconds);
+
+  // Whether sound is still waiting in the queue for the device to take it.
+  bool StillQueued() const;
+
+  // How long the device holds sound after taking it from the queue.
+  double BufferSeconds() const { return bufferSeconds_; }
+
+  bool HasDevice() const { return device_ != 0; }
+
+ private:
+  std::uint32_t device_ = 0;
+  double bufferSeconds_;
+  double playedUntilSeconds_ = 0;
+};
+
+}  // namespace vk

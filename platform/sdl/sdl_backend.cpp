@@ -1,0 +1,104 @@
+// The backend's polling: taking in events, presenting changed pictures, idling, and quitting.
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/sdl/local_clock.h"
+#include "platform/sdl/pointer_arrow.h"
+#include "platform/stop.h"
+
+namespace vk {
+
+SdlBackend::SdlBackend() {
+  pacer_.SetRefreshHz(video_.RefreshHz());
+  int x = 0;
+  int y = 0;
+  pointerInWindow_ = video_.PointerOverWindow(x, y);
+  if (pointerInWindow_) pointer_.MoveTo(x, y);
+}
+
+void SdlBackend::Pump(const Screen& screen) {
+  screen_ = &screen;
+  const bool eventsCame = TakeEvents();
+  const bool presented = PresentIfDue(false);
+  if (quitRequested_) EndOnQuitRequest();
+  if (eventsCame || presented) return;
+  // Nothing happened: the program is polling in a loop. Sleep until the next event (or
+  // a little while), so that the loop costs next to nothing yet input wakes it at once.
+  if (SDL_WaitEventTimeout(nullptr, IdleWaitFor()) == 1) {
+    TakeEvents();
+    PresentIfDue(false);
+    if (quitRequested_) EndOnQuitRequest();
+  }
+}
+
+// The one place where a quit request (the window closed, SIGINT or SIGTERM, which SDL
+// turns into the same quit event) ends the program. The request is used up, so that
+// anything the program still does on its way out runs normally.
+void SdlBackend::EndOnQuitRequest() {
+  quitRequested_ = false;
+  throw ProgramEnd{EndReason::Quit};
+}
+
+double SdlBackend::SecondsSinceMidnight() {
+  return LocalSecondsSinceMidnight();
+}
+
+std::string SdlBackend::NextKey() {
+  return keys_.Pop();
+}
+
+PointerSample SdlBackend::SamplePointer() {
+  return pointer_.Sample(SteadySeconds());
+}
+
+void SdlBackend::ConfinePointer(int xMin, int yMin, int xMax, int yMax) {
+  pointer_.Confine(xMin, yMin, xMax, yMax);
+}
+
+void SdlBackend::TextScreenLine(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+SdlBackend::Picture SdlBackend::WantedPicture() const {
+  Picture wanted;
+  wanted.screenVersion = screen_->version;
+  wanted.arrowShown = pointerVisible_ && pointerInWindow_;
+  if (wanted.arrowShown) {
+    wanted.arrowX = pointer_.X();
+    wanted.arrowY = pointer_.Y();
+  }
+  return wanted;
+}
+
+// Shows the screen when it, the arrow or the window changed, at most once per display
+// refresh unless `atOnce` (a blocking call is about to begin). Returns whether it did.
+bool SdlBackend::PresentIfDue(bool atOnce) {
+  if (screen_ == nullptr) return false;
+  const Picture wanted = WantedPicture();
+  if (!repaint_ && wanted == shown_) return false;
+  const double now = SteadySeconds();
+  if (!atOnce && !pacer_.MayPresent(now)) return false;
+  video_.Present(*screen_, [&wanted](ArgbFrame frame) {
+    if (wanted.arrowShown) DrawArrow(frame, wanted.arrowX, wanted.arrowY);
+  });
+  pacer_.Presented(now);
+  shown_ = wanted;
+  repaint_ = false;
+  return true;
+}
+
+// The idle wait, cut short when a held-back change may be shown sooner.
+int SdlBackend::IdleWaitFor() const {
+  if (screen_ == nullptr || (!repaint_ && WantedPicture() == shown_)) return IdleWaitMilliseconds;
+  const double untilAllowed = pacer_.SecondsUntilAllowed(SteadySeconds());
+  return std::clamp(static_cast<int>(std::ceil(untilAllowed * 1000)), 1, IdleWaitMilliseconds);
+}
+
+}  // namespace vk

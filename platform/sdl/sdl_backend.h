@@ -1,0 +1,88 @@
+// The real machine for the program: a window with keyboard and mouse, a speaker, the clock.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/sdl/pointer_latch.h"
+#include "platform/sdl/present_pacer.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_video.h"
+#include "platform/sdl/type_ahead.h"
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+
+namespace vk {
+
+class SdlBackend final : public Backend {
+ public:
+  // How long a poll that found nothing to do waits for the next event: short enough
+  // that the program's timing (hundredths of a second) does not notice it, long enough
+  // that the program's polling does not keep a processor core busy. An event ends the
+  // wait at once.
+  static constexpr int IdleWaitMilliseconds = 10;
+
+  // Opens the window and the speaker. Throws ProgramStop when no window can be opened.
+  SdlBackend();
+
+  void Pump(const Screen& screen) override;
+  double SecondsSinceMidnight() override;
+  std::string NextKey() override;
+
+  bool PointerPresent() override { return true; }
+  void SetPointerVisible(bool visible) override { pointerVisible_ = visible; }
+  PointerSample SamplePointer() override;
+  void ConfinePointer(int xMin, int yMin, int xMax, int yMax) override;
+
+  void PlayTones(std::string_view music, const std::vector<Tone>& tones, bool foreground) override;
+  void Beep() override;
+
+  void TextScreenLine(std::string_view line) override;
+
+  // Called by the program's runner after a stop: shows the message over the last
+  // picture until a key is pressed or the window is closed.
+  void ShowStopMessage(std::string_view message);
+
+  SDL_Window* Window() const { return video_.Window(); }
+
+ private:
+  // What a present shows; a new present is needed only when it changes.
+  struct Picture {
+    std::uint64_t screenVersion = 0;
+    bool arrowShown = false;
+    int arrowX = 0;
+    int arrowY = 0;
+    friend bool operator==(const Picture&, const Picture&) = default;
+  };
+
+  bool TakeEvents();
+  void TakeEvent(const SDL_Event& event);
+  void TakeKeyPress(const SDL_KeyboardEvent& key);
+  void TakeWindowEvent(const SDL_Event& event);
+
+  Picture WantedPicture() const;
+  bool PresentIfDue(bool atOnce);
+  int IdleWaitFor() const;
+  void WaitUntil(double deadlineSeconds);
+
+  [[noreturn]] void EndOnQuitRequest();
+
+  SdlVideo video_;
+  SdlAudio audio_;
+  PresentPacer pacer_;
+  PointerLatch pointer_;
+  TypeAhead keys_;
+
+  const Screen* screen_ = nullptr;  // the screen of the last pump, shown by later presents
+  Picture shown_;
+  bool repaint_ = true;  // the window lost its picture (opened, resized, exposed)
+  bool pointerVisible_ = false;
+  bool pointerInWindow_ = false;
+  bool quitRequested_ = false;
+};
+
+}  // namespace vk

@@ -1,0 +1,109 @@
+// The backend's handling of the window's events: keys, pointer, window changes, quit.
+#include <SDL.h>
+
+#include "platform/sdl/key_translation.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace vk {
+
+namespace {
+
+int ButtonBit(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+      return LeftButton;
+    case SDL_BUTTON_RIGHT:
+      return RightButton;
+    case SDL_BUTTON_MIDDLE:
+      return MiddleButton;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+// Takes in every waiting event; returns whether there were any.
+bool SdlBackend::TakeEvents() {
+  SDL_Event event;
+  bool any = false;
+  while (SDL_PollEvent(&event) == 1) {
+    TakeEvent(event);
+    any = true;
+  }
+  return any;
+}
+
+void SdlBackend::TakeEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quitRequested_ = true;
+      break;
+    case SDL_KEYDOWN:
+      TakeKeyPress(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      for (std::string& key : KeysOfTypedText(event.text.text)) keys_.Push(std::move(key));
+      break;
+    case SDL_MOUSEMOTION:
+      // With the renderer's logical size set, SDL hands these over in screen pixels.
+      pointer_.MoveTo(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (const int bit = ButtonBit(event.button.button))
+        pointer_.SetButton(bit, event.type == SDL_MOUSEBUTTONDOWN, event.button.x, event.button.y);
+      break;
+    case SDL_WINDOWEVENT:
+      TakeWindowEvent(event);
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      video_.RecreateTexture();
+      repaint_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      repaint_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::TakeKeyPress(const SDL_KeyboardEvent& key) {
+  if (IsFullscreenToggle(key.keysym.scancode, key.keysym.mod)) {
+    if (key.repeat == 0) video_.ToggleFullscreen();
+    repaint_ = true;
+    return;
+  }
+  std::string text = KeyTextForPress(key.keysym.scancode, key.keysym.mod);
+  if (!text.empty()) keys_.Push(std::move(text));
+}
+
+void SdlBackend::TakeWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_ENTER:
+      pointerInWindow_ = true;
+      break;
+    case SDL_WINDOWEVENT_LEAVE:
+      // The system pointer shows again outside; an arrow left at the edge would be a second one.
+      pointerInWindow_ = false;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      video_.OutputSizeChanged();
+      repaint_ = true;
+      break;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      pacer_.SetRefreshHz(video_.RefreshHz());
+      repaint_ = true;
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+      repaint_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace vk

@@ -1,0 +1,57 @@
+// The backend's tunes and bell: synthesised, queued, and waited for with the window alive.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/local_clock.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/tone_synth.h"
+
+namespace vk {
+
+namespace {
+// After a tune's time is up, how much longer to let a slow device empty its queue, so the
+// tune's end is not cut off by the next sound or the program's end, yet a stuck device
+// never holds the program up.
+constexpr double DrainGraceSeconds = 0.25;
+}  // namespace
+
+void SdlBackend::PlayTones(std::string_view /*music*/, const std::vector<Tone>& tones, bool foreground) {
+  // What the program drew before the tune stays on view while it plays.
+  PresentIfDue(true);
+  if (quitRequested_) return;  // the next pump ends the program
+  const double playedSeconds = audio_.Play(SynthesiseTones(tones), SteadySeconds());
+  if (!foreground) return;
+  // Timed by the wall clock: some drivers empty their queue faster or slower than they play.
+  WaitUntil(playedSeconds + audio_.BufferSeconds());
+  const double drainLimit = SteadySeconds() + DrainGraceSeconds;
+  while (!quitRequested_ && audio_.StillQueued() && SteadySeconds() < drainLimit)
+    WaitUntil(SteadySeconds() + 0.005);
+}
+
+void SdlBackend::Beep() {
+  const Tone bell = BellTone();
+  audio_.Play(SynthesiseTones({&bell, 1}), SteadySeconds());
+}
+
+// Keeps the window alive until `deadlineSeconds`: events are taken in (keys typed now are
+// read later), changes are shown. A quit request silences the speaker and ends the wait
+// early; it stays pending, so the program's next pump ends the program.
+void SdlBackend::WaitUntil(double deadlineSeconds) {
+  for (;;) {
+    TakeEvents();
+    PresentIfDue(false);
+    if (quitRequested_) {
+      audio_.Silence(SteadySeconds());
+      return;
+    }
+    const double remainingSeconds = deadlineSeconds - SteadySeconds();
+    if (remainingSeconds <= 0) return;
+    const int waitMilliseconds =
+        std::clamp(static_cast<int>(std::ceil(remainingSeconds * 1000)), 1, IdleWaitFor());
+    SDL_WaitEventTimeout(nullptr, waitMilliseconds);
+  }
+}
+
+}  // namespace vk

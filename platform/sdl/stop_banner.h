@@ -1,0 +1,27 @@
+// The band that shows why the program stopped, drawn over its last picture.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/sdl/frame_conversion.h"
+
+namespace vk {
+
+constexpr int StopBannerTop = 200;
+constexpr int StopBannerHeight = 80;
+constexpr int StopMessageTop = StopBannerTop + 16;
+constexpr int StopHintTop = StopBannerTop + 48;
+constexpr int StopMessageColumns = 78;
+constexpr std::uint32_t StopBannerArgb = ArgbPixel(128, 0, 0);
+constexpr std::uint32_t StopTextArgb = ArgbPixel(255, 255, 255);
+constexpr std::string_view StopHint = "Press any key to close";
+
+// Called once when the program has stopped: draws a dark red band across the frame
+// with the message (cut to one line) and the hint centred on it in white.
+void DrawStopBanner(ArgbFrame frame, std::string_view message);
+
+// The left edge of a line of text centred on the screen.
+int CentredTextLeft(std::string_view text);
+
+}  // namespace vk
