@@ -1,0 +1,125 @@
+// The SDL backend's ways out: a quit request ends the program; a stop shows its message.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <optional>
+#include <thread>
+
+#include "platform/font.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/stop_banner.h"
+#include "platform/stop.h"
+#include "tests/sdl/sdl_test_support.h"
+
+namespace vk {
+namespace {
+
+class QuitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sdltest::UseDummyDrivers();
+    backend_.emplace();
+  }
+  // The reason the pump ended the program with, or nothing when it went on.
+  std::optional<EndReason> PumpEnds() {
+    try {
+      for (int i = 0; i < 3; ++i) backend_->Pump(screen_);
+    } catch (const ProgramEnd& end) {
+      return end.reason;
+    }
+    return std::nullopt;
+  }
+  Screen screen_;
+  std::optional<SdlBackend> backend_;
+};
+
+TEST_F(QuitTest, PumpGoesOnWithoutARequest) {
+  EXPECT_EQ(PumpEnds(), std::nullopt);
+}
+
+TEST_F(QuitTest, ClosingTheWindowEndsTheProgramAsAQuit) {
+  sdltest::PushQuit();
+  EXPECT_EQ(PumpEnds(), EndReason::Quit);
+}
+
+// Asked to terminate from outside (Ctrl+C in a terminal, a session ending): the same quit.
+class SignalQuitTest : public QuitTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SignalQuitTest, SignalEndsTheProgramAsAQuit) {
+  std::raise(GetParam());
+  EXPECT_EQ(PumpEnds(), EndReason::Quit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalQuitTest, ::testing::Values(SIGINT, SIGTERM),
+                         [](const auto& info) { return info.param == SIGINT ? "Interrupt" : "Terminate"; });
+
+// The request is used up by the end it causes: whatever the program still does on its
+// way out (saving the player's credits) is not cut off by the same request again.
+TEST_F(QuitTest, OneRequestEndsTheProgramOnce) {
+  sdltest::PushQuit();
+  ASSERT_EQ(PumpEnds(), EndReason::Quit);
+  EXPECT_EQ(PumpEnds(), std::nullopt);
+}
+
+// Returns whether ShowStopMessage came back within the time, after `act` ran.
+template <typename Act>
+bool StopMessageEndsAfter(SdlBackend& backend, Act act) {
+  std::thread actor([act] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    act();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  backend.ShowStopMessage("Illegal function call");
+  actor.join();
+  return std::chrono::steady_clock::now() - start < std::chrono::seconds(5);
+}
+
+TEST_F(QuitTest, StopMessageStaysUntilAKey) {
+  EXPECT_TRUE(StopMessageEndsAfter(*backend_, [] { sdltest::PushKeyDown(SDL_SCANCODE_SPACE); }));
+}
+
+TEST_F(QuitTest, StopMessageStaysUntilTheWindowIsClosed) {
+  EXPECT_TRUE(StopMessageEndsAfter(*backend_, [] { sdltest::PushQuit(); }));
+}
+
+// The message is written in the program's own characters, white on the band, centred.
+TEST(StopBannerTest, MessageAndHintStandCentredOnTheBand) {
+  std::vector<std::uint32_t> pixels(ScreenWidth * ScreenHeight, 0xFF123456u);
+  const ArgbFrame frame{pixels.data(), ScreenWidth};
+  const std::string message = "File not found";
+  DrawStopBanner(frame, message);
+  auto lit = [&](std::string_view text, int index, int top, int column, int row) {
+    const int x = CentredTextLeft(text) + index * GlyphWidth + column;
+    return pixels[(top + row) * ScreenWidth + x];
+  };
+  for (const auto& [text, top] :
+       {std::pair<std::string_view, int>{message, StopMessageTop}, {StopHint, StopHintTop}})
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const Glyph& glyph = GlyphFor(static_cast<unsigned char>(text[i]));
+      for (int row = 0; row < GlyphHeight; ++row)
+        for (int column = 0; column < GlyphWidth; ++column) {
+          const bool on = (glyph[row] << column) & 0x80;
+          ASSERT_EQ(lit(text, static_cast<int>(i), top, column, row), on ? StopTextArgb : StopBannerArgb)
+              << "'" << text[i] << "' at glyph pixel (" << column << ", " << row << ")";
+        }
+    }
+  // The band spans its rows edge to edge, and leaves the rest of the picture alone.
+  EXPECT_EQ(pixels[StopBannerTop * ScreenWidth], StopBannerArgb);
+  EXPECT_EQ(pixels[(StopBannerTop + StopBannerHeight - 1) * ScreenWidth + ScreenWidth - 1], StopBannerArgb);
+  EXPECT_EQ(pixels[(StopBannerTop - 1) * ScreenWidth], 0xFF123456u);
+  EXPECT_EQ(pixels[(StopBannerTop + StopBannerHeight) * ScreenWidth], 0xFF123456u);
+}
+
+// Only the first line shows, and only as much of it as fits between the screen's edges.
+TEST(StopBannerTest, OverlongMessageIsCutToWhatFitsOnOneLine) {
+  const std::string firstLine = "Cannot open " + std::string(100, 'W');
+  std::vector<std::uint32_t> cut(ScreenWidth * ScreenHeight, 0);
+  DrawStopBanner({cut.data(), ScreenWidth}, firstLine + "\nsecond line");
+  std::vector<std::uint32_t> fitting(ScreenWidth * ScreenHeight, 0);
+  DrawStopBanner({fitting.data(), ScreenWidth}, firstLine.substr(0, StopMessageColumns));
+  EXPECT_TRUE(cut == fitting);
+}
+
+}  // namespace
+}  // namespace vk

@@ -1,0 +1,138 @@
+// The SDL backend's tunes and bell: waiting, not waiting, staying responsive, real output.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <thread>
+
+#include "platform/sdl/sdl_backend.h"
+#include "platform/stop.h"
+#include "platform/tone_synth.h"
+#include "tests/sdl/sdl_test_support.h"
+#include "tests/sdl/sound_analysis.h"
+
+namespace vk {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// "MN o1 L16 F < o0 L6 F": about 0.46 s in all.
+const std::vector<Tone> LoseTune = {{175, 0.109375, 0.015625}, {87, 0.291667, 0.041667}};
+const double LoseTuneSeconds = TotalSeconds(LoseTune);
+
+struct AudioCase {
+  const char* name;
+  const char* driver;
+};
+
+// A working device, and none at all: the timing must be the same.
+const AudioCase AudioCases[] = {
+    {"DummyDevice", "dummy"},
+    {"NoDevice", "no-such-audio-driver"},
+};
+
+void PrintTo(const AudioCase& c, std::ostream* out) { *out << c.name; }
+
+class TuneTimingTest : public ::testing::TestWithParam<AudioCase> {
+ protected:
+  void SetUp() override {
+    sdltest::UseDummyDrivers(GetParam().driver);
+    backend_.emplace();
+  }
+  Screen screen_;
+  std::optional<SdlBackend> backend_;
+};
+
+TEST_P(TuneTimingTest, ForegroundTuneReturnsOnlyAfterItsLength) {
+  const auto start = Clock::now();
+  backend_->PlayTones("", LoseTune, true);
+  EXPECT_GE(SecondsSince(start), LoseTuneSeconds);
+}
+
+// Neither waits for its sound: ten of them together take less time than one tune's note.
+TEST_P(TuneTimingTest, BellAndBackgroundTuneDoNotHoldTheCallerUp) {
+  const auto start = Clock::now();
+  for (int i = 0; i < 10; ++i) backend_->Beep();
+  EXPECT_LT(SecondsSince(start), 10 * BellSeconds / 2);
+  const auto backgroundStart = Clock::now();
+  backend_->PlayTones("", LoseTune, false);
+  EXPECT_LT(SecondsSince(backgroundStart), LoseTuneSeconds / 2);
+}
+
+TEST_P(TuneTimingTest, KeysTypedDuringATuneAreReadAfterIt) {
+  backend_->Pump(screen_);
+  std::thread typist([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    sdltest::PushText("7");
+    sdltest::PushKeyDown(SDL_SCANCODE_INSERT);
+  });
+  backend_->PlayTones("", LoseTune, true);
+  typist.join();
+  EXPECT_EQ(backend_->NextKey(), "7");
+  EXPECT_EQ(sdltest::Describe(backend_->NextKey()), "0+82");
+}
+
+// Closing the window while a tune plays cuts the tune short; the request is kept, so the
+// program's next pump ends the program.
+TEST_P(TuneTimingTest, QuitDuringATuneEndsItAndIsNotLost) {
+  backend_->Pump(screen_);
+  std::thread closer([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    sdltest::PushQuit();
+  });
+  const auto start = Clock::now();
+  backend_->PlayTones("", LoseTune, true);
+  const double tuneSeconds = SecondsSince(start);
+  closer.join();
+  EXPECT_LT(tuneSeconds, LoseTuneSeconds);
+  try {
+    backend_->Pump(screen_);
+    FAIL() << "the pump after the tune went on";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.reason, EndReason::Quit);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Audio, TuneTimingTest, ::testing::ValuesIn(AudioCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The sound that reaches the device, recorded by SDL's disk driver: the device is opened
+// in the synthesiser's format, and the whole tune gets there at its pitches.
+TEST(SoundOutputTest, TuneReachesTheDeviceAtItsPitches) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("vk-sdl-audio-" + std::to_string(getpid()) + ".raw");
+  sdltest::UseDummyDrivers("disk");
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  const std::vector<int> pitches = {523, 587, 659, 699, 784, 880, 988, 1047};
+  std::vector<Tone> tones;
+  for (int hz : pitches) tones.push_back({hz, 0.109375, 0.015625});
+  {
+    SdlBackend backend;
+    backend.PlayTones("", tones, true);
+    // The disk driver writes at its own pace; let it take the rest of the queue.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(file);
+  std::vector<std::int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  const std::vector<sdltest::NoteSegment> notes = sdltest::FindNotes(samples, SynthSampleRateHz);
+  ASSERT_EQ(notes.size(), pitches.size());
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    EXPECT_NEAR(notes[i].frequencyHz, pitches[i], pitches[i] * 0.01) << "note " << i + 1;
+    EXPECT_NEAR(notes[i].length / double{SynthSampleRateHz}, 0.109375, 0.005) << "note " << i + 1;
+  }
+}
+
+}  // namespace
+}  // namespace vk
