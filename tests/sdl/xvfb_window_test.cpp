@@ -1,0 +1,227 @@
+// The real game under an X server: its window shows the program's screen pixel for pixel.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "frame/run_program.h"
+#include "platform/backend.h"
+#include "platform/stop.h"
+#include "tests/sdl/child_process.h"
+#include "tests/sdl/sdl_test_support.h"
+#include "tests/sdl/xwd_image.h"
+
+namespace vk {
+namespace {
+
+namespace fs = std::filesystem;
+using sdltest::ChildProcess;
+using sdltest::CommandOutput;
+
+// Runs the program in-process on a machine that gives no key and no click, until it has
+// waited a while for a key: the stage the real game sits at while the test looks at it.
+class WaitingStageRecorder final : public Backend {
+ public:
+  static constexpr int EmptyReadsAtTheWait = 500;
+
+  void Pump(const Screen& screen) override { screen_ = &screen; }
+  double SecondsSinceMidnight() override { return 43200 + 0.001 * ++clockReads_; }
+  std::string NextKey() override {
+    if (++emptyReads_ >= EmptyReadsAtTheWait) {
+      captured = *screen_;
+      throw ProgramEnd{EndReason::Script};
+    }
+    return "";
+  }
+  bool PointerPresent() override { return true; }
+  void SetPointerVisible(bool visible) override { pointerVisible = visible; }
+  PointerSample SamplePointer() override { return {320, 240, 0}; }
+  void ConfinePointer(int, int, int, int) override {}
+  void PlayTones(std::string_view, const std::vector<Tone>&, bool) override {}
+  void Beep() override {}
+  void TextScreenLine(std::string_view line) override { lines.emplace_back(line); }
+
+  Screen captured;
+  std::vector<std::string> lines;
+  bool pointerVisible = false;
+
+ private:
+  const Screen* screen_ = nullptr;
+  int clockReads_ = 0;
+  int emptyReads_ = 0;
+};
+
+class ScratchDirectory {
+ public:
+  ScratchDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "vk-xvfb-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~ScratchDirectory() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// A copy of the game's data files, as a player's directory would hold them.
+fs::path CopyOfData(const fs::path& into) {
+  fs::create_directories(into);
+  const fs::path data = fs::path(VK_SOURCE_DIR) / "data";
+  if (fs::exists(data)) fs::copy(data, into, fs::copy_options::recursive);
+  return into;
+}
+
+Screen ScreenAtTheWaitingStage(const fs::path& directory, std::vector<std::string>& lines,
+                               bool& pointerVisible) {
+  const fs::path before = fs::current_path();
+  fs::current_path(directory);
+  WaitingStageRecorder recorder;
+  InstallBackend(recorder);
+  ResetPlatformState();
+  try {
+    RunProgram();
+  } catch (const ProgramEnd&) {
+  } catch (const ProgramStop& stop) {
+    ADD_FAILURE() << "the program stopped in-process: " << stop.message;
+  }
+  fs::current_path(before);
+  lines = recorder.lines;
+  pointerVisible = recorder.pointerVisible;
+  return recorder.captured;
+}
+
+// Starts an X server on a display number it picks itself.
+std::unique_ptr<ChildProcess> StartXServer(std::string& display) {
+  int fds[2];
+  if (pipe(fds) != 0) return nullptr;
+  ChildProcess::Options options;
+  options.arguments = {"Xvfb",      "-displayfd", std::to_string(fds[1]), "-screen", "0", "2048x1536x24",
+                       "-nolisten", "tcp"};
+  options.errorFile = "/dev/null";
+  auto server = std::make_unique<ChildProcess>(options);
+  close(fds[1]);
+  std::string number;
+  char c;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(fds[0]);
+  if (number.empty()) return nullptr;
+  display = ":" + number;
+  return server;
+}
+
+class XvfbWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xwd", "xdotool"})
+      if (!sdltest::FindOnPath(tool)) GTEST_SKIP() << tool << " is not installed";
+    server_ = StartXServer(display_);
+    ASSERT_NE(server_, nullptr) << "Xvfb did not start";
+  }
+
+  std::optional<std::string> X(const std::string& command) {
+    return CommandOutput("DISPLAY=" + display_ + " " + command + " 2>/dev/null");
+  }
+
+  std::string FindWindow(ChildProcess& game) {
+    for (int attempt = 0; attempt < 150 && game.Running(); ++attempt) {
+      if (auto found = X("xdotool search --name '^VASK KENO$'")) {
+        std::istringstream ids(*found);
+        std::string id;
+        if (ids >> id) return id;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return "";
+  }
+
+  std::optional<sdltest::XwdImage> Screenshot(const std::string& window) {
+    const auto dump = X("xwd -silent -id " + window);
+    if (!dump) return std::nullopt;
+    return sdltest::DecodeXwd(*dump);
+  }
+
+  std::unique_ptr<ChildProcess> server_;
+  std::string display_;
+};
+
+// The first window pixel that does not show the screen at `scale`, described; empty when
+// the whole window is the screen at that scale.
+std::string FirstDifference(const sdltest::XwdImage& shot, const Screen& screen, int scale) {
+  if (shot.width != ScreenWidth * scale || shot.height != ScreenHeight * scale)
+    return "window is " + std::to_string(shot.width) + " x " + std::to_string(shot.height);
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) {
+      const int colour = screen.At(x / scale, y / scale);
+      const std::uint32_t expected = sdltest::ExpectedArgb(screen.palette[colour]) & 0xFFFFFF;
+      if (shot.At(x, y) != expected)
+        return "window pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
+               std::to_string(shot.At(x, y)) + ", screen pixel (" + std::to_string(x / scale) + ", " +
+               std::to_string(y / scale) + ") has colour " + std::to_string(colour) + " = " +
+               std::to_string(expected);
+    }
+  return "";
+}
+
+std::vector<std::string> LinesOf(const fs::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(XvfbWindowTest, WindowShowsTheScreenAtEveryWholeScale) {
+  ScratchDirectory scratch;
+  std::vector<std::string> expectedLines;
+  bool pointerShown = false;
+  const Screen expected =
+      ScreenAtTheWaitingStage(CopyOfData(scratch.Path() / "in-process"), expectedLines, pointerShown);
+  ASSERT_FALSE(pointerShown) << "the arrow would cover part of the screen at this stage";
+
+  const fs::path output = scratch.Path() / "stdout.txt";
+  ChildProcess game(ChildProcess::Options{.arguments = {VK_GAME_EXE},
+                                          .environment = {{"DISPLAY", display_},
+                                                          {"SDL_VIDEODRIVER", std::nullopt},
+                                                          {"SDL_RENDER_DRIVER", "software"},
+                                                          {"SDL_AUDIODRIVER", "dummy"}},
+                                          .directory = CopyOfData(scratch.Path() / "game").string(),
+                                          .outputFile = output.string(),
+                                          .errorFile = (scratch.Path() / "stderr.txt").string()});
+  const std::string window = FindWindow(game);
+  ASSERT_FALSE(window.empty()) << "no game window appeared";
+  X("xdotool mousemove 0 0");  // off the window, which stands centred on the screen
+
+  // The window opens at scale 3 on this 2048 x 1536 screen; then it is made smaller.
+  for (int scale : {3, 2, 1}) {
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    if (scale != 3)
+      X("xdotool windowsize " + window + " " + std::to_string(ScreenWidth * scale) + " " +
+        std::to_string(ScreenHeight * scale));
+    std::string difference = "no screenshot";
+    for (int attempt = 0; attempt < 100 && !difference.empty() && game.Running(); ++attempt) {
+      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (const auto shot = Screenshot(window)) difference = FirstDifference(*shot, expected, scale);
+    }
+    EXPECT_EQ(difference, "");
+  }
+
+  // Asked to terminate, the game ends as a quit: status 0.
+  game.Signal(SIGTERM);
+  const std::optional<int> status = game.WaitForExit(10);
+  ASSERT_TRUE(status.has_value()) << "the game did not end on SIGTERM";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status;
+  // What it wrote on the text screen also went to standard output, line by line.
+  EXPECT_EQ(LinesOf(output), expectedLines);
+}
+
+}  // namespace
+}  // namespace vk
