@@ -20,10 +20,10 @@ namespace vk {
 
 class SdlBackend final : public Backend {
  public:
-  // How long a poll that found nothing to do waits for the next event: short enough
-  // that the program's timing (hundredths of a second) does not notice it, long enough
-  // that the program's polling does not keep a processor core busy. An event ends the
-  // wait at once.
+  // How long a pump that found nothing to do waits for the next event: one step of the
+  // program's clock (it reads hundredths of a second), so a timed wait ends at most one
+  // step late, while the program's polling costs a percent or so of one core instead of
+  // all of it. An event ends the wait at once, so input is never held up by it.
   static constexpr int IdleWaitMilliseconds = 10;
 
   // Opens the window and the speaker. Throws ProgramStop when no window can be opened.

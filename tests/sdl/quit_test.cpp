@@ -47,6 +47,11 @@ TEST_F(QuitTest, ClosingTheWindowEndsTheProgramAsAQuit) {
 class SignalQuitTest : public QuitTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SignalQuitTest, SignalEndsTheProgramAsAQuit) {
+  // A program started in the background by a script inherits an ignored SIGINT and
+  // rightly keeps it ignored; there is nothing to test then.
+  struct sigaction current {};
+  sigaction(GetParam(), nullptr, &current);
+  if (current.sa_handler == SIG_IGN) GTEST_SKIP() << "the signal is ignored in this process";
   std::raise(GetParam());
   EXPECT_EQ(PumpEnds(), EndReason::Quit);
 }
