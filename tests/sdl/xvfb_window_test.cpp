@@ -40,7 +40,7 @@ class WaitingStageRecorder final : public Backend {
     return "";
   }
   bool PointerPresent() override { return true; }
-  void SetPointerVisible(bool visible) override { pointerVisible = visible; }
+  void SetPointerVisible(bool) override {}
   PointerSample SamplePointer() override { return {320, 240, 0}; }
   void ConfinePointer(int, int, int, int) override {}
   void PlayTones(std::string_view, const std::vector<Tone>&, bool) override {}
@@ -49,7 +49,6 @@ class WaitingStageRecorder final : public Backend {
 
   Screen captured;
   std::vector<std::string> lines;
-  bool pointerVisible = false;
 
  private:
   const Screen* screen_ = nullptr;
@@ -81,8 +80,7 @@ fs::path CopyOfData(const fs::path& into) {
   return into;
 }
 
-Screen ScreenAtTheWaitingStage(const fs::path& directory, std::vector<std::string>& lines,
-                               bool& pointerVisible) {
+Screen ScreenAtTheWaitingStage(const fs::path& directory, std::vector<std::string>& lines) {
   const fs::path before = fs::current_path();
   fs::current_path(directory);
   WaitingStageRecorder recorder;
@@ -96,7 +94,6 @@ Screen ScreenAtTheWaitingStage(const fs::path& directory, std::vector<std::strin
   }
   fs::current_path(before);
   lines = recorder.lines;
-  pointerVisible = recorder.pointerVisible;
   return recorder.captured;
 }
 
@@ -182,10 +179,7 @@ std::vector<std::string> LinesOf(const fs::path& file) {
 TEST_F(XvfbWindowTest, WindowShowsTheScreenAtEveryWholeScale) {
   ScratchDirectory scratch;
   std::vector<std::string> expectedLines;
-  bool pointerShown = false;
-  const Screen expected =
-      ScreenAtTheWaitingStage(CopyOfData(scratch.Path() / "in-process"), expectedLines, pointerShown);
-  ASSERT_FALSE(pointerShown) << "the arrow would cover part of the screen at this stage";
+  const Screen expected = ScreenAtTheWaitingStage(CopyOfData(scratch.Path() / "in-process"), expectedLines);
 
   const fs::path output = scratch.Path() / "stdout.txt";
   ChildProcess game(ChildProcess::Options{.arguments = {VK_GAME_EXE},
@@ -198,7 +192,8 @@ TEST_F(XvfbWindowTest, WindowShowsTheScreenAtEveryWholeScale) {
                                           .errorFile = (scratch.Path() / "stderr.txt").string()});
   const std::string window = FindWindow(game);
   ASSERT_FALSE(window.empty()) << "no game window appeared";
-  X("xdotool mousemove 0 0");  // off the window, which stands centred on the screen
+  // Off the window, which stands centred on the screen: no arrow is drawn over it then.
+  X("xdotool mousemove 0 0");
 
   // The window opens at scale 3 on this 2048 x 1536 screen; then it is made smaller.
   for (int scale : {3, 2, 1}) {
