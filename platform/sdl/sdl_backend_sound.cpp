@@ -15,19 +15,22 @@ namespace {
 // tune's end is not cut off by the next sound or the program's end, yet a stuck device
 // never holds the program up.
 constexpr double DrainGraceSeconds = 0.25;
+constexpr double DrainCheckSeconds = 0.005;
 }  // namespace
 
 void SdlBackend::PlayTones(std::string_view /*music*/, const std::vector<Tone>& tones, bool foreground) {
-  // What the program drew before the tune stays on view while it plays.
+  // What the program drew just before the tune is shown now, whatever the pacing, and
+  // stays on view while it plays.
   PresentIfDue(true);
   if (quitRequested_) return;  // the next pump ends the program
   const double playedSeconds = audio_.Play(SynthesiseTones(tones), SteadySeconds());
   if (!foreground) return;
-  // Timed by the wall clock: some drivers empty their queue faster or slower than they play.
+  // Timed by the clock, not by the queue: some drivers empty their queue faster or
+  // slower than they play it.
   WaitUntil(playedSeconds + audio_.BufferSeconds());
   const double drainLimit = SteadySeconds() + DrainGraceSeconds;
   while (!quitRequested_ && audio_.StillQueued() && SteadySeconds() < drainLimit)
-    WaitUntil(SteadySeconds() + 0.005);
+    WaitUntil(SteadySeconds() + DrainCheckSeconds);
 }
 
 void SdlBackend::Beep() {
