@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,25 +16,36 @@ class TestBackend : public Backend {
  public:
   void Pump(const Screen&) override {
     ++pumps;
+    if (onPump) onPump(pumps);
     clockSeconds += secondsPerPump;
     if (clockSeconds >= 86400.0) clockSeconds -= 86400.0;  // the clock falls back at midnight
   }
   double SecondsSinceMidnight() override { return clockSeconds; }
   std::string NextKey() override {
+    events.push_back("key");
     if (keys.empty()) return {};
     std::string key = keys.front();
     keys.pop_front();
     return key;
   }
   bool PointerPresent() override { return pointerPresent; }
-  void SetPointerVisible(bool visible) override { pointerVisible = visible; }
-  PointerSample SamplePointer() override { return pointer; }
+  void SetPointerVisible(bool visible) override {
+    pointerVisible = visible;
+    events.push_back(visible ? "show" : "hide");
+  }
+  PointerSample SamplePointer() override {
+    events.push_back("sample");
+    return pointer;
+  }
   void ConfinePointer(int xMin, int yMin, int xMax, int yMax) override { range = {xMin, yMin, xMax, yMax}; }
   void PlayTones(std::string_view music, const std::vector<Tone>& played, bool) override {
     tunes.emplace_back(music);
     tones = played;
   }
-  void Beep() override { ++beeps; }
+  void Beep() override {
+    ++beeps;
+    events.push_back("beep");
+  }
   void TextScreenLine(std::string_view line) override { textLines.emplace_back(line); }
 
   // Queues each character of `text` as a key.
@@ -41,6 +53,8 @@ class TestBackend : public Backend {
     for (const char c : text) keys.emplace_back(1, c);
   }
 
+  std::function<void(int pump)> onPump;  // runs at the start of every pump
+  std::vector<std::string> events;       // key reads, pointer samples, shows, hides and beeps, in order
   double clockSeconds = 43200.0;
   double secondsPerPump = 0.0;
   int pumps = 0;

@@ -1,0 +1,98 @@
+// The main loop's order of input: clicks before keys, keys discarded after a key-started action.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "frame/program_state.h"
+#include "frame/run_program.h"
+#include "platform/display.h"
+#include "platform/stop.h"
+#include "test_backend.h"
+
+namespace vk {
+namespace {
+
+const std::string DelKey("\0S", 2);
+
+// A picking game with no picks on a blank screen: every erase command beeps once, which
+// makes each dispatched erase visible in the backend's events.
+class MainLoopTest : public test::ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    SetGraphicsMode();
+    game.pickMode = PickMode::Picking;
+    game.boardClean = 1;
+    game.bet = 1;
+    mouse.buttonMask = 3.0f;
+  }
+
+  // Runs the loop until `pumps` input and clock calls have been made.
+  void RunLoop(int pumps) {
+    const auto previous = backend.onPump;
+    backend.onPump = [=, this](int pump) {
+      if (previous) previous(pump);
+      if (pump > pumps) throw ProgramEnd{EndReason::Kill};
+    };
+    EXPECT_THROW(MainLoop(), ProgramEnd);
+  }
+
+  // Presses and releases the left button over (x, y) at the given pumps.
+  void ClickAt(int x, int y, int pressPump, int releasePump) {
+    backend.pointer = PointerSample{x, y, 0};
+    backend.onPump = [=, this](int pump) {
+      if (pump == pressPump) backend.pointer.buttons = LeftButton;
+      if (pump == releasePump) backend.pointer.buttons = 0;
+    };
+  }
+};
+
+TEST_F(MainLoopTest, AKeyStartedActionDiscardsTheKeysTypedBehindIt) {
+  backend.keys = {DelKey, DelKey, DelKey};
+  RunLoop(40);
+  EXPECT_EQ(backend.beeps, 1);
+  EXPECT_TRUE(backend.keys.empty());
+}
+
+TEST_F(MainLoopTest, AKeyWithoutACommandStillDiscardsTheKeysBehindIt) {
+  backend.keys = {"a", DelKey, DelKey};
+  RunLoop(40);
+  EXPECT_EQ(backend.beeps, 0);
+  EXPECT_TRUE(backend.keys.empty());
+}
+
+// The erase switch is clicked; a Del typed while that action was running is read after it.
+TEST_F(MainLoopTest, KeysTypedDuringAClickStartedActionAreReadAfterIt) {
+  ClickAt(516, 296, 1, 3);
+  const auto click = backend.onPump;
+  backend.onPump = [=, this](int pump) {
+    click(pump);
+    if (pump == 3) backend.keys.push_back(DelKey);
+  };
+  RunLoop(40);
+  EXPECT_EQ(backend.beeps, 2);
+}
+
+TEST_F(MainLoopTest, APassThatReportsAClickReadsNoKey) {
+  ClickAt(450, 300, 1, 3);  // beside the board: no command
+  RunLoop(12);
+  // Pass 1: sample (pressed), key; pass 2: sample (released: the click), straight back to a sample.
+  const std::vector<std::string> expected = {"show", "sample", "key", "sample", "sample", "key"};
+  ASSERT_GE(backend.events.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(backend.events.begin(), backend.events.begin() + 6), expected);
+}
+
+TEST_F(MainLoopTest, APointerHiddenByAnActionIsShownByTheNextPoll) {
+  ClickAt(28, 60, 1, 3);  // number 1
+  RunLoop(12);
+  const auto hide = std::find(backend.events.begin(), backend.events.end(), "hide");
+  ASSERT_NE(hide, backend.events.end());
+  EXPECT_EQ(*(hide + 1), "show");
+  EXPECT_EQ(*(hide + 2), "sample");
+  EXPECT_EQ(std::count(backend.events.begin(), backend.events.end(), "hide"), 1);
+  EXPECT_EQ(game.picks, 1);
+  EXPECT_EQ(frame.command, NoCommand);
+}
+
+}  // namespace
+}  // namespace vk
