@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/headless/runner.h"
 #include "platform/headless/text_readback.h"
 #include "platform/screen.h"
@@ -35,6 +36,23 @@ struct ScenarioResult {
     return count;
   }
 };
+
+// Leaves the instructions screen and lets the main loop run on the game screen.
+inline const std::string ToTheGameScreen = "key Enter\nwait 0.5\n";
+
+// The words GetImage gives for a rectangle of the current screen.
+inline std::vector<Word> Capture(int x, int y, int width, int height) {
+  std::vector<Word> block(ImageBlockWords(width, height));
+  GetImage(x, y, x + width - 1, y + height - 1, block, 0);
+  return block;
+}
+
+// The image block that starts at `element` of a store, header included.
+inline std::vector<Word> StoredBlock(std::span<const Word> store, std::size_t element) {
+  const std::size_t words = ImageBlockWords(store[element], store[element + 1]);
+  return {store.begin() + static_cast<std::ptrdiff_t>(element),
+          store.begin() + static_cast<std::ptrdiff_t>(element + words)};
+}
 
 inline std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -74,7 +92,6 @@ class ScenarioTest : public ::testing::Test {
   }
 
   fs::path PathOf(const std::string& name) const { return directory_ / name; }
-
 
   // Row r (1 to 30) of the text read back from the last screen.
   static std::string TextRow(int row) {

@@ -11,11 +11,11 @@
 namespace vk {
 namespace {
 
+using test::Capture;
 using test::ScenarioResult;
 using test::ScenarioTest;
-
-// Leaves the instructions screen and lets the main loop run on the game screen.
-const std::string ToTheGameScreen = "key Enter\nwait 0.5\n";
+using test::StoredBlock;
+using test::ToTheGameScreen;
 
 // The middle of number n's cell on the screen.
 int CellMiddleX(int n) {
@@ -40,18 +40,6 @@ std::string ClickNumbers(const std::vector<int>& numbers) {
 const std::string ClickErase = "click 516 296\n";
 
 const std::vector<int> TenNumbers = {1, 12, 23, 34, 45, 56, 67, 78, 9, 80};
-
-std::vector<Word> Capture(int x, int y, int width, int height) {
-  std::vector<Word> block(ImageBlockWords(width, height));
-  GetImage(x, y, x + width - 1, y + height - 1, block, 0);
-  return block;
-}
-
-std::vector<Word> StoredBlock(std::span<const Word> store, std::size_t element) {
-  const std::size_t words = ImageBlockWords(store[element], store[element + 1]);
-  return {store.begin() + static_cast<std::ptrdiff_t>(element),
-          store.begin() + static_cast<std::ptrdiff_t>(element + words)};
-}
 
 // Whether number n's cell shows the given cell image, as last put there.
 bool CellShows(int n, int image) {

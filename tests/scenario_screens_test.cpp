@@ -12,24 +12,11 @@
 namespace vk {
 namespace {
 
+using test::Capture;
 using test::ReadFile;
 using test::ScenarioTest;
-
-// Leaves the instructions screen and lets the main loop run on the game screen.
-constexpr const char* ToTheGameScreen = "key Enter\nwait 0.5\n";
-
-// The words GetImage gives for a rectangle of the current screen.
-std::vector<Word> Capture(int x, int y, int width, int height) {
-  std::vector<Word> block(ImageBlockWords(width, height));
-  GetImage(x, y, x + width - 1, y + height - 1, block, 0);
-  return block;
-}
-
-// The image block that starts at `element` of a store, header included.
-std::vector<Word> StoredBlock(std::span<const Word> store, std::size_t element) {
-  const std::size_t words = ImageBlockWords(store[element], store[element + 1]);
-  return {store.begin() + static_cast<std::ptrdiff_t>(element), store.begin() + static_cast<std::ptrdiff_t>(element + words)};
-}
+using test::StoredBlock;
+using test::ToTheGameScreen;
 
 void ExpectArea(int x1, int y1, int x2, int y2, int colour, const char* what) {
   for (int y = y1; y <= y2; ++y) {
@@ -48,7 +35,9 @@ std::string Cells(int row, int first, int last) {
 void ExpectColour(int row, int first, int last, int colour) {
   for (int column = first; column <= last; ++column) {
     const int found = CellColour(CurrentScreen(), row, column);
-    if (found >= 0) EXPECT_EQ(found, colour) << "row " << row << " column " << column;
+    if (found >= 0) {
+      EXPECT_EQ(found, colour) << "row " << row << " column " << column;
+    }
   }
 }
 
@@ -123,7 +112,8 @@ class TextScreensTest : public ScenarioTest {};
 
 TEST_F(TextScreensTest, InstructionsScreenRowByRow) {
   Run("wait 0.5\ntext instructions.txt\n");
-  EXPECT_EQ(ReadFile(PathOf("instructions.txt")), ReadFile(std::string(VK_SOURCE_DIR) + "/tests/golden/instructions.txt"));
+  EXPECT_EQ(ReadFile(PathOf("instructions.txt")),
+            ReadFile(std::string(VK_SOURCE_DIR) + "/tests/golden/instructions.txt"));
   ExpectColour(5, 25, 53, 15);
   ExpectColour(7, 5, 19, 14);
   ExpectColour(22, 5, 13, 14);
@@ -133,7 +123,8 @@ TEST_F(TextScreensTest, InstructionsScreenRowByRow) {
 }
 
 TEST_F(TextScreensTest, InstructionsIgnoreClicksAndLeaveColourFourteenForTheLabel) {
-  const test::ScenarioResult result = Run("click 300 300\nclick 500 50 right\nwait 0.5\ntext still.txt\nkey Del\nwait 0.5\n");
+  const test::ScenarioResult result =
+      Run("click 300 300\nclick 500 50 right\nwait 0.5\ntext still.txt\nkey Del\nwait 0.5\n");
   EXPECT_NE(ReadFile(PathOf("still.txt")).find("<Press any key to continue>"), std::string::npos);
   ExpectColour(1, 61, 71, 14);  // the extended key Del ended the screen like any other key
 }
@@ -145,7 +136,8 @@ std::vector<std::pair<std::pair<int, int>, std::string>> ExpectedPayCells(const 
   for (int hits = 2; hits <= 10; ++hits) {
     for (int picks = 2; picks <= 10; ++picks) {
       const std::size_t at = 2 * static_cast<std::size_t>(11 * hits + picks);
-      const int value = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8));
+      const int value = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) |
+                                                  (static_cast<unsigned char>(bytes[at + 1]) << 8));
       const std::string shown = value == 0 ? std::string(5, ' ') : FormatNumber("#####", value);
       cells.push_back({{10 + 2 * (hits - 2), 15 + 6 * (picks - 2)}, shown});
     }
@@ -154,7 +146,8 @@ std::vector<std::pair<std::pair<int, int>, std::string>> ExpectedPayCells(const 
 }
 
 TEST_F(TextScreensTest, PayTableShowsExactlyTheNonZeroEntriesAndGivesTheGameBack) {
-  Run(std::string(ToTheGameScreen) + "snap before.png\nkey Ins\nwait 0.5\ntext pay.txt\nsnap pay.png\nkey x\nwait 0.5\nsnap after.png\n");
+  Run(ToTheGameScreen +
+      "snap before.png\nkey Ins\nwait 0.5\ntext pay.txt\nsnap pay.png\nkey x\nwait 0.5\nsnap after.png\n");
   const std::string pay = ReadFile(PathOf("pay.txt"));
   const auto row = [&](int r) { return pay.substr(static_cast<std::size_t>(r - 1) * 81, 80); };
   EXPECT_EQ(row(6).substr(31, 15), "NUMBERS  PICKED");
@@ -165,7 +158,8 @@ TEST_F(TextScreensTest, PayTableShowsExactlyTheNonZeroEntriesAndGivesTheGameBack
     EXPECT_EQ(row(place.first).substr(static_cast<std::size_t>(place.second - 1), 5), shown)
         << "row " << place.first << " column " << place.second;
   }
-  for (int hits = 2; hits <= 10; ++hits) EXPECT_EQ(row(10 + 2 * (hits - 2)).substr(11, 2), FormatNumber("##", hits));
+  for (int hits = 2; hits <= 10; ++hits)
+    EXPECT_EQ(row(10 + 2 * (hits - 2)).substr(11, 2), FormatNumber("##", hits));
   EXPECT_EQ(row(15)[9], 'H');
   EXPECT_EQ(row(21)[9], 'S');
   EXPECT_EQ(row(29).substr(27, 27), "<Press any key to continue>");
@@ -182,7 +176,7 @@ TEST_F(TextScreensTest, PayTableShowsExactlyTheNonZeroEntriesAndGivesTheGameBack
 TEST_F(TextScreensTest, AClickOfEitherButtonEndsThePayTable) {
   for (const char* button : {"left", "right"}) {
     SCOPED_TRACE(button);
-    Run(std::string(ToTheGameScreen) + "snap before.png\nkey Ins\nwait 0.5\nclick 500 300 " + button +
+    Run(ToTheGameScreen + "snap before.png\nkey Ins\nwait 0.5\nclick 500 300 " + button +
         "\nwait 0.5\nsnap after.png\n");
     const auto before = ReadIndexedPng(PathOf("before.png").string());
     const auto after = ReadIndexedPng(PathOf("after.png").string());
