@@ -35,11 +35,10 @@ std::string Digits(double magnitude, int decimals) {
   std::snprintf(buffer, sizeof buffer, "%.0Lf", scaled);
   std::string digits = buffer;
   if (decimals == 0) return digits;
-  if (static_cast<int>(digits.size()) <= decimals) {
-    digits.insert(0, static_cast<std::size_t>(decimals + 1) - digits.size(), '0');
-  }
-  digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
-  return digits;
+  const auto fraction = static_cast<std::size_t>(decimals);
+  if (digits.size() <= fraction) digits = std::string(fraction + 1 - digits.size(), '0') + digits;
+  const std::size_t point = digits.size() - fraction;
+  return digits.substr(0, point) + "." + digits.substr(point);
 }
 
 std::string NotANumber(double value) {
@@ -54,7 +53,7 @@ std::string FormatNumber(std::string_view picture, double value) {
   const Picture layout = ReadPicture(picture);
   std::string digits = Digits(std::fabs(value), layout.decimals);
   const bool allZero = digits.find_first_not_of("0.") == std::string::npos;
-  if (value < 0 && !allZero) digits.insert(0, "-");
+  if (value < 0 && !allZero) digits = "-" + digits;
   const int integerWidth = static_cast<int>(digits.size()) - (layout.decimals > 0 ? layout.decimals + 1 : 0);
   if (integerWidth > layout.places) return "%" + digits;
   return std::string(static_cast<std::size_t>(layout.places - integerWidth), ' ') + digits;
