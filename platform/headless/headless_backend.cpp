@@ -61,7 +61,7 @@ void HeadlessBackend::Pump(const Screen& screen) {
   bool ranCommand = false;
   while (LastCommandSeen()) {
     if (next_ >= script_.commands.size()) {
-      if (ranCommand) return;
+      if (ranCommand || options_.runPastScript) return;
       throw ProgramEnd{EndReason::Script};
     }
     Run(script_.commands[next_++], screen);
@@ -116,6 +116,10 @@ void HeadlessBackend::TextScreenLine(std::string_view line) {
 
 void HeadlessBackend::RecordWritten(std::string_view fileName, int record) {
   Log("record " + std::string(fileName) + " " + std::to_string(record));
+}
+
+void HeadlessBackend::Append(const Script& more) {
+  script_.commands.insert(script_.commands.end(), more.commands.begin(), more.commands.end());
 }
 
 void HeadlessBackend::Log(std::string_view event) {

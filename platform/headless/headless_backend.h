@@ -14,7 +14,8 @@ namespace vk {
 
 struct HeadlessOptions {
   bool noMouse = false;
-  bool realtime = false;  // the real clock and real waiting instead of the virtual clock
+  bool realtime = false;       // the real clock and real waiting instead of the virtual clock
+  bool runPastScript = false;  // the end of the script does not end the run; more may be appended
 };
 
 class HeadlessBackend : public Backend {
@@ -32,6 +33,9 @@ class HeadlessBackend : public Backend {
   void Beep() override;
   void TextScreenLine(std::string_view line) override;
   void RecordWritten(std::string_view fileName, int record) override;
+
+  // Adds commands behind those of the script, for a driver that decides as it goes.
+  void Append(const Script& more);
 
   // Writes one log line behind the current clock reading.
   void Log(std::string_view event);
