@@ -9,7 +9,7 @@ PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmo
 .PHONY: play test build deps configure data bench format clean
 
 play: build
-	cd data && ../$(BUILD_DIR)/vaskkeno
+	cd data && $(abspath $(BUILD_DIR))/vaskkeno
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
