@@ -1,6 +1,4 @@
 // Selecting the graphics mode, setting palette colours and clearing the screen.
-#include <algorithm>
-
 #include "platform/display.h"
 #include "platform/platform_state.h"
 #include "platform/stop.h"

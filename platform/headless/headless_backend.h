@@ -26,7 +26,8 @@ class HeadlessBackend : public Backend {
   double SecondsSinceMidnight() override;
   std::string NextKey() override;
   bool PointerPresent() override { return !options_.noMouse; }
-  void SetPointerVisible(bool visible) override { pointerVisible_ = visible; }
+  // The headless screen never shows a pointer, so showing and hiding change nothing.
+  void SetPointerVisible(bool) override {}
   PointerSample SamplePointer() override;
   void ConfinePointer(int xMin, int yMin, int xMax, int yMax) override;
   void PlayTones(std::string_view music, const std::vector<Tone>& tones, bool foreground) override;
@@ -44,7 +45,6 @@ class HeadlessBackend : public Backend {
   // has ended by itself.
   void RunRemainingOutputs(const Screen& screen);
 
-  bool PointerVisible() const { return pointerVisible_; }
   PointerSample Pointer() const { return pointer_; }
 
  private:
@@ -65,7 +65,6 @@ class HeadlessBackend : public Backend {
   std::deque<std::string> keys_;
   PointerSample pointer_{320, 240, 0};
   int xMin_ = 0, yMin_ = 0, xMax_ = ScreenWidth - 1, yMax_ = ScreenHeight - 1;
-  bool pointerVisible_ = false;
 };
 
 }  // namespace vk
