@@ -1,0 +1,148 @@
+// Where everything stands on the screens, and the game's palette: the one place that says
+// so. The game screen, the command mapping, the data-file builder and the tests read it.
+#pragma once
+
+namespace vk::layout {
+
+// A pixel position: the top-left corner at which a picture or a digit is put.
+struct Point {
+  int x;
+  int y;
+};
+
+// A rectangle of pixels, both corners included.
+struct Rect {
+  int x1, y1, x2, y2;
+  constexpr int Width() const { return x2 - x1 + 1; }
+  constexpr int Height() const { return y2 - y1 + 1; }
+  constexpr bool Contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
+// ---- The palette set at start-up: 6-bit red, green and blue levels of attributes 0 to 8.
+// Attributes 9 to 15 keep the standard colours of the graphics mode.
+struct PaletteEntry {
+  int attribute;
+  int red, green, blue;
+};
+inline constexpr PaletteEntry GamePalette[] = {
+    {0, 0, 27, 63},  {1, 63, 63, 63}, {2, 63, 18, 18}, {3, 63, 63, 63}, {4, 63, 50, 15},
+    {5, 56, 56, 56}, {6, 0, 27, 63},  {7, 48, 48, 48}, {8, 30, 30, 30},
+};
+
+// ---- Colours of the game screen (palette attributes).
+inline constexpr int BackgroundColour = 0;
+inline constexpr int HitSlotColour = 2;
+inline constexpr int MissSlotColour = 5;
+inline constexpr int FrameFillColour = 7;
+inline constexpr int FrameOutlineColour = 8;
+inline constexpr int NameColour = 10;
+inline constexpr int BalanceColour = 11;
+inline constexpr int LabelColour = 14;
+inline constexpr int TextColour = 15;
+
+// ---- The board: two blocks of four rows of ten 40-pixel cells, split by a divider band.
+inline constexpr int CellPitch = 40;
+inline constexpr int BoardLeft = 8;        // x of column 0
+inline constexpr int UpperBlockTop = 40;   // y of row 0
+inline constexpr int LowerBlockTop = 220;  // y of row 4
+inline constexpr Rect BoardArea{0, 32, 415, 387};
+inline constexpr Rect UpperBlock{8, 40, 407, 199};
+inline constexpr Rect LowerBlock{8, 221, 407, 379};
+inline constexpr Rect Divider{6, 200, 409, 220};
+
+// Column and row (0 to 9, 0 to 7) of number n.
+constexpr int CellColumn(int number) {
+  return (number - 1) % 10;
+}
+constexpr int CellRow(int number) {
+  return (number - 1) / 10;
+}
+
+// The grid cell of number n, from its top-left grid corner.
+constexpr Point GridCorner(int number) {
+  const int row = CellRow(number);
+  return {BoardLeft + CellPitch * CellColumn(number),
+          row < 4 ? UpperBlockTop + CellPitch * row : LowerBlockTop + CellPitch * (row - 4)};
+}
+
+// The rectangle a click must fall in to name number n. Rows 4 to 7 are counted from
+// y 60, so the lower block's click cells start 20 pixels below the upper block's pitch.
+constexpr Rect ClickCell(int number) {
+  const int column = CellColumn(number);
+  const int row = CellRow(number);
+  const int top = row < 4 ? 40 + CellPitch * row : 60 + CellPitch * row;
+  const int left = BoardLeft + CellPitch * column;
+  return {left, top, left + CellPitch - 1, top + CellPitch - 1};
+}
+
+// Grid lines of the board frame.
+inline constexpr int HorizontalGridLines[] = {80, 120, 160, 200, 220, 260, 300, 340};
+inline constexpr int HorizontalGridLeft = 7, HorizontalGridRight = 408;
+inline constexpr int VerticalGridFirst = 48, VerticalGridLast = 368;
+inline constexpr int UpperGridTop = 39, UpperGridBottom = 200;
+inline constexpr int LowerGridTop = 220, LowerGridBottom = 380;
+
+// ---- The switch column: six switches over the panel put at (480, 32). A click counts
+// strictly inside x 484..548 and strictly inside a band's low and high y.
+inline constexpr Point SwitchPanelCorner{480, 32};
+inline constexpr int SwitchColumnLow = 484, SwitchColumnHigh = 548;
+struct SwitchBand {
+  int low;
+  int high;
+};
+inline constexpr SwitchBand PayTableBand{36, 77};
+inline constexpr SwitchBand StatisticsBand{96, 137};
+inline constexpr SwitchBand CashOutBand{156, 197};
+inline constexpr SwitchBand BetBand{216, 257};
+inline constexpr SwitchBand EraseBand{276, 317};
+inline constexpr SwitchBand StartBand{336, 377};
+
+// ---- The message area along the top, and the win amount's digits over message image 2.
+inline constexpr Rect MessageArea{104, 0, 376, 31};
+inline constexpr Point MessageCorner{104, 0};
+inline constexpr int WinDigitsY = 0;
+inline constexpr int WinDigitLastX = 360;  // the last digit of a win stands here
+inline constexpr int DigitWidth = 16, DigitHeight = 32;
+
+// x of digit i (0 first) of a win amount of `length` digits, so the amount ends at 360.
+constexpr int WinDigitX(int length, int i) {
+  return WinDigitLastX - DigitWidth * (length - 1 - i);
+}
+
+// ---- The bottom strip: its panel, the four digit displays and the ball bar.
+inline constexpr Point BottomPanelCorner{0, 400};
+inline constexpr Point HitsTens{104, 400}, HitsUnits{122, 400};
+inline constexpr Point PicksTens{104, 448}, PicksUnits{122, 448};
+inline constexpr Point BetUnits{584, 400};
+inline constexpr Point CreditsHundreds{584, 448}, CreditsTens{602, 448}, CreditsUnits{620, 448};
+inline constexpr Rect CreditsDisplay{584, 448, 635, 479};
+inline constexpr Rect CreditsMinusBar{588, 463, 595, 465};
+
+// The ball bar: one 15 x 48 slot per ball, one pixel apart.
+inline constexpr Rect BallBar{140, 392, 476, 439};
+constexpr Rect BallSlot(int ball) {
+  return {141 + 16 * ball, 392, 155 + 16 * ball, 439};
+}
+
+// ---- Text positions (row, column) of the status rows.
+inline constexpr int NameRow = 1, NameColumn = 1;
+inline constexpr int VersionRow = 2, VersionColumn = 1;
+inline constexpr int BalanceLabelRow = 1, BalanceLabelColumn = 61;
+inline constexpr int BalanceRow = 1, BalanceColumn = 72;
+
+// ---- The banner, at the top of sign-in, the pay table, the statistics and cash out.
+inline constexpr Point BannerCorner{140, 0};
+
+// ---- The statistics screen.
+inline constexpr Point StatsSwitchCorner{16, 416};
+inline constexpr Rect ResetSwitchArea{21, 421, 60, 452};
+inline constexpr int StatsLeftLinesY[] = {134, 166, 198, 230, 262, 294, 326};
+inline constexpr int StatsRightLinesY[] = {134, 166, 198, 230, 262, 294};
+inline constexpr int StatsLeftX1 = 48, StatsLeftX2 = 308;
+inline constexpr int StatsRightX1 = 352, StatsRightX2 = 612;
+inline constexpr int StatsLeftColumnsX[] = {100, 204, 308};
+inline constexpr int StatsRightColumnsX[] = {404, 508, 612};
+inline constexpr int StatsGridTop = 114, StatsLeftBottom = 326, StatsRightBottom = 294;
+inline constexpr int StatsGridColour = 7;
+
+}  // namespace vk::layout
