@@ -78,6 +78,10 @@ void DeleteFile(const std::string& path) {
   if (std::remove(path.c_str()) != 0) Stop(FileAccessError);
 }
 
+void RenameFile(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) Stop(FileAccessError);
+}
+
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
