@@ -9,6 +9,7 @@
 
 #include "frame/program_state.h"
 #include "platform/backend.h"
+#include "tests/support/installed_backend.h"
 
 namespace vk::test {
 
@@ -69,15 +70,14 @@ class TestBackend : public Backend {
   std::vector<std::string> textLines;
 };
 
-// Installs a fresh TestBackend and resets the platform and program state.
+// Installs a fresh TestBackend on reset platform and program stores for each test, and
+// uninstalls it at the test's end.
 class ServicesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    InstallBackend(backend);
-    ResetPlatformState();
-    ResetProgramState();
-  }
   TestBackend backend;
+
+ private:
+  InstalledBackend installed_{backend};
 };
 
 }  // namespace vk::test
