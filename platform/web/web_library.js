@@ -119,16 +119,14 @@ mergeInto(LibraryManager.library, {
   },
 
   vk_web_wait__deps: ['$VkWeb'],
-  vk_web_wait: function(timeoutMilliseconds, untilFrame) {
+  vk_web_wait: function(timeoutMilliseconds) {
     return Asyncify.handleSleep(function(wakeUp) {
-      var timer = 0, frame = 0;
+      var timer = 0;
       VkWeb.wakeUp = function() {
         clearTimeout(timer);
-        if (frame) cancelAnimationFrame(frame);
         wakeUp();
       };
       timer = setTimeout(function() { VkWeb.wake(true); }, timeoutMilliseconds);
-      if (untilFrame) frame = requestAnimationFrame(function() { frame = 0; VkWeb.wake(true); });
     });
   },
 
