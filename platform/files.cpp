@@ -15,10 +15,6 @@ namespace vk {
 
 namespace {
 
-constexpr std::string_view FileAccessError = "Path/File access error";
-constexpr std::string_view DeviceError = "Device I/O error";
-constexpr std::string_view BadRecordNumber = "Bad record number";
-
 std::string BareName(const std::string& path) {
   const auto slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);

@@ -40,12 +40,12 @@ IndexedImage ScreenImage(const Screen& screen) {
 
 void WriteIndexedPng(const std::string& path, const IndexedImage& image) {
   FileHandle file(std::fopen(path.c_str(), "wb"));
-  if (!file) Stop("Path/File access error");
+  if (!file) Stop(FileAccessError);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    Stop("Device I/O error");
+    Stop(DeviceError);
   }
   png_init_io(png, file.get());
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 4,
@@ -64,6 +64,9 @@ void WriteIndexedPng(const std::string& path, const IndexedImage& image) {
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
+  // The buffered bytes reach the disk only now: a full disk shows here, not in the writes.
+  const bool flushed = std::fflush(file.get()) == 0;
+  if (std::fclose(file.release()) != 0 || !flushed) Stop(DeviceError);
 }
 
 std::optional<IndexedImage> ReadIndexedPng(const std::string& path) {
