@@ -30,6 +30,7 @@ class SdlBackend final : public Backend {
   SdlBackend();
 
   void Pump(const Screen& screen) override;
+  bool TakeQuitRequest() override;
   double SecondsSinceMidnight() override;
   std::string NextKey() override;
 
@@ -69,7 +70,7 @@ class SdlBackend final : public Backend {
   int IdleWaitFor() const;
   void WaitUntil(double deadlineSeconds);
 
-  [[noreturn]] void EndOnQuitRequest();
+  void BeginQuit();
 
   SdlVideo video_;
   SdlAudio audio_;
@@ -82,7 +83,8 @@ class SdlBackend final : public Backend {
   bool repaint_ = true;  // the window lost its picture (opened, resized, exposed)
   bool pointerVisible_ = false;
   bool pointerInWindow_ = false;
-  bool quitRequested_ = false;
+  bool quitRequested_ = false;  // the player asked to end: the window is hidden, the speaker silent
+  bool quitReported_ = false;   // TakeQuitRequest has told the program
 };
 
 }  // namespace vk

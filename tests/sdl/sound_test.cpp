@@ -40,7 +40,9 @@ const AudioCase AudioCases[] = {
     {"NoDevice", "no-such-audio-driver"},
 };
 
-void PrintTo(const AudioCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const AudioCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class TuneTimingTest : public ::testing::TestWithParam<AudioCase> {
  protected:
@@ -82,7 +84,7 @@ TEST_P(TuneTimingTest, KeysTypedDuringATuneAreReadAfterIt) {
 }
 
 // Closing the window while a tune plays cuts the tune short; the request is kept, so the
-// program's next pump ends the program.
+// program hears of it after its next pump.
 TEST_P(TuneTimingTest, QuitDuringATuneEndsItAndIsNotLost) {
   backend_->Pump(screen_);
   std::thread closer([] {
@@ -94,12 +96,8 @@ TEST_P(TuneTimingTest, QuitDuringATuneEndsItAndIsNotLost) {
   const double tuneSeconds = SecondsSince(start);
   closer.join();
   EXPECT_LT(tuneSeconds, LoseTuneSeconds);
-  try {
-    backend_->Pump(screen_);
-    FAIL() << "the pump after the tune went on";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.reason, EndReason::Quit);
-  }
+  backend_->Pump(screen_);
+  EXPECT_TRUE(backend_->TakeQuitRequest());
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, TuneTimingTest, ::testing::ValuesIn(AudioCases),
