@@ -66,9 +66,20 @@ TEST(ScriptTest, MistakesAreReportedWithTheirLine) {
   }
 }
 
-TEST(HeadlessBackendTest, LogLinesAndTheVirtualClock) {
-  std::ostringstream log;
-  HeadlessBackend backend(ParseScript("clock 100.005\nwait 5\n"), {}, log);
+// Hears what the machine tells and counts its pumps.
+struct RecordingDriver : HeadlessDriver {
+  void Pumped(HeadlessBackend&, const Screen&) override { ++pumps; }
+  void Happened(HeadlessBackend& machine, std::string_view event) override {
+    events.push_back(std::to_string(machine.ElapsedMilliseconds()) + " " + std::string(event));
+  }
+  int pumps = 0;
+  std::vector<std::string> events;
+};
+
+TEST(HeadlessBackendTest, TheVirtualClockAndWhatTheMachineTells) {
+  HeadlessBackend backend({}, 100.005);
+  RecordingDriver driver;
+  backend.SetDriver(&driver);
   Screen screen;
   backend.Pump(screen);
   EXPECT_DOUBLE_EQ(backend.SecondsSinceMidnight(), 100.005);  // the first reading is the clock value
@@ -79,38 +90,45 @@ TEST(HeadlessBackendTest, LogLinesAndTheVirtualClock) {
   backend.RecordWritten("KENOPLYR.DTR", 1);
   backend.TextScreenLine("");
   EXPECT_NEAR(backend.SecondsSinceMidnight(), 100.256, 1e-9);  // by the tune's length
-  EXPECT_EQ(log.str(),
-            "100.00 beep\n"
-            "100.00 tune \"MN o3 L8 C\" 0.250\n"
-            "100.25 record KENOPLYR.DTR 1\n"
-            "100.25 text \"\"\n");
+  EXPECT_EQ(driver.pumps, 2);
+  EXPECT_EQ(driver.events, (std::vector<std::string>{"1 beep", "1 tune \"MN o3 L8 C\" 0.250",
+                                                     "251 record KENOPLYR.DTR 1", "251 text \"\""}));
 }
 
-TEST(HeadlessBackendTest, PointerChangesWaitForAPollOrATenthOfASecond) {
-  std::ostringstream log;
-  HeadlessBackend backend(ParseScript("move 100 100\nmove 200 200\nwait 10\n"), {}, log);
+TEST(HeadlessBackendTest, ElapsedTimeGoesOnPastMidnight) {
+  HeadlessBackend backend({}, 86399.999);
+  Screen screen;
+  for (int i = 0; i < 3; ++i) backend.Pump(screen);
+  EXPECT_DOUBLE_EQ(backend.SecondsSinceMidnight(), 0.001);
+  EXPECT_EQ(backend.ElapsedMilliseconds(), 2);
+}
+
+TEST(HeadlessBackendTest, PointerChangesStayUnseenUntilAPollOrATenthOfASecond) {
+  HeadlessBackend backend;
   Screen screen;
   backend.Pump(screen);
-  EXPECT_EQ(backend.Pointer().x, 100);
-  backend.Pump(screen);
-  EXPECT_EQ(backend.Pointer().x, 100);  // not yet polled
+  backend.MovePointer(100, 100);
+  EXPECT_TRUE(backend.PointerChangeUnseen());
   EXPECT_EQ(backend.SamplePointer().x, 100);
-  backend.Pump(screen);
-  EXPECT_EQ(backend.Pointer().x, 200);  // the poll saw the first move
+  EXPECT_FALSE(backend.PointerChangeUnseen());  // the poll saw it
+  backend.Press(LeftButton);
   for (int i = 0; i < 100; ++i) backend.Pump(screen);
-  EXPECT_EQ(backend.Pointer().x, 200);
-  backend.Pump(screen);  // 0.1 s without a poll lets the move go by
-  backend.ConfinePointer(0, 0, 150, 479);
-  EXPECT_EQ(backend.Pointer().x, 150);  // kept inside the new range
+  EXPECT_TRUE(backend.PointerChangeUnseen());
+  backend.Pump(screen);  // 0.1 s without a poll lets it go by
+  EXPECT_FALSE(backend.PointerChangeUnseen());
+  backend.ConfinePointer(0, 0, 50, 479);
+  EXPECT_EQ(backend.Pointer().x, 50);  // kept inside the new range, and no change to be seen
+  EXPECT_FALSE(backend.PointerChangeUnseen());
+  backend.Release(0);
+  EXPECT_EQ(backend.SamplePointer().buttons, 0);
 }
 
-TEST(HeadlessBackendTest, TheEndOfTheScriptEndsTheRun) {
-  std::ostringstream log;
-  HeadlessBackend backend(ParseScript("wait 0.002\n"), {}, log);
-  Screen screen;
-  backend.Pump(screen);
-  backend.Pump(screen);
-  EXPECT_THROW(backend.Pump(screen), ProgramEnd);
+TEST(HeadlessBackendTest, AQuitRequestIsReportedOnce) {
+  HeadlessBackend backend;
+  EXPECT_FALSE(backend.TakeQuitRequest());
+  backend.RequestQuit();
+  EXPECT_TRUE(backend.TakeQuitRequest());
+  EXPECT_FALSE(backend.TakeQuitRequest());
 }
 
 class RunnerTest : public ScenarioTest {};
@@ -164,7 +182,7 @@ TEST_F(RunnerTest, ExecutableExitStatus) {
 }
 
 TEST_F(RunnerTest, AStopIsLoggedAndGivesStatusThree) {
-  std::filesystem::remove(PathOf("KENOPAY.DTB"));
+  std::filesystem::remove(PathOf("KENOSTSW.DTB"));  // passes the start-up check, missed at set-up
   std::ofstream(PathOf("s.txt")) << "key Enter\nwait 1\n";
   EXPECT_EQ(RunExecutable("s.txt"), 3);
   EXPECT_NE(ReadFile(PathOf("out.txt")).find("stop \"File not found\""), std::string::npos);
