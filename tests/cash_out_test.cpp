@@ -96,7 +96,17 @@ TEST_F(CashOutTest, AQuitBeforeTheGameScreenEndsWithNothingBought) {
 }
 
 // The arithmetic of handing the credits back, on the services alone.
-class CashOutArithmeticTest : public test::ServicesTest {};
+class CashOutArithmeticTest : public test::SaveFileTest {
+ protected:
+  // A fresh program state with the save file loaded, as start-up leaves them.
+  void StartOver() {
+    ClosePlayerFile();
+    const std::string prefix = frame.pathPrefix;
+    ResetProgramState();
+    frame.pathPrefix = prefix;
+    LoadPlayerFile();
+  }
+};
 
 struct Refund {
   std::int16_t credits;
@@ -118,7 +128,7 @@ constexpr Refund Refunds[] = {
 TEST_F(CashOutArithmeticTest, CreditsComeBackAtFiveCentsInDoublePrecision) {
   for (const Refund& refund : Refunds) {
     SCOPED_TRACE(refund.shown);
-    ResetProgramState();
+    StartOver();
     SetGraphicsMode();
     game.credits = refund.credits;
     game.balance = refund.balance;
@@ -133,10 +143,33 @@ TEST_F(CashOutArithmeticTest, CreditsComeBackAtFiveCentsInDoublePrecision) {
     }
     EXPECT_EQ(game.balance, refund.stored);
     EXPECT_EQ(players.currentPlayer.balance, refund.stored);
+    EXPECT_EQ(test::SavedRecord(PathOf(PlayerFileName), 1).balance, refund.stored);
     EXPECT_EQ(game.credits, refund.credits);  // the credits themselves stay
     EXPECT_EQ(ReadTextGrid(CurrentScreen()).substr(11 * 81 + 59, 8), refund.shown);
     EXPECT_EQ(mouse.cursorVisible, 0);
     EXPECT_FALSE(backend.pointerVisible);
+  }
+}
+
+// What a quit owes the account depends on how far the run has come.
+TEST_F(CashOutArithmeticTest, SettlingOnAQuitTurnsTheCreditsIntoDollarsOnlyWhilePlaying) {
+  const std::pair<RunStage, float> cases[] = {
+      {RunStage::StartingUp, 2.5f},  // no credits were bought yet: nothing is owed
+      {RunStage::Playing, 12.5f},    // 200 credits give back 10.00
+      {RunStage::CashedOut, 2.5f},   // cash out has already turned them back
+  };
+  for (const auto& [stage, expected] : cases) {
+    StartOver();
+    test::WritePlayerFile(PathOf(PlayerFileName), {});
+    frame.stage = stage;
+    game.credits = 200;
+    game.balance = 2.5f;
+    SettleAccountOnQuit();
+    EXPECT_EQ(game.balance, expected) << static_cast<int>(stage);
+    // Record 1 on disk: written only while playing.
+    EXPECT_EQ(test::SavedRecord(PathOf(PlayerFileName), 1).balance,
+              stage == RunStage::Playing ? expected : 0.0f);
+    EXPECT_EQ(frame.stage, stage == RunStage::Playing ? RunStage::CashedOut : stage);
   }
 }
 

@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "frame/cash_out.h"
 #include "frame/program_state.h"
 #include "frame/run_program.h"
 #include "platform/quit.h"
@@ -83,24 +82,6 @@ TEST_F(QuitRequestTest, AStopLeavingADeferralEndsIt) {
   }
   backend.closeRequested = true;
   EXPECT_TRUE(EndsAsAQuit([] { ReadKey(); }));
-}
-
-// What a quit owes the account depends on how far the run has come.
-TEST_F(QuitRequestTest, SettlingOnAQuitTurnsTheCreditsIntoDollarsOnlyWhilePlaying) {
-  const std::pair<RunStage, float> cases[] = {
-      {RunStage::StartingUp, 2.5f},  // no credits were bought yet: nothing is owed
-      {RunStage::Playing, 12.5f},    // 200 credits give back 10.00
-      {RunStage::CashedOut, 2.5f},   // cash out has already turned them back
-  };
-  for (const auto& [stage, expected] : cases) {
-    ResetProgramState();
-    frame.stage = stage;
-    game.credits = 200;
-    game.balance = 2.5f;
-    SettleAccountOnQuit();
-    EXPECT_EQ(game.balance, expected) << static_cast<int>(stage);
-    EXPECT_EQ(frame.stage, stage == RunStage::Playing ? RunStage::CashedOut : stage);
-  }
 }
 
 // Every way out of a run becomes its outcome; the runner never sees an exception.

@@ -89,7 +89,9 @@ TEST_F(RequiredFilesTest, TheWaitEndsAtAnyKeyAndOnlyThere) {
   }
 }
 
+// With every file there the check says nothing; the save file's own messages follow.
 TEST_F(RequiredFilesTest, WithEveryFilePresentTheCheckPrintsNothing) {
+  test::WritePlayerFile(PathOf("KENOPLYR.DTR"), {});
   const test::ScenarioResult result = Run("wait 0.5\n");
   EXPECT_EQ(TextLines(result), std::vector<std::string>{});
   EXPECT_TRUE(CurrentScreen().graphicsMode);
@@ -97,12 +99,15 @@ TEST_F(RequiredFilesTest, WithEveryFilePresentTheCheckPrintsNothing) {
 
 // The statistics switch's picture is not checked at start-up; set-up misses it.
 TEST_F(RequiredFilesTest, AMissingStatisticsSwitchPictureStopsTheSetUp) {
+  test::WritePlayerFile(PathOf("KENOPLYR.DTR"), {});
   Remove("KENOSTSW.DTB");
-  const test::ScenarioResult result = Run("key Enter\nwait 1\n");
+  const test::ScenarioResult result = Run(test::ToTheGameScreen);
   EXPECT_EQ(TextLines(result), std::vector<std::string>{});
   ASSERT_TRUE(result.run.stopMessage);
   EXPECT_EQ(*result.run.stopMessage, "File not found");
   EXPECT_EQ(result.run.ExitStatus(), 3);
+  // Stopped before the first purchase, which would have written record 1.
+  EXPECT_EQ(result.RecordsWritten(), (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2}));
 }
 
 }  // namespace
