@@ -13,8 +13,6 @@ namespace vk {
 
 namespace {
 
-constexpr std::string_view BadRecordNumber = "Bad record number";
-
 // The save file stays open from start-up to cash out.
 RecordFile& SaveFile() {
   static RecordFile file;

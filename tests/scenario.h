@@ -2,7 +2,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "platform/headless/text_readback.h"
 #include "platform/screen.h"
 #include "players/player_record.h"
+#include "tests/support/scratch_directory.h"
 
 namespace vk::test {
 
@@ -117,27 +117,20 @@ inline std::string TextFileRow(const fs::path& path, int row) {
   return ReadFile(path).substr(static_cast<std::size_t>(row - 1) * (TextColumns + 1), TextColumns);
 }
 
-// Each test runs in a directory of its own holding a copy of the game's data files.
+// Each test runs in a scratch directory of its own (kept when the test fails) holding a
+// copy of the game's data files.
 class ScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    directory_ = fs::temp_directory_path() / ("vk-" + std::string(info->test_suite_name()) + "-" +
-                                              info->name() + "-" + std::to_string(::getpid()));
-    fs::remove_all(directory_);
-    fs::create_directories(directory_);
     for (const auto& entry : fs::directory_iterator(fs::path(VK_SOURCE_DIR) / "data")) {
       if (entry.path().extension() == ".DTB")
         fs::copy_file(entry.path(), directory_ / entry.path().filename());
     }
     previous_ = fs::current_path();
-    fs::current_path(directory_);
+    fs::current_path(directory_.Path());
   }
 
-  void TearDown() override {
-    fs::current_path(previous_);
-    if (!HasFailure()) fs::remove_all(directory_);
-  }
+  void TearDown() override { fs::current_path(previous_); }
 
   ScenarioResult Run(const std::string& script, HeadlessOptions options = {}) {
     std::ostringstream log;
@@ -158,7 +151,7 @@ class ScenarioTest : public ::testing::Test {
   static int Pixel(int x, int y) { return CurrentScreen().At(x, y); }
 
  private:
-  fs::path directory_;
+  ScratchDirectory directory_;
   fs::path previous_;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "players/player_file.h"
+#include "tests/support/installed_backend.h"
 
 namespace vk::test {
 
@@ -75,15 +76,14 @@ class TestBackend : public Backend {
   std::vector<std::string> textLines;
 };
 
-// Installs a fresh TestBackend and resets the platform and program state.
+// Installs a fresh TestBackend on reset platform and program stores for each test, and
+// uninstalls it at the test's end.
 class ServicesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    InstallBackend(backend);
-    ResetPlatformState();
-    ResetProgramState();
-  }
   TestBackend backend;
+
+ private:
+  InstalledBackend installed_{backend};
 };
 
 // A ServicesTest in a scratch directory of its own, named by frame.pathPrefix as start-up
