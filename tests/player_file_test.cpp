@@ -124,6 +124,17 @@ TEST_F(PlayerFileTest, AFileOfTheWrongLengthIsKeptAsTheBackupAndReplaced) {
   }
 }
 
+// The save file and its backup are found whatever the case of their names.
+TEST_F(PlayerFileTest, AWrongLengthFileNamedInAnotherCaseIsKeptToo) {
+  WriteBytes(PathOf("kenoplyr.bak"), {'o', 'l', 'd'});
+  WriteBytes(PathOf("KenoPlyr.Dtr"), Garbage(1000));
+  LoadPlayerFile();
+  ExpectNewFile();
+  EXPECT_EQ(FileBytes(PathOf("kenoplyr.bak")), Garbage(1000));
+  EXPECT_FALSE(fs::exists(PathOf("KenoPlyr.Dtr")));
+  EXPECT_FALSE(fs::exists(BackupPath()));
+}
+
 TEST_F(PlayerFileTest, AnEmptyFileIsReplacedAndLeavesAnOlderBackupAlone) {
   WriteBytes(BackupPath(), Garbage(1165));
   WriteBytes(SaveFilePath(), {});

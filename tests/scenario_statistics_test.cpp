@@ -7,6 +7,7 @@
 
 #include "frame/program_state.h"
 #include "platform/headless/text_readback.h"
+#include "platform/number_format.h"
 #include "platform/png/png_file.h"
 #include "scenario.h"
 
@@ -163,6 +164,66 @@ TEST_F(StatisticsScreenTest, LeavingGivesBackTheGameScreenAndThePickingRange) {
     EXPECT_EQ(board[1].picked, 0);  // so it took number 1 off again
     EXPECT_EQ(game.picks, 1);
   }
+}
+
+// Picks the ten numbers of the board's top row.
+std::string PickTopRow() {
+  std::string script;
+  for (int column = 0; column < 10; ++column) script += "click " + std::to_string(28 + 40 * column) + " 60\n";
+  return script;
+}
+
+// The hits of each game played in a run, counted from the log: a beep for every hit ball,
+// and a tune at the end of every game.
+std::vector<int> HitsPerGame(const ScenarioResult& result) {
+  std::vector<int> hits;
+  int beeps = 0;
+  for (const std::string& event : result.Events()) {
+    if (event == "beep") ++beeps;
+    if (event.starts_with("tune ")) {
+      hits.push_back(beeps);
+      beeps = 0;
+    }
+  }
+  return hits;
+}
+
+TEST_F(StatisticsScreenTest, EveryGamePlayedIsCountedWithItsHits) {
+  const std::string game = "key Space\nwait 4\n";
+  const ScenarioResult result =
+      Run(ToTheGameScreen + PickTopRow() + game + game + game + "key Esc\nwait 0.2\ntext stats.txt\n");
+  const std::vector<int> hits = HitsPerGame(result);
+  ASSERT_EQ(hits.size(), 3u);
+  PlayerRecord expected = Player("PLAYER");
+  for (int i = 0; i < 3; ++i) {
+    const auto h = static_cast<std::size_t>(hits[static_cast<std::size_t>(i)]);
+    ++expected.timesHit[h];
+    expected.lastHitCycle[h] = i + 1;
+  }
+  expected.totalGameCycles = 3;
+  const PlayerRecord& player = players.currentPlayer;
+  EXPECT_EQ(player.totalGameCycles, 3);
+  EXPECT_EQ(player.timesHit, expected.timesHit);
+  EXPECT_EQ(player.lastHitCycle, expected.lastHitCycle);
+  EXPECT_EQ(Field("stats.txt", 23, 45, 7), "      3");
+  for (int h = 0; h <= 10; ++h) {
+    const std::int32_t times = expected.timesHit[static_cast<std::size_t>(h)];
+    const std::string since =
+        times == 0 ? "XXXXXXX"
+                   : FormatNumber("#######", 3 - expected.lastHitCycle[static_cast<std::size_t>(h)]);
+    EXPECT_EQ(Counts("stats.txt", h), FormatNumber("#######", times) + " " + since) << h;
+  }
+}
+
+// After a game the pointer is held to the switch column, and so it is again after the
+// statistics.
+TEST_F(StatisticsScreenTest, AfterAGameTheSwitchColumnRangeComesBack) {
+  Run(ToTheGameScreen + PickTopRow() +
+      "key Space\nwait 4\nkey Esc\nwait 0.2\nkey x\nwait 0.2\nclick 0 0\nwait 0.1\n");
+  EXPECT_EQ(game.pickMode, PickMode::ShowingResult);
+  EXPECT_EQ(mouse.pointerX, 484);
+  EXPECT_EQ(mouse.pointerY, 40);
+  EXPECT_EQ(players.currentPlayer.totalGameCycles, 1);
 }
 
 }  // namespace
