@@ -83,6 +83,14 @@ TEST(PlayerRecordTest, BalancesKeepTheirSingleBits) {
   }
 }
 
+TEST(PlayerRecordTest, NamesAreCutOrFilledWithBlanksToTen) {
+  PlayerRecord record;
+  record.SetName("ROBERT SMITHERS");
+  EXPECT_EQ(record.Name(), "ROBERT SMI");
+  record.SetName("BOB");  // nothing of the longer name is left behind
+  EXPECT_EQ(record.Name(), "BOB       ");
+}
+
 class PlayerFileTest : public test::SaveFileTest {
  protected:
   std::string SaveFilePath() const { return PathOf("KENOPLYR.DTR"); }
