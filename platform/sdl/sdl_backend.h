@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/pointer_latch.h"
 #include "platform/sdl/local_clock.h"
-#include "platform/sdl/pointer_latch.h"
 #include "platform/sdl/present_pacer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_video.h"
