@@ -1,6 +1,10 @@
 // Account transfers: buying credits, banking a win, and the balance shown after each.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <fstream>
 #include <string>
 
 #include "frame/program_state.h"
@@ -17,6 +21,15 @@ class AccountTest : public test::SaveFileTest {
     SaveFileTest::SetUp();
     LoadPlayerFile();  // every transfer writes record 1
     SetGraphicsMode();
+  }
+  // The balance in record 1 of the save file: four little-endian bytes after the name.
+  float StoredBalance() const {
+    std::ifstream file(PathOf("KENOPLYR.DTR"), std::ios::binary);
+    std::array<unsigned char, 14> start{};
+    file.read(reinterpret_cast<char*>(start.data()), start.size());
+    const std::uint32_t bits =
+        start[10] | start[11] << 8 | start[12] << 16 | static_cast<std::uint32_t>(start[13]) << 24;
+    return std::bit_cast<float>(bits);
   }
   static std::string BalanceText() {
     std::string text;
@@ -66,6 +79,7 @@ TEST_F(AccountTest, TheBalanceIsRoundedToSinglePrecisionOnlyWhenStored) {
   EXPECT_EQ(game.balance, 0.4500000179f);
   EXPECT_NE(game.balance, 0.4499999881f);
   EXPECT_EQ(players.currentPlayer.balance, 0.4500000179f);
+  EXPECT_EQ(StoredBalance(), 0.4500000179f);
 }
 
 // Every transfer, of either mode, writes the balance over whatever stood in its eight
@@ -101,6 +115,7 @@ TEST_F(AccountTest, EveryTransferShowsTheNewBalance) {
     EXPECT_EQ(CurrentText().colour, 15);
     EXPECT_EQ(players.currentPlayer.balance, game.balance);
     EXPECT_EQ(players.Entry(1), players.currentPlayer);
+    EXPECT_EQ(StoredBalance(), game.balance);
   }
 }
 

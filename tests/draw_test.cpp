@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <set>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "platform/platform_state.h"
 #include "platform/stop.h"
 #include "screens/game_screen.h"
+#include "tests/support/expect_stop.h"
 
 namespace vk {
 namespace {
@@ -273,26 +273,17 @@ TEST_F(DrawTest, ClearingTheLastDrawLeavesOnlyThePicks) {
   EXPECT_EQ(mouse.cursorVisible, 0);
 }
 
-void ExpectStop(const std::function<void()>& action) {
-  try {
-    action();
-    ADD_FAILURE() << "no stop";
-  } catch (const ProgramStop& stop) {
-    EXPECT_EQ(stop.message, "STOP");
-  }
-}
-
 // A hit count that disagrees with the board, or a list without a draw in it, stops the
 // program instead of going on with a broken board.
 TEST_F(DrawTest, ClearingStopsWhenTheDrawDisagreesWithTheBoard) {
   Pick({3, 14, 25, 36, 47, 58, 69, 70, 1, 80});
   StartGame();
   ++game.hits;
-  ExpectStop(ClearLastDraw);
+  EXPECT_TRUE(test::StopsWith("STOP", ClearLastDraw));
 
   StartAfresh();
   game.boardClean = 0;  // no numbers in the lists
-  ExpectStop(ClearLastDraw);
+  EXPECT_TRUE(test::StopsWith("STOP", ClearLastDraw));
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include "game/picking.h"
 #include "platform/display.h"
 #include "platform/screen.h"
+#include "players/player_file.h"
 #include "screens/game_screen.h"
 #include "screens/layout.h"
 #include "test_backend.h"
+#include "tests/support/installed_backend.h"
 
 namespace vk::test {
 
@@ -31,10 +33,12 @@ constexpr int PlainColour(int number) {
   return 1 + number % 6;
 }
 
-class GameTest : public ServicesTest {
+// In a scratch directory with the save file open, since every account transfer writes it.
+class GameTest : public SaveFileTest {
  protected:
   void SetUp() override {
-    ServicesTest::SetUp();
+    SaveFileTest::SetUp();
+    LoadPlayerFile();
     SetGraphicsMode();
     MakeImage(0, 0, 39, 38, PickMarkColour, pictures.cellImageStore, CellImageElement(PickMarkImage));
     for (int n = 1; n <= 80; ++n)
@@ -65,7 +69,9 @@ class GameTest : public ServicesTest {
 
   // Begins again from the game screen with a fresh backend, for one row of a table.
   void StartAfresh() {
+    ClosePlayerFile();
     backend = TestBackend{};
+    ResetStores();
     SetUp();
   }
 

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,6 +13,8 @@
 #include "platform/display.h"
 #include "scenario.h"
 #include "screens/layout.h"
+#include "tests/support/golden.h"
+#include "tests/support/tunes.h"
 
 namespace vk {
 namespace {
@@ -25,8 +25,8 @@ using test::ScenarioTest;
 using test::StoredBlock;
 using test::ToTheGameScreen;
 
-const std::string WinTune = "tune \"MN o3 L16 C D E F G A B > L8 C\" 1.125";
-const std::string NoWinTune = "tune \"MN o1 L16 F < o0 L6 F\" 0.458";
+const std::string WinTune = "tune \"" + std::string(test::WinTuneMusic) + "\" 1.125";
+const std::string NoWinTune = "tune \"" + std::string(test::LoseTuneMusic) + "\" 0.458";
 
 std::string ClickNumbers(const std::vector<int>& numbers) {
   std::string script;
@@ -92,26 +92,6 @@ std::vector<int> ReferenceDraw(double clockSeconds) {
     if (std::find(drawn.begin(), drawn.end(), n) == drawn.end()) drawn.push_back(n);
   }
   return drawn;
-}
-
-// Compares `text` with the golden file of that name under tests/golden; VK_UPDATE_GOLDEN=1
-// rewrites the file instead, for review.
-void ExpectGolden(const std::string& name, const std::string& text) {
-  const test::fs::path path = test::fs::path(VK_SOURCE_DIR) / "tests" / "golden" / name;
-  const char* update = std::getenv("VK_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    std::ofstream(path, std::ios::binary) << text;
-    return;
-  }
-  ASSERT_TRUE(test::fs::exists(path)) << path << " is missing; run with VK_UPDATE_GOLDEN=1 to write it";
-  std::istringstream want(test::ReadFile(path)), got(text);
-  std::string wantLine, gotLine;
-  for (int line = 1;; ++line) {
-    const bool moreWanted = static_cast<bool>(std::getline(want, wantLine));
-    const bool moreGot = static_cast<bool>(std::getline(got, gotLine));
-    if (!moreWanted && !moreGot) return;
-    ASSERT_EQ(gotLine, wantLine) << name << " line " << line << (moreGot ? "" : " (the log ended)");
-  }
 }
 
 class GameScenarioTest : public ScenarioTest {};
@@ -303,7 +283,7 @@ TEST_F(GameScenarioTest, AWinIsPaidAndShownInLargeDigits) {
 // their times, the tunes, the end.
 TEST_F(GameScenarioTest, TheLogOfSeededGamesIsAsRecorded) {
   const ScenarioResult result = Run(OneGame(WinningClock) + ClickStart + WaitForTheGame + "quit\n");
-  ExpectGolden("seeded-games.log", result.log);
+  EXPECT_TRUE(test::MatchesGoldenText(result.log, "seeded_games.log"));
 }
 
 }  // namespace

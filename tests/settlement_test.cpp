@@ -8,14 +8,15 @@
 
 #include "game_fixture.h"
 #include "platform/headless/text_readback.h"
+#include "tests/support/tunes.h"
 
 namespace vk {
 namespace {
 
 using test::GameTest;
 
-const std::string NoWinTune = "MN o1 L16 F < o0 L6 F";
-const std::string WinTune = "MN o3 L16 C D E F G A B > L8 C";
+const std::string NoWinTune(test::LoseTuneMusic);
+const std::string WinTune(test::WinTuneMusic);
 
 // A game of two picks with the given hits just drawn, paying `entry` per credit bet.
 class SettlementTest : public GameTest {
