@@ -7,11 +7,11 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/stop.h"
+#include "tests/support/null_backend.h"
 #include "tools/data_file_set.h"
 #include "tools/palette.h"
 #include "tools/pictures.h"
 #include "tools/preview_sheet.h"
-#include "tools/quiet_backend.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: build-data-files OUTPUT_DIR [PREVIEW_PNG]\n";
     return 2;
   }
-  vk::assets::QuietBackend backend;
+  vk::test::NullBackend backend;
   vk::InstallBackend(backend);
   vk::ResetPlatformState();
   try {
