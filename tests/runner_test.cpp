@@ -165,7 +165,7 @@ TEST_F(RunnerTest, ExecutableExitStatus) {
 
 TEST_F(RunnerTest, AStopIsLoggedAndGivesStatusThree) {
   std::filesystem::remove(PathOf("KENOPAY.DTB"));
-  std::ofstream(PathOf("s.txt")) << "key Enter\nwait 1\n";
+  std::ofstream(PathOf("s.txt")) << test::SignInAs("PLAYER") << "key Enter\nwait 1\n";
   EXPECT_EQ(RunExecutable("s.txt"), 3);
   EXPECT_NE(ReadFile(PathOf("out.txt")).find("stop \"File not found\""), std::string::npos);
   EXPECT_EQ(ReadFile(PathOf("err.txt")), "File not found\n");

@@ -2,13 +2,19 @@
 // pointer the test moves, and a record of the tones, beeps and text-screen lines.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "frame/program_state.h"
 #include "platform/backend.h"
+#include "platform/files.h"
+#include "players/player_file.h"
 #include "tests/support/installed_backend.h"
 
 namespace vk::test {
@@ -78,6 +84,28 @@ class ServicesTest : public ::testing::Test {
 
  private:
   InstalledBackend installed_{backend};
+};
+
+// A ServicesTest in a scratch directory of its own, named by frame.pathPrefix as start-up
+// names the game's directory, so that the player save file can be loaded and written.
+class SaveFileTest : public ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    directory = std::filesystem::temp_directory_path() / ("vk-" + std::string(info->test_suite_name()) + "-" +
+                                                          info->name() + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(directory);
+    std::filesystem::create_directories(directory);
+    frame.pathPrefix = DirectoryPrefix(directory.string());
+  }
+  void TearDown() override {
+    ClosePlayerFile();
+    if (!HasFailure()) std::filesystem::remove_all(directory);
+  }
+  std::string PathOf(std::string_view name) const { return (directory / name).string(); }
+
+  std::filesystem::path directory;
 };
 
 }  // namespace vk::test
