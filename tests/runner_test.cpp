@@ -1,14 +1,13 @@
 // The headless runner: scripts, the virtual clock, pointer hand-over, the log, snapshots, exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <sstream>
 
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/script.h"
 #include "platform/png/png_file.h"
 #include "scenario.h"
+#include "tests/support/process.h"
 
 namespace vk {
 namespace {
@@ -147,9 +146,7 @@ TEST_F(RunnerTest, SnapshotHasTheGamePaletteAfterStartUp) {
 
 // Runs the executable itself, as a user would, and gives its exit status.
 int RunExecutable(const std::string& arguments) {
-  const int status =
-      std::system((std::string(VK_HEADLESS_EXE) + " " + arguments + " >out.txt 2>err.txt").c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return test::ExitStatusOf(std::string(VK_HEADLESS_EXE) + " " + arguments + " >out.txt 2>err.txt");
 }
 
 TEST_F(RunnerTest, ExecutableExitStatus) {
