@@ -71,6 +71,10 @@ class InputFile {
 // Removes a closed file.
 void DeleteFile(const std::string& path);
 
+// Gives a closed file a new name, replacing a file that has that name; a failure stops
+// the program.
+void RenameFile(const std::string& from, const std::string& to);
+
 // The whole contents of a file, or nothing when there is no such file.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path);
 
