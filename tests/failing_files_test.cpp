@@ -1,0 +1,139 @@
+// Whole runs with damaged, strange or failing data files: each ends in a logged stop with its own message.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+
+#include "file_faults.h"
+#include "platform/screen.h"
+#include "platform/stop.h"
+#include "scenario.h"
+
+namespace vk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FileFault;
+using test::InjectedFileFaults;
+using test::ScenarioTest;
+using test::ToTheGameScreen;
+
+class FailingFilesTest : public ScenarioTest {
+ protected:
+  // Runs to the game screen and gives the stop the log ends with, or empty text.
+  std::string StopOfRun() {
+    const test::ScenarioResult result = Run(ToTheGameScreen);
+    const std::vector<std::string> events = result.Events();
+    EXPECT_EQ(result.run.ExitStatus(), result.run.stopMessage ? 3 : 0);
+    if (!result.run.stopMessage) return "";
+    EXPECT_GE(events.size(), 2u);
+    EXPECT_EQ(events.at(events.size() - 2), "stop \"" + *result.run.stopMessage + "\"");
+    return *result.run.stopMessage;
+  }
+  void Replace(const char* name) { fs::remove(PathOf(name)); }
+};
+
+// A directory, a named pipe or a device where a data file should be is refused with its own
+// message: no library exception, no hang on the pipe, no endless read of the device.
+TEST_F(FailingFilesTest, WhatIsNoRegularFileInPlaceOfADataFileStops) {
+  Replace("KENOSTSW.DTB");
+  fs::create_directory(PathOf("KENOSTSW.DTB"));
+  EXPECT_EQ(StopOfRun(), FileAccessError);
+
+  fs::remove(PathOf("KENOSTSW.DTB"));
+  fs::copy_file(fs::path(VK_SOURCE_DIR) / "data" / "KENOSTSW.DTB", PathOf("KENOSTSW.DTB"));
+  Replace("KENOPAY.DTB");
+  ASSERT_EQ(::mkfifo(PathOf("KENOPAY.DTB").c_str(), 0600), 0);
+  EXPECT_EQ(StopOfRun(), FileAccessError);
+
+  Replace("KENOPAY.DTB");
+  fs::create_symlink("/dev/zero", PathOf("KENOPAY.DTB"));
+  EXPECT_EQ(StopOfRun(), FileAccessError);
+}
+
+TEST_F(FailingFilesTest, FailingDataFilesStopWithTheirOwnMessages) {
+  struct Case {
+    FileFault fault;
+    std::string_view message;
+  };
+  const std::vector<Case> cases = {
+      {{FileCall::Read, "KENOMN.DTB", EIO, 1}, DeviceError},
+      {{FileCall::Open, "KENOMSG2.DTB", EMFILE}, FileAccessError},
+      {{FileCall::Open, "KENONUMB.DTB", ENOENT}, FileNotFound},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault.name);
+    InjectedFileFaults faults({c.fault});
+    EXPECT_EQ(StopOfRun(), c.message);
+  }
+}
+
+// A data file that goes away after the start-up check and before its load is not found.
+TEST_F(FailingFilesTest, ADataFileThatGoesBeforeItsLoadIsNotFound) {
+  const fs::path hits = PathOf("KENOHITS.DTB");
+  struct Restore {
+    FileCallHook previous;
+    ~Restore() { SetFileCallHook(std::move(previous)); }
+  } restore{SetFileCallHook([&](FileCall call, std::string_view path, std::size_t) {
+    if (call == FileCall::Open && path.ends_with("KENOHITS.DTB")) fs::remove(hits);
+    return FileCallFault{};
+  })};
+  EXPECT_EQ(StopOfRun(), FileNotFound);
+}
+
+// Data files whose names are in lower case, or mixed, are found as DOS found them and give
+// the same game screen as the files under their own names.
+TEST_F(FailingFilesTest, DataFileNamesAreFoundWithoutRegardToCase) {
+  ASSERT_EQ(StopOfRun(), "");
+  const auto expected = CurrentScreen().pixels;
+  bool mixed = false;
+  for (const auto& entry : fs::directory_iterator(PathOf("."))) {
+    std::string name = entry.path().filename().string();
+    if (!name.ends_with(".DTB")) continue;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (mixed) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    mixed = !mixed;
+    fs::rename(entry.path(), PathOf(name));
+  }
+  ASSERT_FALSE(fs::exists(PathOf("KENOPAY.DTB")));
+  EXPECT_EQ(StopOfRun(), "");
+  EXPECT_TRUE(CurrentScreen().pixels == expected);
+}
+
+// The peak memory, in kilobytes, of the runner executable running `script` here.
+long PeakKilobytesOfRunner(const std::string& script) {
+  std::ofstream("peak.txt") << script;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, 1);
+    ::execl(VK_HEADLESS_EXE, VK_HEADLESS_EXE, "peak.txt", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0)
+    return -1;
+  return usage.ru_maxrss;
+}
+
+// A data file with a valid header and 800 MB behind its data (sparse, so it costs no disk)
+// loads in the memory of an ordinary one: only the header and the data are read.
+TEST_F(FailingFilesTest, AHugeDataFileCostsNoMoreMemoryThanItsData) {
+  const long ordinary = PeakKilobytesOfRunner(ToTheGameScreen);
+  ASSERT_GT(ordinary, 0);
+  fs::resize_file(PathOf("KENOMN.DTB"), 800'000'000);
+  const long huge = PeakKilobytesOfRunner(ToTheGameScreen);
+  ASSERT_GT(huge, 0);
+  EXPECT_LT(huge, ordinary + 50'000) << "ordinary run " << ordinary << " kB";
+}
+
+}  // namespace
+}  // namespace vk
