@@ -9,11 +9,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <functional>
 
 #include "file_faults.h"
 #include "platform/screen.h"
 #include "platform/stop.h"
+#include "players/player_file.h"
 #include "scenario.h"
+#include "screens/layout.h"
 
 namespace vk {
 namespace {
@@ -23,6 +26,18 @@ using test::FileFault;
 using test::InjectedFileFaults;
 using test::ScenarioTest;
 using test::ToTheGameScreen;
+
+std::string ClickNumber(int n) {
+  const layout::Rect cell = layout::ClickCell(n);
+  return "click " + std::to_string((cell.x1 + cell.x2) / 2) + " " + std::to_string((cell.y1 + cell.y2) / 2) +
+         "\n";
+}
+
+// A first run from sign-in to cash out: the save file is created, the new player moves to
+// the top, credits are bought, a game is played and settled, and the player cashes out.
+// Between them they make every kind of record write the game has.
+const std::string WholeSession =
+    ToTheGameScreen + ClickNumber(5) + ClickNumber(6) + "key Space\nwait 4\nkey End\nwait 1\nkey Enter\n";
 
 class FailingFilesTest : public ScenarioTest {
  protected:
@@ -37,6 +52,7 @@ class FailingFilesTest : public ScenarioTest {
     return *result.run.stopMessage;
   }
   void Replace(const char* name) { fs::remove(PathOf(name)); }
+  void FailEveryRecordWrite(const fs::path& save, const std::function<void()>& prepare);
 };
 
 // A directory, a named pipe or a device where a data file should be is refused with its own
@@ -104,6 +120,87 @@ TEST_F(FailingFilesTest, DataFileNamesAreFoundWithoutRegardToCase) {
   ASSERT_FALSE(fs::exists(PathOf("KENOPAY.DTB")));
   EXPECT_EQ(StopOfRun(), "");
   EXPECT_TRUE(CurrentScreen().pixels == expected);
+}
+
+// Every record write of a whole session, made to fail in every way a disk fails: each run
+// stops with "Device I/O error", and the save file holds what it held before the failed
+// write (or, when only the sync failed, after it), never a part of a record, never fewer
+// bytes. The states of the file before each write come from a run without faults. The
+// sessions start without a save file, and with one of five players where the fifth signs
+// in, so that moving the players down rewrites records with other bytes.
+TEST_F(FailingFilesTest, EveryRecordWriteThatFailsLeavesTheFileBeforeOrAfterIt) {
+  const fs::path save = PathOf(std::string(PlayerFileName));
+  const std::vector<PlayerRecord> five = {test::Player("ANN", 10.0f), test::Player("BEN", 20.0f),
+                                          test::Player("CAT", 30.0f), test::Player("DAN", 40.0f),
+                                          test::Player("PLAYER", 50.0f)};
+  for (const bool fresh : {true, false}) {
+    SCOPED_TRACE(fresh ? "no save file" : "five players");
+    const auto prepare = [&] {
+      fs::remove(save);
+      if (!fresh) test::WritePlayerFile(save, five);
+    };
+    prepare();
+    FailEveryRecordWrite(save, prepare);
+  }
+}
+
+void FailingFilesTest::FailEveryRecordWrite(const fs::path& save, const std::function<void()>& prepare) {
+  std::vector<std::string> before;  // the file's contents before each record write
+  {
+    struct Restore {
+      FileCallHook previous;
+      ~Restore() { SetFileCallHook(std::move(previous)); }
+    } restore{SetFileCallHook([&](FileCall call, std::string_view path, std::size_t) {
+      if (call == FileCall::Write && path.ends_with(PlayerFileName)) before.push_back(test::ReadFile(save));
+      return FileCallFault{};
+    })};
+    const test::ScenarioResult clean = Run(WholeSession);
+    ASSERT_FALSE(clean.run.stopMessage);
+    ASSERT_EQ(before.size(), clean.RecordsWritten().size());  // one write call per record
+  }
+  before.push_back(test::ReadFile(save));
+  ASSERT_GE(before.size(), 6u);  // the player put first and charged, at least
+
+  // Each kind fails the call(s) of record write k on: `writeFaults` are the faults of its
+  // write calls in turn (later calls, the putting back of the old bytes, go through), and a
+  // sync fault fails the sync that follows its last write call.
+  struct Kind {
+    const char* what;
+    std::vector<FileCallFault> writeFaults;
+    int syncError;
+  };
+  const std::vector<Kind> kinds = {
+      {"no room", {{ENOSPC, 0}}, 0},
+      {"cut short, then no room", {{0, 50}, {ENOSPC, 0}}, 0},
+      {"the device fails part-way", {{0, 1}, {EIO, 0}}, 0},
+      {"the sync fails", {}, EIO},
+  };
+  for (std::size_t k = 0; k + 1 < before.size(); ++k) {
+    for (const Kind& kind : kinds) {
+      SCOPED_TRACE("record write " + std::to_string(k + 1) + ": " + kind.what);
+      prepare();
+      std::size_t writeCalls = 0;
+      bool synced = false;
+      struct Restore {
+        FileCallHook previous;
+        ~Restore() { SetFileCallHook(std::move(previous)); }
+      } restore{SetFileCallHook([&](FileCall call, std::string_view path, std::size_t) -> FileCallFault {
+        if (!path.ends_with(PlayerFileName)) return {};
+        if (call == FileCall::Write && writeCalls++ >= k && writeCalls - 1 - k < kind.writeFaults.size())
+          return kind.writeFaults[writeCalls - 1 - k];
+        if (call == FileCall::Sync && kind.syncError != 0 && writeCalls == k + 1 && !synced) {
+          synced = true;
+          return {kind.syncError, 0};
+        }
+        return {};
+      })};
+      const test::ScenarioResult result = Run(WholeSession);
+      ASSERT_EQ(result.run.stopMessage, std::optional<std::string>(DeviceError));
+      EXPECT_EQ(result.run.ExitStatus(), 3);
+      EXPECT_EQ(result.RecordsWritten().size(), k);
+      EXPECT_TRUE(test::ReadFile(save) == before[kind.syncError != 0 ? k + 1 : k]);
+    }
+  }
 }
 
 // The peak memory, in kilobytes, of the runner executable running `script` here.
