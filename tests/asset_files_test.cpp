@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "file_faults.h"
 #include "frame/program_state.h"
 #include "platform/files.h"
 #include "platform/stop.h"
 #include "test_backend.h"
+#include "tests/support/expect_stop.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/scratch_directory.h"
 
 namespace vk {
 namespace {
@@ -25,11 +27,8 @@ class AssetFilesTest : public test::ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
-    directory = fs::temp_directory_path() / ("vk-assets-" + std::to_string(::getpid()));
-    fs::create_directories(directory);
     frame.pathPrefix = directory.string() + "/";
   }
-  void TearDown() override { fs::remove_all(directory); }
 
   // Writes an asset file: marker, segment, offset, the stated length, then `data`.
   void WriteAsset(const char* name, std::vector<std::uint8_t> data, int statedLength,
@@ -55,7 +54,8 @@ class AssetFilesTest : public test::ServicesTest {
     return "";
   }
 
-  fs::path directory;
+  test::ScratchDirectory scratch;
+  const fs::path directory = scratch.Path();
   std::array<Word, 8> store{};
 };
 
@@ -162,13 +162,10 @@ TEST_F(AssetFilesTest, FailingOpensAndReadsStopWithTheirOwnMessages) {
 TEST_F(AssetFilesTest, AFileThatGoesAfterTheCheckIsNotFound) {
   WriteAsset("GONE.DTB", {1, 2}, 2);
   ASSERT_EQ(FileExists(frame.pathPrefix + "GONE.DTB"), "GONE.DTB");
-  struct Restore {
-    FileCallHook previous;
-    ~Restore() { SetFileCallHook(std::move(previous)); }
-  } restore{SetFileCallHook([&](FileCall call, std::string_view path, std::size_t) {
+  test::ScopedFileCallHook hook([&](FileCall call, std::string_view path, std::size_t) {
     if (call == FileCall::Open && path.ends_with("GONE.DTB")) fs::remove(directory / "GONE.DTB");
     return FileCallFault{};
-  })};
+  });
   EXPECT_EQ(StopMessage("GONE.DTB", store, 0), FileNotFound);
 }
 

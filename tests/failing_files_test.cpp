@@ -11,12 +11,13 @@
 #include <cerrno>
 #include <functional>
 
-#include "file_faults.h"
 #include "platform/screen.h"
 #include "platform/stop.h"
 #include "players/player_file.h"
 #include "scenario.h"
 #include "screens/layout.h"
+#include "tests/support/expect_stop.h"
+#include "tests/support/file_faults.h"
 
 namespace vk {
 namespace {
@@ -93,13 +94,10 @@ TEST_F(FailingFilesTest, FailingDataFilesStopWithTheirOwnMessages) {
 // A data file that goes away after the start-up check and before its load is not found.
 TEST_F(FailingFilesTest, ADataFileThatGoesBeforeItsLoadIsNotFound) {
   const fs::path hits = PathOf("KENOHITS.DTB");
-  struct Restore {
-    FileCallHook previous;
-    ~Restore() { SetFileCallHook(std::move(previous)); }
-  } restore{SetFileCallHook([&](FileCall call, std::string_view path, std::size_t) {
+  test::ScopedFileCallHook hook([&](FileCall call, std::string_view path, std::size_t) {
     if (call == FileCall::Open && path.ends_with("KENOHITS.DTB")) fs::remove(hits);
     return FileCallFault{};
-  })};
+  });
   EXPECT_EQ(StopOfRun(), FileNotFound);
 }
 
@@ -147,13 +145,10 @@ TEST_F(FailingFilesTest, EveryRecordWriteThatFailsLeavesTheFileBeforeOrAfterIt) 
 void FailingFilesTest::FailEveryRecordWrite(const fs::path& save, const std::function<void()>& prepare) {
   std::vector<std::string> before;  // the file's contents before each record write
   {
-    struct Restore {
-      FileCallHook previous;
-      ~Restore() { SetFileCallHook(std::move(previous)); }
-    } restore{SetFileCallHook([&](FileCall call, std::string_view path, std::size_t) {
+    test::ScopedFileCallHook hook([&](FileCall call, std::string_view path, std::size_t) {
       if (call == FileCall::Write && path.ends_with(PlayerFileName)) before.push_back(test::ReadFile(save));
       return FileCallFault{};
-    })};
+    });
     const test::ScenarioResult clean = Run(WholeSession);
     ASSERT_FALSE(clean.run.stopMessage);
     ASSERT_EQ(before.size(), clean.RecordsWritten().size());  // one write call per record
@@ -181,10 +176,7 @@ void FailingFilesTest::FailEveryRecordWrite(const fs::path& save, const std::fun
       prepare();
       std::size_t writeCalls = 0;
       bool synced = false;
-      struct Restore {
-        FileCallHook previous;
-        ~Restore() { SetFileCallHook(std::move(previous)); }
-      } restore{SetFileCallHook([&](FileCall call, std::string_view path, std::size_t) -> FileCallFault {
+      test::ScopedFileCallHook hook([&](FileCall call, std::string_view path, std::size_t) -> FileCallFault {
         if (!path.ends_with(PlayerFileName)) return {};
         if (call == FileCall::Write && writeCalls++ >= k && writeCalls - 1 - k < kind.writeFaults.size())
           return kind.writeFaults[writeCalls - 1 - k];
@@ -193,7 +185,7 @@ void FailingFilesTest::FailEveryRecordWrite(const fs::path& save, const std::fun
           return {kind.syncError, 0};
         }
         return {};
-      })};
+      });
       const test::ScenarioResult result = Run(WholeSession);
       ASSERT_EQ(result.run.stopMessage, std::optional<std::string>(DeviceError));
       EXPECT_EQ(result.run.ExitStatus(), 3);

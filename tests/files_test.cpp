@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "file_faults.h"
 #include "platform/stop.h"
 #include "test_backend.h"
+#include "tests/support/expect_stop.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/scratch_directory.h"
 
 namespace vk {
 namespace {
@@ -19,16 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::FileFault;
 using test::InjectedFileFaults;
-using test::StopMessageOf;
 
 class FilesTest : public test::ServicesTest {
  protected:
-  void SetUp() override {
-    ServicesTest::SetUp();
-    directory = fs::temp_directory_path() / ("vk-files-" + std::to_string(::getpid()));
-    fs::create_directories(directory);
-  }
-  void TearDown() override { fs::remove_all(directory); }
   std::string PathOf(const char* name) { return (directory / name).string(); }
   std::string DirectoryName() const { return directory.filename().string(); }
   std::vector<std::string> Names() const {
@@ -38,7 +33,8 @@ class FilesTest : public test::ServicesTest {
     std::sort(names.begin(), names.end());
     return names;
   }
-  fs::path directory;
+  test::ScratchDirectory scratch;
+  const fs::path directory = scratch.Path();
 };
 
 std::string Contents(const std::string& path) {
@@ -136,7 +132,7 @@ TEST_F(SaveFileTest, AFailingOpenStopsAndLeavesTheFileAsItWas) {
     {
       InjectedFileFaults faults({{FileCall::Open, "KENOPLYR.DTR", error, 0, 1}});
       RecordFile file;
-      EXPECT_EQ(StopMessageOf([&] { file.Open(save, RecordBytes); }), FileAccessError);
+      EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { file.Open(save, RecordBytes); }));
       EXPECT_FALSE(file.IsOpen());
     }
     EXPECT_EQ(Contents(save), OldSaveFile());
@@ -201,7 +197,7 @@ TEST_F(SaveFileTest, AFailedRecordWriteLeavesTheOldRecordOrTheNewOneWhole) {
     file.Open(save, RecordBytes);
     {
       InjectedFileFaults faults(c.faults);
-      EXPECT_EQ(StopMessageOf([&] { file.Write(c.record, NewRecord); }), DeviceError);
+      EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Write(c.record, NewRecord); }));
     }
     file.Close();
     std::string expected = OldSaveFile();
@@ -214,7 +210,7 @@ TEST_F(SaveFileTest, AFailedSyncOnCloseStops) {
   RecordFile file;
   file.Open(save, RecordBytes);
   InjectedFileFaults faults({{FileCall::Sync, "KENOPLYR.DTR", EIO}});
-  EXPECT_EQ(StopMessageOf([&] { file.Close(); }), DeviceError);
+  EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Close(); }));
   EXPECT_FALSE(file.IsOpen());
 }
 
@@ -224,7 +220,7 @@ TEST_F(SaveFileTest, ALengthThatCannotBeReadStops) {
   RecordFile file;
   file.Open(save, RecordBytes);
   InjectedFileFaults faults({{FileCall::Stat, "KENOPLYR.DTR", EIO}});
-  EXPECT_EQ(StopMessageOf([&] { file.Length(); }), DeviceError);
+  EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Length(); }));
 }
 
 TEST_F(SaveFileTest, AFailingReadStops) {
@@ -232,8 +228,8 @@ TEST_F(SaveFileTest, AFailingReadStops) {
   file.Open(save, RecordBytes);
   InjectedFileFaults faults({{FileCall::Read, "KENOPLYR.DTR", EIO, 0, -1, 20}});
   std::vector<std::uint8_t> record(RecordBytes);
-  EXPECT_EQ(StopMessageOf([&] { file.Read(2, record); }), DeviceError);
-  EXPECT_EQ(StopMessageOf([&] { file.Read(0, record); }), BadRecordNumber);
+  EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Read(2, record); }));
+  EXPECT_TRUE(test::StopsWith(BadRecordNumber, [&] { file.Read(0, record); }));
 }
 
 // A save file under another case is the game's own file: it is opened, not joined by a new one.
@@ -256,7 +252,7 @@ TEST_F(FilesTest, ARecordFileThatIsNoRegularFileIsRefused) {
   for (const char* name : {"DIR.DTR", "PIPE.DTR"}) {
     SCOPED_TRACE(name);
     RecordFile file;
-    EXPECT_EQ(StopMessageOf([&] { file.Open(PathOf(name), RecordBytes); }), FileAccessError);
+    EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { file.Open(PathOf(name), RecordBytes); }));
     EXPECT_FALSE(file.IsOpen());
   }
 }
@@ -282,17 +278,17 @@ TEST_F(FilesTest, CreatingRenamingAndDeletingSyncTheDirectory) {
 TEST_F(FilesTest, AFailingDirectorySyncStops) {
   InjectedFileFaults faults({{FileCall::Sync, DirectoryName(), EIO}});
   RecordFile file;
-  EXPECT_EQ(StopMessageOf([&] { file.Open(PathOf("NEW.DTR"), RecordBytes); }), DeviceError);
+  EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Open(PathOf("NEW.DTR"), RecordBytes); }));
 }
 
 TEST_F(FilesTest, DeletingAndRenamingStopWithTheErrorsOwnMessage) {
-  EXPECT_EQ(StopMessageOf([&] { DeleteFile(PathOf("MISSING")); }), FileNotFound);
-  EXPECT_EQ(StopMessageOf([&] { RenameFile(PathOf("MISSING"), PathOf("OTHER")); }), FileNotFound);
+  EXPECT_TRUE(test::StopsWith(FileNotFound, [&] { DeleteFile(PathOf("MISSING")); }));
+  EXPECT_TRUE(test::StopsWith(FileNotFound, [&] { RenameFile(PathOf("MISSING"), PathOf("OTHER")); }));
   WriteContents(PathOf("BUSY"), "x");
   {
     InjectedFileFaults faults({{FileCall::Remove, "BUSY", EBUSY}, {FileCall::Rename, "OTHER", EXDEV}});
-    EXPECT_EQ(StopMessageOf([&] { DeleteFile(PathOf("BUSY")); }), FileAccessError);
-    EXPECT_EQ(StopMessageOf([&] { RenameFile(PathOf("BUSY"), PathOf("OTHER")); }), FileAccessError);
+    EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { DeleteFile(PathOf("BUSY")); }));
+    EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { RenameFile(PathOf("BUSY"), PathOf("OTHER")); }));
   }
   EXPECT_EQ(Names(), std::vector<std::string>{"BUSY"});
   DeleteFile(PathOf("busy"));  // found without regard to case
@@ -346,11 +342,11 @@ TEST_F(FilesTest, ReadingAWholeFileTellsMissingFromUnreadable) {
   EXPECT_EQ(ReadWholeFile(PathOf("MISSING")), std::nullopt);
   fs::create_directory(PathOf("DIR"));
   ASSERT_EQ(::mkfifo(PathOf("PIPE").c_str(), 0600), 0);
-  EXPECT_EQ(StopMessageOf([&] { ReadWholeFile(PathOf("DIR")); }), FileAccessError);
-  EXPECT_EQ(StopMessageOf([&] { ReadWholeFile(PathOf("PIPE")); }), FileAccessError);
+  EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { ReadWholeFile(PathOf("DIR")); }));
+  EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { ReadWholeFile(PathOf("PIPE")); }));
   WriteContents(PathOf("BAD"), std::string(100000, 'x'));
   InjectedFileFaults faults({{FileCall::Read, "BAD", EIO, 1}});
-  EXPECT_EQ(StopMessageOf([&] { ReadWholeFile(PathOf("BAD")); }), DeviceError);
+  EXPECT_TRUE(test::StopsWith(DeviceError, [&] { ReadWholeFile(PathOf("BAD")); }));
 }
 
 // A whole file is written beside its old self and takes its place only when complete, so
@@ -373,7 +369,7 @@ TEST_F(FilesTest, AFailedWholeFileWriteLeavesTheOldFile) {
     SCOPED_TRACE(static_cast<int>(c.fault.call));
     WriteContents(path, "old");
     InjectedFileFaults faults({c.fault});
-    EXPECT_EQ(StopMessageOf([&] { WriteWholeFile(path, bytes); }), c.message);
+    EXPECT_TRUE(test::StopsWith(c.message, [&] { WriteWholeFile(path, bytes); }));
     EXPECT_EQ(Contents(path), "old");
     EXPECT_EQ(Names(), std::vector<std::string>{"KENOPAY.DTB"});
   }

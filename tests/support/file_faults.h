@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,7 +9,6 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/stop.h"
 
 namespace vk::test {
 
@@ -82,14 +80,17 @@ class InjectedFileFaults {
   FileCallHook previous_;
 };
 
-// The message of the stop that `action` ends in, or empty text when it ends without one.
-inline std::string StopMessageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ProgramStop& stop) {
-    return stop.message;
-  }
-  return "";
-}
+// Installs `hook` for the life of the value, for tests that act on a call (remove a file
+// just before it is opened, look at a file before each write) rather than only fail it.
+class ScopedFileCallHook {
+ public:
+  explicit ScopedFileCallHook(FileCallHook hook) : previous_(SetFileCallHook(std::move(hook))) {}
+  ScopedFileCallHook(const ScopedFileCallHook&) = delete;
+  ScopedFileCallHook& operator=(const ScopedFileCallHook&) = delete;
+  ~ScopedFileCallHook() { SetFileCallHook(std::move(previous_)); }
+
+ private:
+  FileCallHook previous_;
+};
 
 }  // namespace vk::test
