@@ -18,6 +18,7 @@
 #include "screens/layout.h"
 #include "tests/support/expect_stop.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/process.h"
 
 namespace vk {
 namespace {
@@ -72,6 +73,16 @@ TEST_F(FailingFilesTest, WhatIsNoRegularFileInPlaceOfADataFileStops) {
   Replace("KENOPAY.DTB");
   fs::create_symlink("/dev/zero", PathOf("KENOPAY.DTB"));
   EXPECT_EQ(StopOfRun(), FileAccessError);
+}
+
+// The runner itself reports such a stop as any other: logged, on standard error, status 3.
+TEST_F(FailingFilesTest, TheRunnerReportsADirectoryInPlaceOfADataFileAsAStop) {
+  Replace("KENOSTSW.DTB");
+  fs::create_directory(PathOf("KENOSTSW.DTB"));
+  std::ofstream(PathOf("run.txt")) << ToTheGameScreen;
+  EXPECT_EQ(test::ExitStatusOf(std::string(VK_HEADLESS_EXE) + " --log run.log run.txt 2>err.txt"), 3);
+  EXPECT_NE(test::ReadFile(PathOf("run.log")).find(" stop \"Path/File access error\"\n"), std::string::npos);
+  EXPECT_EQ(test::ReadFile(PathOf("err.txt")), "Path/File access error\n");
 }
 
 TEST_F(FailingFilesTest, FailingDataFilesStopWithTheirOwnMessages) {
