@@ -1,4 +1,5 @@
-// Whole runs with damaged, strange or failing data files: each ends in a logged stop with its own message.
+// Whole runs with strange or failing data files and save files: each ends in a logged stop with its own
+// message.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -16,7 +17,6 @@
 #include "players/player_file.h"
 #include "scenario.h"
 #include "screens/layout.h"
-#include "tests/support/expect_stop.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/process.h"
 
@@ -35,9 +35,9 @@ std::string ClickNumber(int n) {
          "\n";
 }
 
-// A first run from sign-in to cash out: the save file is created, the new player moves to
-// the top, credits are bought, a game is played and settled, and the player cashes out.
-// Between them they make every kind of record write the game has.
+// A session from sign-in to cash out: the player is put first in the save file (which is
+// made first when there is none), credits are bought, a game is played and settled, and
+// the player cashes out. Between them they make every kind of record write the game has.
 const std::string WholeSession =
     ToTheGameScreen + ClickNumber(5) + ClickNumber(6) + "key Space\nwait 4\nkey End\nwait 1\nkey Enter\n";
 
@@ -53,31 +53,31 @@ class FailingFilesTest : public ScenarioTest {
     EXPECT_EQ(events.at(events.size() - 2), "stop \"" + *result.run.stopMessage + "\"");
     return *result.run.stopMessage;
   }
-  void Replace(const char* name) { fs::remove(PathOf(name)); }
+  void RemoveFile(const char* name) { fs::remove(PathOf(name)); }
   void FailEveryRecordWrite(const fs::path& save, const std::function<void()>& prepare);
 };
 
 // A directory, a named pipe or a device where a data file should be is refused with its own
 // message: no library exception, no hang on the pipe, no endless read of the device.
 TEST_F(FailingFilesTest, WhatIsNoRegularFileInPlaceOfADataFileStops) {
-  Replace("KENOSTSW.DTB");
+  RemoveFile("KENOSTSW.DTB");
   fs::create_directory(PathOf("KENOSTSW.DTB"));
   EXPECT_EQ(StopOfRun(), FileAccessError);
 
   fs::remove(PathOf("KENOSTSW.DTB"));
   fs::copy_file(fs::path(VK_SOURCE_DIR) / "data" / "KENOSTSW.DTB", PathOf("KENOSTSW.DTB"));
-  Replace("KENOPAY.DTB");
+  RemoveFile("KENOPAY.DTB");
   ASSERT_EQ(::mkfifo(PathOf("KENOPAY.DTB").c_str(), 0600), 0);
   EXPECT_EQ(StopOfRun(), FileAccessError);
 
-  Replace("KENOPAY.DTB");
+  RemoveFile("KENOPAY.DTB");
   fs::create_symlink("/dev/zero", PathOf("KENOPAY.DTB"));
   EXPECT_EQ(StopOfRun(), FileAccessError);
 }
 
 // The runner itself reports such a stop as any other: logged, on standard error, status 3.
 TEST_F(FailingFilesTest, TheRunnerReportsADirectoryInPlaceOfADataFileAsAStop) {
-  Replace("KENOSTSW.DTB");
+  RemoveFile("KENOSTSW.DTB");
   fs::create_directory(PathOf("KENOSTSW.DTB"));
   std::ofstream(PathOf("run.txt")) << ToTheGameScreen;
   EXPECT_EQ(test::ExitStatusOf(std::string(VK_HEADLESS_EXE) + " --log run.log run.txt 2>err.txt"), 3);
