@@ -4,9 +4,9 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev xvfb xdotool x11-apps
+            libbenchmark-dev xvfb xdotool x11-apps desktop-file-utils
 
-.PHONY: play test build deps configure data bench format clean
+.PHONY: play test build deps configure data bench format clean install uninstall
 
 play: build
 	cd data && $(abspath $(BUILD_DIR))/vaskkeno
@@ -32,7 +32,18 @@ deps:
 
 # Rebuilds the data files in data/ and writes the preview sheet of the pictures.
 data: build
-	$(BUILD_DIR)/build-data-files data $(BUILD_DIR)/preview.png
+	$(BUILD_DIR)/build-data-files data $(BUILD_DIR)/preview.png platform/desktop/vask-keno.png
+
+# Where `make install` puts the game: /usr/local for root, ~/.local for anyone else.
+PREFIX ?= $(if $(filter 0,$(shell id -u)),/usr/local,$(HOME)/.local)
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix "$(abspath $(PREFIX))"
+	@echo "Installed under $(abspath $(PREFIX)). Start the game from the desktop's menu or with $(abspath $(PREFIX))/bin/vask-keno"
+
+# Removes what `make install` installed under PREFIX; players' save files stay.
+uninstall:
+	platform/desktop/uninstall "$(abspath $(PREFIX))"
 
 bench: build
 	bench/run-benchmarks $(BUILD_DIR)
