@@ -34,28 +34,34 @@ void FillArea(const PixelArea& area, int colour) {
     std::memset(row, ColourByte(colour), static_cast<std::size_t>(area.Width()));
 }
 
-// Any slope, one pixel per step, in 64 bits: the differences and the doubled error of
-// corners near both ends of int do not fit in int.
-void DrawSlantedLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int colour) {
-  const std::int64_t dx = std::abs(x2 - x1);
-  const std::int64_t dy = -std::abs(y2 - y1);
-  const std::int64_t stepX = x1 < x2 ? 1 : -1;
-  const std::int64_t stepY = y1 < y2 ? 1 : -1;
-  std::int64_t error = dx + dy;
+// Wide enough for twice the product of two differences of ints.
+__extension__ using WideInt = __int128;
+
+// A slanted line takes one step along its major axis per pixel, from 0 to `major` steps;
+// after k steps its minor coordinate has moved floor((2 minor k + major) / (2 major)),
+// exactly the pixels of the midpoint (Bresenham) walk between the corners. Worked out
+// per step rather than walked, only the steps on the screen are visited: a line with
+// corners near both ends of int costs no more than one across the screen, and nothing
+// overflows.
+void DrawSlantedLine(int x1, int y1, int x2, int y2, int colour) {
+  const std::int64_t dx = std::abs(std::int64_t{x2} - x1), dy = std::abs(std::int64_t{y2} - y1);
+  const bool alongX = dx >= dy;
+  const std::int64_t major = alongX ? dx : dy, minor = alongX ? dy : dx;
+  const std::int64_t majorStart = alongX ? x1 : y1, minorStart = alongX ? y1 : x1;
+  const int majorStep = (alongX ? x1 < x2 : y1 < y2) ? 1 : -1;
+  const int minorStep = (alongX ? y1 < y2 : x1 < x2) ? 1 : -1;
+  const std::int64_t majorLast = (alongX ? ScreenWidth : ScreenHeight) - 1;
+  // The steps whose major coordinate lies on the screen.
+  const std::int64_t firstStep =
+      std::max<std::int64_t>(0, majorStep > 0 ? -majorStart : majorStart - majorLast);
+  const std::int64_t lastStep = std::min(major, majorStep > 0 ? majorLast - majorStart : majorStart);
   std::uint8_t* pixels = Platform().screen.pixels.data();
-  for (;;) {
-    if (x1 >= 0 && x1 < ScreenWidth && y1 >= 0 && y1 < ScreenHeight)
-      pixels[y1 * ScreenWidth + x1] = ColourByte(colour);
-    if (x1 == x2 && y1 == y2) return;
-    const std::int64_t doubled = 2 * error;
-    if (doubled >= dy) {
-      error += dy;
-      x1 += stepX;
-    }
-    if (doubled <= dx) {
-      error += dx;
-      y1 += stepY;
-    }
+  for (std::int64_t step = firstStep; step <= lastStep; ++step) {
+    const auto moved = static_cast<std::int64_t>((2 * WideInt{minor} * step + major) / (2 * WideInt{major}));
+    const std::int64_t a = majorStart + majorStep * step, b = minorStart + minorStep * moved;
+    const std::int64_t x = alongX ? a : b, y = alongX ? b : a;
+    if (x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight)
+      pixels[y * ScreenWidth + x] = ColourByte(colour);
   }
 }
 
