@@ -124,7 +124,9 @@ void ParseLine(std::string_view line, int lineNumber, Script& script) {
   const std::string& verb = words[0];
   if (verb == "type") {
     ScriptCommand typed = Command(Kind::Keys, lineNumber);
-    const std::string_view text = line.size() > 5 ? line.substr(5) : std::string_view();
+    // The text starts one character after the verb, wherever the line puts the verb.
+    const std::size_t textStart = line.find("type") + 5;
+    const std::string_view text = line.size() > textStart ? line.substr(textStart) : std::string_view();
     for (const char c : text) typed.keys.emplace_back(1, c);
     script.commands.push_back(typed);
   } else if (verb == "key") {
