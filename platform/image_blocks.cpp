@@ -42,10 +42,13 @@ void RequireRoom(std::size_t storeWords, std::size_t element, int width, int hei
 }  // namespace
 
 void GetImage(int x1, int y1, int x2, int y2, std::span<Word> store, std::size_t element) {
+  // The corners are checked before the size is worked out, so that no difference of two
+  // coordinates can overflow.
+  if (std::min(x1, x2) < 0 || std::min(y1, y2) < 0 || std::max(x1, x2) >= ScreenWidth ||
+      std::max(y1, y2) >= ScreenHeight)
+    Stop(IllegalFunctionCall);
   const int left = std::min(x1, x2), top = std::min(y1, y2);
   const int width = std::abs(x2 - x1) + 1, height = std::abs(y2 - y1) + 1;
-  if (left < 0 || top < 0 || left + width > ScreenWidth || top + height > ScreenHeight)
-    Stop(IllegalFunctionCall);
   RequireRoom(store.size(), element, width, height);
   store[element] = static_cast<Word>(width);
   store[element + 1] = static_cast<Word>(height);
@@ -70,7 +73,7 @@ void PutImage(int x, int y, std::span<const Word> store, std::size_t element, Pu
   const int width = store[element], height = store[element + 1];
   if (width == 0 || height == 0) return;  // an empty block, as a store holds before it is filled
   RequireRoom(store.size(), element, width, height);
-  if (x < 0 || y < 0 || x + width > ScreenWidth || y + height > ScreenHeight) Stop(IllegalFunctionCall);
+  if (x < 0 || y < 0 || x > ScreenWidth - width || y > ScreenHeight - height) Stop(IllegalFunctionCall);
   const BlockBytes layout{element + 2, (width + 7) / 8};
   Screen& screen = Platform().screen;
   for (int row = 0; row < height; ++row) {
