@@ -1,7 +1,5 @@
 // The headless runner: scripts, the virtual clock, pointer hand-over, the log, snapshots, exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include "platform/headless/script.h"
 #include "platform/png/png_file.h"
 #include "scenario.h"
+#include "tests/support/process.h"
 
 namespace vk {
 namespace {
@@ -193,9 +192,7 @@ TEST_F(RunnerTest, SnapshotHasTheGamePaletteAfterStartUp) {
 // Runs the executable itself, as a user would, and gives its exit status; standard
 // output goes to `output`, standard error to err.txt.
 int RunExecutable(const std::string& arguments, const std::string& output = "out.txt") {
-  const int status =
-      std::system((std::string(VK_HEADLESS_EXE) + " " + arguments + " >" + output + " 2>err.txt").c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return test::ExitStatusOf(std::string(VK_HEADLESS_EXE) + " " + arguments + " >" + output + " 2>err.txt");
 }
 
 TEST_F(RunnerTest, ExecutableExitStatus) {
