@@ -10,6 +10,7 @@
 #include "platform/number_format.h"
 #include "platform/png/png_file.h"
 #include "scenario.h"
+#include "tests/support/golden.h"
 
 namespace vk {
 namespace {
@@ -99,6 +100,12 @@ TEST_F(StatisticsScreenTest, GridLinesAndTheSwitchStandInPlace) {
   for (const PixelCase& c : cases) EXPECT_EQ(Pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
   const std::vector<Word> stored = StoredBlock(pictures.statsSwitchImage, 0);
   EXPECT_EQ(Capture(16, 416, stored[0], stored[1]), stored);
+}
+
+TEST_F(StatisticsScreenTest, AStoredPlayersScreenMatchesItsGoldenPicture) {
+  test::WritePlayerFile(PathOf("KENOPLYR.DTR"), {PlayerWithStatistics()});
+  Run(AnnToTheStatistics);
+  EXPECT_TRUE(test::MatchesGoldenScreen(CurrentScreen(), "statistics.png"));
 }
 
 TEST_F(StatisticsScreenTest, AStoredPlayersStatisticsAreShown) {
