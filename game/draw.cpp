@@ -46,6 +46,15 @@ bool ClockReached(std::int64_t deadline) {
   return past >= 0;
 }
 
+// The draw begins at a step of the clock. A reading lies up to a hundredth behind the
+// time, so a first ball begun between steps would otherwise last as little as 0.11 s;
+// every later ball begins just after the step that ended the one before.
+void WaitForTheClockToStep() {
+  const std::int64_t reading = ClockHundredths();
+  while (ClockHundredths() == reading) {
+  }
+}
+
 // A number not drawn yet in this game, from r uniform in [0, 1). The product is formed in
 // double precision: in single precision it rounds up to the next whole number for a few
 // values of r (0.2624999881 x 80 would give number 22 instead of 21).
@@ -105,6 +114,7 @@ void StartGame() {
   ShowMessage(static_cast<std::int16_t>(MessageMode::ClearMessage));
   game.credits = static_cast<std::int16_t>(game.credits - game.bet);
   RefreshDisplays(0, 0, 0, 1);
+  WaitForTheClockToStep();
   for (int b = 1; b <= BallsPerGame; ++b) DrawBall(b);
   game.boardClean = 0;
   SettleGame();
