@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "frame/program_state.h"
+#include "game/board_cells.h"
 #include "game/settlement.h"
 #include "input/mouse.h"
 #include "platform/services.h"
@@ -17,16 +18,6 @@ namespace vk {
 namespace {
 
 constexpr std::int64_t HundredthsPerDay = 8640000;
-
-void PutCellImage(int number, int image, PutAction action) {
-  PutImage(board[number].x, board[number].y, pictures.cellImageStore, CellImageElement(image), action);
-}
-
-// A pointer left shown over a cell would spoil the new cell image when it moves off; the
-// next poll of the main loop shows it again.
-void HidePointer() {
-  if (mouse.cursorVisible == 1) MouseControl(MouseMode::ToggleCursor);
-}
 
 // The clock reading in whole hundredths. Near the end of the day a single-precision
 // reading lies up to 0.004 s off its hundredth, so a deadline worked out in single
@@ -124,7 +115,7 @@ void StartGame() {
 // back to its resting image (the pick mark or its own), the ball bar and the hit count are
 // cleared and the blinking ends; the picks and the pick mode stay.
 void ClearLastDraw() {
-  HidePointer();
+  HidePointerIfShown();
   for (int i = 1; i <= BallsPerGame; ++i) {
     const int n = game.drawnNumbers[static_cast<std::size_t>(i)];
     // Only a draw on the board has twenty numbers; anything else must not index the board.
