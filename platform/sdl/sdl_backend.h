@@ -33,6 +33,7 @@ class SdlBackend final : public Backend {
   explicit SdlBackend(TimeSource time = {});
 
   void Pump(const Screen& screen) override;
+  bool TakeQuitRequest() override;
   double SecondsSinceMidnight() override;
   std::string NextKey() override;
 
@@ -55,6 +56,7 @@ class SdlBackend final : public Backend {
  private:
   // What a present shows; a new present is needed only when it changes.
   struct Picture {
+    const Screen* screen = nullptr;
     std::uint64_t screenVersion = 0;
     bool arrowShown = false;
     int arrowX = 0;
@@ -73,7 +75,7 @@ class SdlBackend final : public Backend {
   void IdleUntilTheClockSteps();
   void WaitUntil(double deadlineSeconds);
 
-  [[noreturn]] void EndOnQuitRequest();
+  void BeginQuit();
 
   LocalClock clock_;         // before the window, so that the clock starts first
   long long idleStep_ = -1;  // the clock step at which the last idle pump returned at once
@@ -88,7 +90,8 @@ class SdlBackend final : public Backend {
   bool repaint_ = true;  // the window lost its picture (opened, resized, exposed)
   bool pointerVisible_ = false;
   bool pointerInWindow_ = false;
-  bool quitRequested_ = false;
+  bool quitRequested_ = false;  // the player asked to end: the window is hidden, the speaker silent
+  bool quitReported_ = false;   // TakeQuitRequest has told the program
 };
 
 }  // namespace vk
