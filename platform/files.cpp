@@ -377,7 +377,11 @@ void DeleteFile(const std::string& path) {
 }
 
 void RenameFile(const std::string& from, const std::string& to) {
-  if (std::rename(from.c_str(), to.c_str()) != 0) Stop(FileAccessError);
+  const std::optional<std::string> found = FindFile(from);
+  if (!found) Stop(FileNotFound);
+  const std::string target = FindFile(to).value_or(to);
+  if (std::rename(found->c_str(), target.c_str()) != 0) Stop(FileAccessError);
+  SyncDirectory(target);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {

@@ -86,7 +86,7 @@ TEST_P(TuneTimingTest, KeysTypedDuringATuneAreReadAfterIt) {
 }
 
 // Closing the window while a tune plays cuts the tune short; the request is kept, so the
-// program's next pump ends the program.
+// program hears of it after its next pump.
 TEST_P(TuneTimingTest, QuitDuringATuneEndsItAndIsNotLost) {
   backend_->Pump(screen_);
   std::thread closer([] {
@@ -98,12 +98,8 @@ TEST_P(TuneTimingTest, QuitDuringATuneEndsItAndIsNotLost) {
   const double tuneSeconds = SecondsSince(start);
   closer.join();
   EXPECT_LT(tuneSeconds, LoseTuneSeconds);
-  try {
-    backend_->Pump(screen_);
-    FAIL() << "the pump after the tune went on";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.reason, EndReason::Quit);
-  }
+  backend_->Pump(screen_);
+  EXPECT_TRUE(backend_->TakeQuitRequest());
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, TuneTimingTest, ::testing::ValuesIn(AudioCases),
