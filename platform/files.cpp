@@ -72,6 +72,7 @@ ssize_t SysPwrite(int descriptor, const std::string& path, const std::uint8_t* d
 int SysFsync(int descriptor, const std::string& path) {
   return Retrying([&] {
     const FileCallFault fault = Consult(FileCall::Sync, path);
+    if (fault.skip) return 0;
     return fault.error != 0 ? Failed(fault.error) : ::fsync(descriptor);
   });
 }

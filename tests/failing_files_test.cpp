@@ -158,7 +158,7 @@ void FailingFilesTest::FailEveryRecordWrite(const fs::path& save, const std::fun
   {
     test::ScopedFileCallHook hook([&](FileCall call, std::string_view path, std::size_t) {
       if (call == FileCall::Write && path.ends_with(PlayerFileName)) before.push_back(test::ReadFile(save));
-      return FileCallFault{};
+      return FileCallFault{.skip = call == FileCall::Sync};
     });
     const test::ScenarioResult clean = Run(WholeSession);
     ASSERT_FALSE(clean.run.stopMessage);
@@ -188,14 +188,15 @@ void FailingFilesTest::FailEveryRecordWrite(const fs::path& save, const std::fun
       std::size_t writeCalls = 0;
       bool synced = false;
       test::ScopedFileCallHook hook([&](FileCall call, std::string_view path, std::size_t) -> FileCallFault {
-        if (!path.ends_with(PlayerFileName)) return {};
+        const FileCallFault goOn{.skip = call == FileCall::Sync};  // the many runs need not wait for the disk
+        if (!path.ends_with(PlayerFileName)) return goOn;
         if (call == FileCall::Write && writeCalls++ >= k && writeCalls - 1 - k < kind.writeFaults.size())
           return kind.writeFaults[writeCalls - 1 - k];
         if (call == FileCall::Sync && kind.syncError != 0 && writeCalls == k + 1 && !synced) {
           synced = true;
           return {kind.syncError, 0};
         }
-        return {};
+        return goOn;
       });
       const test::ScenarioResult result = Run(WholeSession);
       ASSERT_EQ(result.run.stopMessage, std::optional<std::string>(DeviceError));
