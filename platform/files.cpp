@@ -386,9 +386,10 @@ void DeleteFile(const std::string& path) {
 void RenameFile(const std::string& from, const std::string& to) {
   const std::optional<std::string> found = FindFile(from);
   if (!found) Stop(FileNotFound);
-  if (SysRename(*found, to) != 0) Stop(errno == ENOENT ? FileNotFound : FileAccessError);
-  SyncDirectory(to);
-  if (DirectoryOf(to) != DirectoryOf(*found)) SyncDirectory(*found);
+  const std::string target = FindFile(to).value_or(to);
+  if (SysRename(*found, target) != 0) Stop(errno == ENOENT ? FileNotFound : FileAccessError);
+  SyncDirectory(target);
+  if (DirectoryOf(target) != DirectoryOf(*found)) SyncDirectory(*found);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {

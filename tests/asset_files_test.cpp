@@ -2,8 +2,6 @@
 #include "screens/asset_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -17,6 +15,7 @@
 #include "tests/support/expect_stop.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/special_files.h"
 
 namespace vk {
 namespace {
@@ -45,13 +44,10 @@ class AssetFilesTest : public test::ServicesTest {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
-  std::string StopMessage(const char* name, std::span<Word> store, std::size_t element) {
-    try {
-      LoadAsset(name, store, element);
-    } catch (const ProgramStop& stop) {
-      return stop.message;
-    }
-    return "";
+  // Whether loading `name` stops with `message`.
+  static ::testing::AssertionResult LoadStops(std::string_view message, const char* name,
+                                              std::span<Word> store, std::size_t element) {
+    return test::StopsWith(message, [&] { LoadAsset(name, store, element); });
   }
 
   test::ScratchDirectory scratch;
@@ -82,21 +78,21 @@ TEST_F(AssetFilesTest, BytesBehindTheDataAreIgnored) {
 
 TEST_F(AssetFilesTest, AShortFileStopsWithBadFileModeAndKeepsWhatWasRead) {
   WriteAsset("SHORT.DTB", {1, 2, 3}, 6);
-  EXPECT_EQ(StopMessage("SHORT.DTB", store, 0), BadFileMode);
+  EXPECT_TRUE(LoadStops(BadFileMode, "SHORT.DTB", store, 0));
   EXPECT_EQ(store[0], 0x0201);
   EXPECT_EQ(store[1], 0x0003);
 }
 
 TEST_F(AssetFilesTest, AWrongMarkerOrAShortHeaderStopsAndLoadsNothing) {
   WriteAsset("MARK.DTB", {1, 2}, 2, 0xFE);
-  EXPECT_EQ(StopMessage("MARK.DTB", store, 0), BadFileMode);
+  EXPECT_TRUE(LoadStops(BadFileMode, "MARK.DTB", store, 0));
   std::ofstream(directory / "HEAD.DTB", std::ios::binary) << "\xFD\x00\x00";
-  EXPECT_EQ(StopMessage("HEAD.DTB", store, 0), BadFileMode);
+  EXPECT_TRUE(LoadStops(BadFileMode, "HEAD.DTB", store, 0));
   EXPECT_EQ(store, (std::array<Word, 8>{}));
 }
 
 TEST_F(AssetFilesTest, AMissingFileStopsWithFileNotFound) {
-  EXPECT_EQ(StopMessage("NONE.DTB", store, 0), FileNotFound);
+  EXPECT_TRUE(LoadStops(FileNotFound, "NONE.DTB", store, 0));
 }
 
 // A file that claims more than the room left in its store must never write past it.
@@ -104,10 +100,10 @@ TEST_F(AssetFilesTest, AFileLargerThanTheRoomLeftIsRefusedBeforeCopying) {
   std::array<Word, 12> guarded{};
   const std::span<Word> inner(guarded.data() + 2, 8);
   WriteAsset("BIG.DTB", std::vector<std::uint8_t>(20, 0xAB), 20);
-  EXPECT_EQ(StopMessage("BIG.DTB", inner, 0), BadFileMode);
+  EXPECT_TRUE(LoadStops(BadFileMode, "BIG.DTB", inner, 0));
   WriteAsset("FITS.DTB", std::vector<std::uint8_t>(15, 0xAB), 15);
-  EXPECT_EQ(StopMessage("FITS.DTB", inner, 0), "");
-  EXPECT_EQ(StopMessage("FITS.DTB", inner, 1), BadFileMode);
+  LoadAsset("FITS.DTB", inner, 0);
+  EXPECT_TRUE(LoadStops(BadFileMode, "FITS.DTB", inner, 1));
   EXPECT_EQ(guarded[0], 0);
   EXPECT_EQ(guarded[10], 0);
   EXPECT_EQ(guarded[11], 0);
@@ -128,11 +124,11 @@ TEST_F(AssetFilesTest, OnlyTheHeaderAndTheStatedLengthAreRead) {
 // a named pipe none ever, a directory is not a data file.
 TEST_F(AssetFilesTest, WhatIsNoRegularFileIsRefused) {
   fs::create_directory(directory / "DIR.DTB");
-  ASSERT_EQ(::mkfifo((directory / "PIPE.DTB").c_str(), 0600), 0);
+  ASSERT_TRUE(test::MakeNamedPipe((directory / "PIPE.DTB")));
   fs::create_symlink("/dev/zero", directory / "ZERO.DTB");
   for (const char* name : {"DIR.DTB", "PIPE.DTB", "ZERO.DTB"}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(StopMessage(name, store, 0), FileAccessError);
+    EXPECT_TRUE(LoadStops(FileAccessError, name, store, 0));
   }
   EXPECT_EQ(store, (std::array<Word, 8>{}));
 }
@@ -154,7 +150,7 @@ TEST_F(AssetFilesTest, FailingOpensAndReadsStopWithTheirOwnMessages) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     test::InjectedFileFaults faults({c.fault});
-    EXPECT_EQ(StopMessage("A.DTB", store, 0), c.message);
+    EXPECT_TRUE(LoadStops(c.message, "A.DTB", store, 0));
   }
 }
 
@@ -166,7 +162,7 @@ TEST_F(AssetFilesTest, AFileThatGoesAfterTheCheckIsNotFound) {
     if (call == FileCall::Open && path.ends_with("GONE.DTB")) fs::remove(directory / "GONE.DTB");
     return FileCallFault{};
   });
-  EXPECT_EQ(StopMessage("GONE.DTB", store, 0), FileNotFound);
+  EXPECT_TRUE(LoadStops(FileNotFound, "GONE.DTB", store, 0));
 }
 
 TEST_F(AssetFilesTest, ANameIsFoundWithoutRegardToCase) {

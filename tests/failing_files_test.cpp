@@ -1,11 +1,6 @@
 // Whole runs with strange or failing data files and save files: each ends in a logged stop with its own
 // message.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -19,6 +14,7 @@
 #include "screens/layout.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/process.h"
+#include "tests/support/special_files.h"
 
 namespace vk {
 namespace {
@@ -67,7 +63,7 @@ TEST_F(FailingFilesTest, WhatIsNoRegularFileInPlaceOfADataFileStops) {
   fs::remove(PathOf("KENOSTSW.DTB"));
   fs::copy_file(fs::path(VK_SOURCE_DIR) / "data" / "KENOSTSW.DTB", PathOf("KENOSTSW.DTB"));
   RemoveFile("KENOPAY.DTB");
-  ASSERT_EQ(::mkfifo(PathOf("KENOPAY.DTB").c_str(), 0600), 0);
+  ASSERT_TRUE(test::MakeNamedPipe(PathOf("KENOPAY.DTB")));
   EXPECT_EQ(StopOfRun(), FileAccessError);
 
   RemoveFile("KENOPAY.DTB");
@@ -210,19 +206,7 @@ void FailingFilesTest::FailEveryRecordWrite(const fs::path& save, const std::fun
 // The peak memory, in kilobytes, of the runner executable running `script` here.
 long PeakKilobytesOfRunner(const std::string& script) {
   std::ofstream("peak.txt") << script;
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int quiet = ::open("/dev/null", O_WRONLY);
-    ::dup2(quiet, 1);
-    ::execl(VK_HEADLESS_EXE, VK_HEADLESS_EXE, "peak.txt", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0)
-    return -1;
-  return usage.ru_maxrss;
+  return test::PeakKilobytesOf(std::string(VK_HEADLESS_EXE) + " peak.txt >/dev/null");
 }
 
 // A data file with a valid header and 800 MB behind its data (sparse, so it costs no disk)

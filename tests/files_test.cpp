@@ -2,7 +2,6 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +13,7 @@
 #include "tests/support/expect_stop.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/special_files.h"
 
 namespace vk {
 namespace {
@@ -248,7 +248,7 @@ TEST_F(FilesTest, ARecordFileUnderAnotherCaseIsOpenedNotMadeAnew) {
 // must not hang the open or the reads.
 TEST_F(FilesTest, ARecordFileThatIsNoRegularFileIsRefused) {
   fs::create_directory(PathOf("DIR.DTR"));
-  ASSERT_EQ(::mkfifo(PathOf("PIPE.DTR").c_str(), 0600), 0);
+  ASSERT_TRUE(test::MakeNamedPipe(PathOf("PIPE.DTR")));
   for (const char* name : {"DIR.DTR", "PIPE.DTR"}) {
     SCOPED_TRACE(name);
     RecordFile file;
@@ -341,7 +341,7 @@ TEST_F(FilesTest, AFileFoundUnderAnotherCaseIsReadUnderItsRealName) {
 TEST_F(FilesTest, ReadingAWholeFileTellsMissingFromUnreadable) {
   EXPECT_EQ(ReadWholeFile(PathOf("MISSING")), std::nullopt);
   fs::create_directory(PathOf("DIR"));
-  ASSERT_EQ(::mkfifo(PathOf("PIPE").c_str(), 0600), 0);
+  ASSERT_TRUE(test::MakeNamedPipe(PathOf("PIPE")));
   EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { ReadWholeFile(PathOf("DIR")); }));
   EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { ReadWholeFile(PathOf("PIPE")); }));
   WriteContents(PathOf("BAD"), std::string(100000, 'x'));
