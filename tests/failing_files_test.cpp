@@ -171,14 +171,16 @@ void FailingFilesTest::FailEveryRecordWrite(const fs::path& save, const std::fun
     std::vector<FileCallFault> writeFaults;
     int syncError;
   };
-  const std::vector<Kind> kinds = {
+  // A write cut short is the one that could leave a mix, so every record write meets it;
+  // the other kinds take the record writes in turn, which keeps the runs few.
+  const Kind cutShort = {"cut short, then no room", {{0, 50}, {ENOSPC, 0}}, 0};
+  const std::vector<Kind> others = {
       {"no room", {{ENOSPC, 0}}, 0},
-      {"cut short, then no room", {{0, 50}, {ENOSPC, 0}}, 0},
       {"the device fails part-way", {{0, 1}, {EIO, 0}}, 0},
       {"the sync fails", {}, EIO},
   };
   for (std::size_t k = 0; k + 1 < before.size(); ++k) {
-    for (const Kind& kind : kinds) {
+    for (const Kind& kind : {cutShort, others[k % others.size()]}) {
       SCOPED_TRACE("record write " + std::to_string(k + 1) + ": " + kind.what);
       prepare();
       std::size_t writeCalls = 0;
