@@ -16,7 +16,7 @@
 #include "tests/support/expect_stop.h"
 #include "tests/support/installed_backend.h"
 #include "tests/support/null_backend.h"
-#include "tests/support/special_files.h"
+#include "tests/support/small_file_system.h"
 
 namespace vk {
 namespace {

@@ -13,8 +13,8 @@
 #include "scenario.h"
 #include "screens/layout.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/named_pipe.h"
 #include "tests/support/process.h"
-#include "tests/support/special_files.h"
 
 namespace vk {
 namespace {

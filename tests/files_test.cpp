@@ -12,8 +12,8 @@
 #include "test_backend.h"
 #include "tests/support/expect_stop.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/named_pipe.h"
 #include "tests/support/scratch_directory.h"
-#include "tests/support/special_files.h"
 
 namespace vk {
 namespace {

@@ -35,7 +35,7 @@ class MainLoopTest : public test::ServicesTest {
   // Runs the loop until `pumps` input and clock calls have been made.
   void RunLoop(int pumps) {
     const auto previous = backend.onPump;
-    backend.onPump = [=, this](int pump) {
+    backend.onPump = [previous, pumps](int pump) {
       if (previous) previous(pump);
       if (pump > pumps) throw ProgramEnd{EndReason::Kill};
     };

@@ -54,6 +54,7 @@ class SdlBackend final : public Backend {
  private:
   // What a present shows; a new present is needed only when it changes.
   struct Picture {
+    const Screen* screen = nullptr;
     std::uint64_t screenVersion = 0;
     bool arrowShown = false;
     int arrowX = 0;

@@ -1,4 +1,4 @@
-// Files and file systems that only the machine can make: named pipes, small and read-only disks.
+// Small and read-only disks that only the machine can make, each for one child process.
 #pragma once
 
 #include <filesystem>
@@ -7,9 +7,6 @@
 #include <string>
 
 namespace vk::test {
-
-// Makes a named pipe at `path`; false when the system refuses.
-bool MakeNamedPipe(const std::filesystem::path& path);
 
 // A file system of `kilobytes` in memory, mounted at `directory` for a child process alone
 // (in a mount namespace of its own, with a user namespace when not run as root): runs

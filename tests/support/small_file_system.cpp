@@ -1,10 +1,9 @@
-// Named pipes, and small file systems mounted for one child process, made with the system's own calls.
-#include "tests/support/special_files.h"
+// Small file systems mounted for one child process, made with the system's own calls.
+#include "tests/support/small_file_system.h"
 
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,10 +54,6 @@ std::string RunBody(const std::filesystem::path& directory, const std::function<
 }
 
 }  // namespace
-
-bool MakeNamedPipe(const std::filesystem::path& path) {
-  return ::mkfifo(path.c_str(), 0600) == 0;
-}
 
 std::optional<std::string> InSmallFileSystem(const std::filesystem::path& directory, int kilobytes,
                                              const std::function<std::string()>& body) {
