@@ -105,14 +105,18 @@ void SdlVideo::PresentAll(const Screen& screen, const Overlay& overlay) {
   ConvertFrame(screen, frame);
   if (overlay) overlay(frame);
   SendAreas(surface, {&WholeScreen, 1}, true);
-  if (!firstFrameReported_ && screen.graphicsMode && SDL_getenv("VK_REPORT_FIRST_FRAME") != nullptr) {
-    // For the start-up benchmark: when the first picture of the graphics mode was shown.
-    firstFrameReported_ = true;
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    std::fprintf(
-        stderr, "first frame at %lld ns\n",
-        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count()));
-  }
+  ReportFirstFrame(screen);
+}
+
+// For the start-up benchmark: with VK_REPORT_FIRST_FRAME set, the wall-clock time at
+// which the first picture of the graphics mode was shown goes to standard error.
+void SdlVideo::ReportFirstFrame(const Screen& screen) {
+  if (firstFrameReported_ || !screen.graphicsMode || SDL_getenv("VK_REPORT_FIRST_FRAME") == nullptr) return;
+  firstFrameReported_ = true;
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  std::fprintf(
+      stderr, "first frame at %lld ns\n",
+      static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count()));
 }
 
 void SdlVideo::PresentAreas(const Screen& screen, std::span<const PixelArea> areas, const Overlay& overlay) {
@@ -126,6 +130,7 @@ void SdlVideo::PresentAreas(const Screen& screen, std::span<const PixelArea> are
   for (const PixelArea& area : areas) ConvertArea(screen, area.OnScreen(), frame);
   if (overlay) overlay(frame);
   SendAreas(surface, areas, false);
+  ReportFirstFrame(screen);
 }
 
 // Scales the areas of the frame into the surface (and the borders round the picture

@@ -64,6 +64,7 @@ class SdlVideo {
  private:
   SDL_Surface* Target();
   bool SurfaceChanged(SDL_Surface* surface) const;
+  void ReportFirstFrame(const Screen& screen);
   void SendAreas(SDL_Surface* surface, std::span<const PixelArea> areas, bool borders);
 
   SDL_Window* window_ = nullptr;
