@@ -54,6 +54,20 @@ SDL_Rect ToSdl(const OutputRect& rect) {
   return {rect.x, rect.y, rect.width, rect.height};
 }
 
+// Black round the picture: above and below it, and beside it on its rows.
+void FillBorders(std::uint32_t* pixels, int pitch, int width, int height, const OutputRect& picture) {
+  const std::uint32_t black = ArgbPixel(0, 0, 0);
+  for (int y = 0; y < height; ++y) {
+    std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    if (y < picture.y || y >= picture.y + picture.height) {
+      std::fill_n(row, width, black);
+    } else {
+      std::fill_n(row, picture.x, black);
+      std::fill(row + picture.x + picture.width, row + width, black);
+    }
+  }
+}
+
 }  // namespace
 
 SdlVideo::SdlVideo() : frame_(static_cast<std::size_t>(ScreenWidth) * ScreenHeight, ArgbPixel(0, 0, 0)) {
@@ -148,10 +162,7 @@ void SdlVideo::SendAreas(SDL_Surface* surface, std::span<const PixelArea> areas,
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
   auto* pixels = static_cast<std::uint32_t*>(target->pixels);
   const int pitch = target->pitch / static_cast<int>(sizeof(std::uint32_t));
-  if (borders) {
-    for (int y = 0; y < target->h; ++y)
-      std::fill_n(pixels + static_cast<std::ptrdiff_t>(y) * pitch, target->w, ArgbPixel(0, 0, 0));
-  }
+  if (borders) FillBorders(pixels, pitch, target->w, target->h, scaling_.Picture());
   std::vector<SDL_Rect> rects;
   for (const PixelArea& area : areas) {
     const PixelArea visible = area.OnScreen();
