@@ -1,5 +1,4 @@
 // Cost of the work the SDL backend does per presented frame and per tune.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -49,8 +48,7 @@ BENCHMARK(BM_MemcpyTwoArrowBoxBytes);
 class Window {
  public:
   Window() {
-    SDL_SetWindowSize(video.Window(), vk::ScreenWidth * Scale, vk::ScreenHeight * Scale);
-    video.OutputSizeChanged();
+    video.Resize(vk::ScreenWidth * Scale, vk::ScreenHeight * Scale);
     video.PresentAll(screen, nullptr);
   }
   static bool UseDummyDriver() { return setenv("SDL_VIDEODRIVER", "dummy", 1) == 0; }

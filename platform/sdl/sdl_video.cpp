@@ -186,6 +186,11 @@ void SdlVideo::SendAreas(SDL_Surface* surface, std::span<const PixelArea> areas,
   }
 }
 
+void SdlVideo::Resize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+  OutputSizeChanged();
+}
+
 void SdlVideo::ToggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -45,6 +45,9 @@ class SdlVideo {
   // Called when the window's size changes: the picture's place in it is worked out again.
   void OutputSizeChanged() { Target(); }
 
+  // Gives the window another size, as a player dragging its frame would (for benchmarks).
+  void Resize(int width, int height);
+
   // Called on Alt+Enter: between the window and the desktop-sized fullscreen.
   void ToggleFullscreen();
 

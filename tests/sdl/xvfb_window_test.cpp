@@ -235,7 +235,7 @@ std::string ArrowDifference(const sdltest::XwdImage& shot, const sdltest::XwdIma
 // Moving the pointer presents only the arrow's old and new places: the arrow appears
 // where the pointer is, and where it was the picture is whole again.
 TEST_F(XvfbWindowTest, PointerMovesRedrawTheArrowAndLeaveNoTrace) {
-  ScratchDirectory scratch;
+  test::ScratchDirectory scratch;
   ChildProcess game(ChildProcess::Options{
       .arguments = {VK_GAME_EXE},
       .environment = {{"DISPLAY", display_}, {"SDL_VIDEODRIVER", std::nullopt}, {"SDL_AUDIODRIVER", "dummy"}},
