@@ -5,7 +5,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Debian packages the build, the tests and the benchmarks need; clang and its runtimes
 # for the sanitizer and fuzzing builds.
 PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev xvfb xdotool x11-apps clang libclang-rt-14-dev libfuzzer-14-dev
+            libbenchmark-dev xvfb xdotool x11-apps desktop-file-utils \
+            clang libclang-rt-14-dev libfuzzer-14-dev
 
 # The second build of the test suite, under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and the fuzzing build; FUZZ_SECONDS is each fuzz target's run.
@@ -14,7 +15,7 @@ FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 CLANG_CXX ?= clang++
 
-.PHONY: play test build deps configure data bench format clean asan-test fuzz
+.PHONY: play test build deps configure data bench format clean install uninstall asan-test fuzz
 
 play: build
 	cd data && $(abspath $(BUILD_DIR))/vaskkeno
@@ -53,7 +54,18 @@ deps:
 
 # Rebuilds the data files in data/ and writes the preview sheet of the pictures.
 data: build
-	$(BUILD_DIR)/build-data-files data $(BUILD_DIR)/preview.png
+	$(BUILD_DIR)/build-data-files data $(BUILD_DIR)/preview.png platform/desktop/vask-keno.png
+
+# Where `make install` puts the game: /usr/local for root, ~/.local for anyone else.
+PREFIX ?= $(if $(filter 0,$(shell id -u)),/usr/local,$(HOME)/.local)
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix "$(abspath $(PREFIX))"
+	@echo "Installed under $(abspath $(PREFIX)). Start the game from the desktop's menu or with $(abspath $(PREFIX))/bin/vask-keno"
+
+# Removes what `make install` installed under PREFIX; players' save files stay.
+uninstall:
+	platform/desktop/uninstall "$(abspath $(PREFIX))"
 
 bench: build
 	bench/run-benchmarks $(BUILD_DIR)

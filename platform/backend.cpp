@@ -2,6 +2,7 @@
 #include "platform/backend.h"
 
 #include "platform/platform_state.h"
+#include "platform/quit.h"
 #include "platform/stop.h"
 
 namespace vk {
@@ -25,6 +26,10 @@ void InstallBackend(Backend& backend) {
   installedBackend = &backend;
 }
 
+void UninstallBackend() {
+  installedBackend = nullptr;
+}
+
 Backend& ActiveBackend() {
   if (installedBackend == nullptr) Stop("No platform backend installed");
   return *installedBackend;
@@ -32,6 +37,7 @@ Backend& ActiveBackend() {
 
 void ServiceCall() {
   ActiveBackend().Pump(Platform().screen);
+  RaisePendingQuit();
 }
 
 void ResetPlatformState() {

@@ -2,7 +2,6 @@
 #include "screens/asset_files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -11,6 +10,8 @@
 #include "frame/program_state.h"
 #include "platform/stop.h"
 #include "test_backend.h"
+#include "tests/support/expect_stop.h"
+#include "tests/support/scratch_directory.h"
 
 namespace vk {
 namespace {
@@ -21,11 +22,8 @@ class AssetFilesTest : public test::ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
-    directory = fs::temp_directory_path() / ("vk-assets-" + std::to_string(::getpid()));
-    fs::create_directories(directory);
     frame.pathPrefix = directory.string() + "/";
   }
-  void TearDown() override { fs::remove_all(directory); }
 
   // Writes an asset file: marker, segment, offset, the stated length, then `data`.
   void WriteAsset(const char* name, std::vector<std::uint8_t> data, int statedLength,
@@ -42,16 +40,14 @@ class AssetFilesTest : public test::ServicesTest {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
-  std::string StopMessage(const char* name, std::span<Word> store, std::size_t element) {
-    try {
-      LoadAsset(name, store, element);
-    } catch (const ProgramStop& stop) {
-      return stop.message;
-    }
-    return "";
+  // Whether loading `name` stops with `message`.
+  static ::testing::AssertionResult LoadStops(std::string_view message, const char* name,
+                                              std::span<Word> store, std::size_t element) {
+    return test::StopsWith(message, [&] { LoadAsset(name, store, element); });
   }
 
-  fs::path directory;
+  test::ScratchDirectory scratch;
+  const fs::path directory = scratch.Path();
   std::array<Word, 8> store{};
 };
 
@@ -78,21 +74,21 @@ TEST_F(AssetFilesTest, BytesBehindTheDataAreIgnored) {
 
 TEST_F(AssetFilesTest, AShortFileStopsWithBadFileModeAndKeepsWhatWasRead) {
   WriteAsset("SHORT.DTB", {1, 2, 3}, 6);
-  EXPECT_EQ(StopMessage("SHORT.DTB", store, 0), BadFileMode);
+  EXPECT_TRUE(LoadStops(BadFileMode, "SHORT.DTB", store, 0));
   EXPECT_EQ(store[0], 0x0201);
   EXPECT_EQ(store[1], 0x0003);
 }
 
 TEST_F(AssetFilesTest, AWrongMarkerOrAShortHeaderStopsAndLoadsNothing) {
   WriteAsset("MARK.DTB", {1, 2}, 2, 0xFE);
-  EXPECT_EQ(StopMessage("MARK.DTB", store, 0), BadFileMode);
+  EXPECT_TRUE(LoadStops(BadFileMode, "MARK.DTB", store, 0));
   std::ofstream(directory / "HEAD.DTB", std::ios::binary) << "\xFD\x00\x00";
-  EXPECT_EQ(StopMessage("HEAD.DTB", store, 0), BadFileMode);
+  EXPECT_TRUE(LoadStops(BadFileMode, "HEAD.DTB", store, 0));
   EXPECT_EQ(store, (std::array<Word, 8>{}));
 }
 
 TEST_F(AssetFilesTest, AMissingFileStopsWithFileNotFound) {
-  EXPECT_EQ(StopMessage("NONE.DTB", store, 0), FileNotFound);
+  EXPECT_TRUE(LoadStops(FileNotFound, "NONE.DTB", store, 0));
 }
 
 // A file that claims more than the room left in its store must never write past it.
@@ -100,10 +96,10 @@ TEST_F(AssetFilesTest, AFileLargerThanTheRoomLeftIsRefusedBeforeCopying) {
   std::array<Word, 12> guarded{};
   const std::span<Word> inner(guarded.data() + 2, 8);
   WriteAsset("BIG.DTB", std::vector<std::uint8_t>(20, 0xAB), 20);
-  EXPECT_EQ(StopMessage("BIG.DTB", inner, 0), BadFileMode);
+  EXPECT_TRUE(LoadStops(BadFileMode, "BIG.DTB", inner, 0));
   WriteAsset("FITS.DTB", std::vector<std::uint8_t>(15, 0xAB), 15);
-  EXPECT_EQ(StopMessage("FITS.DTB", inner, 0), "");
-  EXPECT_EQ(StopMessage("FITS.DTB", inner, 1), BadFileMode);
+  LoadAsset("FITS.DTB", inner, 0);
+  EXPECT_TRUE(LoadStops(BadFileMode, "FITS.DTB", inner, 1));
   EXPECT_EQ(guarded[0], 0);
   EXPECT_EQ(guarded[10], 0);
   EXPECT_EQ(guarded[11], 0);

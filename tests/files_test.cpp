@@ -8,6 +8,7 @@
 
 #include "platform/stop.h"
 #include "test_backend.h"
+#include "tests/support/scratch_directory.h"
 
 namespace vk {
 namespace {
@@ -16,14 +17,9 @@ namespace fs = std::filesystem;
 
 class FilesTest : public test::ServicesTest {
  protected:
-  void SetUp() override {
-    ServicesTest::SetUp();
-    directory = fs::temp_directory_path() / ("vk-files-" + std::to_string(::getpid()));
-    fs::create_directories(directory);
-  }
-  void TearDown() override { fs::remove_all(directory); }
   std::string PathOf(const char* name) { return (directory / name).string(); }
-  fs::path directory;
+  test::ScratchDirectory scratch;
+  const fs::path directory = scratch.Path();
 };
 
 TEST_F(FilesTest, OpeningAMissingRecordFileCreatesItEmpty) {

@@ -2,13 +2,20 @@
 // pointer the test moves, and a record of the tones, beeps and text-screen lines.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "frame/program_state.h"
 #include "platform/backend.h"
+#include "platform/files.h"
+#include "players/player_file.h"
+#include "tests/support/installed_backend.h"
+#include "tests/support/scratch_directory.h"
 
 namespace vk::test {
 
@@ -69,15 +76,29 @@ class TestBackend : public Backend {
   std::vector<std::string> textLines;
 };
 
-// Installs a fresh TestBackend and resets the platform and program state.
+// Installs a fresh TestBackend on reset platform and program stores for each test, and
+// uninstalls it at the test's end.
 class ServicesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    InstallBackend(backend);
-    ResetPlatformState();
-    ResetProgramState();
-  }
   TestBackend backend;
+
+ private:
+  InstalledBackend installed_{backend};
+};
+
+// A ServicesTest in a scratch directory of its own (kept when the test fails), named by frame.pathPrefix as
+// start-up names the game's directory, so that the player save file can be loaded and written.
+class SaveFileTest : public ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    frame.pathPrefix = DirectoryPrefix(directory.string());
+  }
+  void TearDown() override { ClosePlayerFile(); }
+  std::string PathOf(std::string_view name) const { return (directory / name).string(); }
+
+  ScratchDirectory scratch;  // kept when the test fails
+  const std::filesystem::path directory = scratch.Path();
 };
 
 }  // namespace vk::test

@@ -1,21 +1,22 @@
 // The data-file builder: draws every picture of the game and writes the ten data files.
 //
-// Usage: build-data-files OUTPUT_DIR [PREVIEW_PNG]
+// Usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_PNG]]
 #include <filesystem>
 #include <iostream>
 
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/stop.h"
+#include "tests/support/null_backend.h"
 #include "tools/data_file_set.h"
+#include "tools/icon.h"
 #include "tools/palette.h"
 #include "tools/pictures.h"
 #include "tools/preview_sheet.h"
-#include "tools/quiet_backend.h"
 
 namespace {
 
-void Build(const std::filesystem::path& outputDirectory, const char* previewPath) {
+void Build(const std::filesystem::path& outputDirectory, const char* previewPath, const char* iconPath) {
   using namespace vk::assets;
   SetGamePalette();
   const Pictures pictures = DrawPictures();
@@ -24,20 +25,21 @@ void Build(const std::filesystem::path& outputDirectory, const char* previewPath
     vk::WriteWholeFile((outputDirectory / file.name).string(), file.contents);
   }
   if (previewPath != nullptr) WritePreviewSheet(pictures, previewPath);
+  if (iconPath != nullptr) WriteIcon(pictures, iconPath);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::cerr << "usage: build-data-files OUTPUT_DIR [PREVIEW_PNG]\n";
+  if (argc < 2 || argc > 4) {
+    std::cerr << "usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_PNG]]\n";
     return 2;
   }
-  vk::assets::QuietBackend backend;
+  vk::test::NullBackend backend;
   vk::InstallBackend(backend);
   vk::ResetPlatformState();
   try {
-    Build(argv[1], argc == 3 ? argv[2] : nullptr);
+    Build(argv[1], argc >= 3 ? argv[2] : nullptr, argc == 4 ? argv[3] : nullptr);
   } catch (const vk::ProgramStop& stop) {
     std::cerr << "build-data-files: " << stop.message << '\n';
     return 1;

@@ -25,27 +25,50 @@ void SdlBackend::Pump(const Screen& screen) {
   screen_ = &screen;
   const bool eventsCame = TakeEvents();
   const bool presented = PresentIfDue(false);
-  if (quitRequested_) EndOnQuitRequest();
   if (eventsCame || presented) return;
-  // Nothing happened: the program is polling in a loop. Sleep until the next event (or
-  // a little while), so that the loop costs next to nothing yet input wakes it at once.
-  if (SDL_WaitEventTimeout(nullptr, IdleWaitFor()) == 1) {
-    TakeEvents();
-    PresentIfDue(false);
-    if (quitRequested_) EndOnQuitRequest();
-  }
+  IdleUntilTheClockSteps();
 }
 
-// The one place where a quit request (the window closed, SIGINT or SIGTERM, which SDL
-// turns into the same quit event) ends the program. The request is used up, so that
-// anything the program still does on its way out runs normally.
-void SdlBackend::EndOnQuitRequest() {
-  quitRequested_ = false;
-  throw ProgramEnd{EndReason::Quit};
+// Nothing happened: the program may be polling in a loop, for input or for the clock to
+// reach a deadline. The first idle pump at a new step of the clock returns at once, so
+// that a deadline set now is read from the step that ended the last wait; the next one
+// sleeps until the clock steps on (or an event comes), so that the loop costs next to
+// nothing yet a timed wait ends within a millisecond or so of its deadline.
+void SdlBackend::IdleUntilTheClockSteps() {
+  const long long step = clock_.Step();
+  if (step != idleStep_) {
+    idleStep_ = step;
+    return;
+  }
+  const int untilStepMilliseconds = static_cast<int>(std::ceil(clock_.SecondsToNextStep() * 1000));
+  const int waitMilliseconds = std::clamp(untilStepMilliseconds, 1, IdleWaitFor());
+  // Events are taken in after every wait, not only when it reports one: a wait that
+  // timed out can leave SDL's end-of-poll marker queued, and an event pushed behind it
+  // would otherwise reach the program one poll late.
+  SDL_WaitEventTimeout(nullptr, waitMilliseconds);
+  TakeEvents();
+  PresentIfDue(false);
+}
+
+// A quit request (the window closed, SIGINT or SIGTERM, which SDL turns into the same
+// quit event) is reported to the program once; the program ends where it may, after
+// finishing a draw that is running (platform/quit.h). Meanwhile the window is gone and
+// the speaker silent, so the player sees the game close at once.
+bool SdlBackend::TakeQuitRequest() {
+  if (!quitRequested_ || quitReported_) return false;
+  quitReported_ = true;
+  return true;
+}
+
+void SdlBackend::BeginQuit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  SDL_HideWindow(video_.Window());
+  audio_.Silence(SteadySeconds());
 }
 
 double SdlBackend::SecondsSinceMidnight() {
-  return LocalSecondsSinceMidnight();
+  return clock_.SecondsSinceMidnight();
 }
 
 std::string SdlBackend::NextKey() {
@@ -80,7 +103,7 @@ SdlBackend::Picture SdlBackend::WantedPicture() const {
 // Shows the screen when it, the arrow or the window changed, at most once per display
 // refresh unless `atOnce` (a blocking call is about to begin). Returns whether it did.
 bool SdlBackend::PresentIfDue(bool atOnce) {
-  if (screen_ == nullptr) return false;
+  if (screen_ == nullptr || quitRequested_) return false;
   const Picture wanted = WantedPicture();
   if (!repaint_ && wanted == shown_) return false;
   const double now = SteadySeconds();

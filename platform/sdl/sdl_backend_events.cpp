@@ -37,7 +37,7 @@ bool SdlBackend::TakeEvents() {
 void SdlBackend::TakeEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      quitRequested_ = true;
+      BeginQuit();
       break;
     case SDL_KEYDOWN:
       TakeKeyPress(event.key);

@@ -1,12 +1,18 @@
-// A backend that does nothing, for running the display services without a window.
+// A backend on which every call does nothing: for drawing with the display services
+// without a window (the data-file builder) and as the base of the tests' own backends.
 #pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/backend.h"
 
-namespace vk::assets {
+namespace vk::test {
 
-// The builder only draws and reads the screen: no clock, keys, pointer or sound.
-class QuietBackend : public Backend {
+// No clock (always midnight), no keys, no pointer, no sound, no text-screen log. A test
+// backend overrides only the calls its test watches.
+class NullBackend : public Backend {
  public:
   void Pump(const Screen&) override {}
   double SecondsSinceMidnight() override { return 0.0; }
@@ -20,4 +26,4 @@ class QuietBackend : public Backend {
   void TextScreenLine(std::string_view) override {}
 };
 
-}  // namespace vk::assets
+}  // namespace vk::test
