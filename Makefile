@@ -2,11 +2,20 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-# Debian packages the build, the tests and the benchmarks need.
+# Debian packages the build, the tests and the benchmarks need; clang and its runtimes
+# for the sanitizer and fuzzing builds.
 PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev xvfb xdotool x11-apps desktop-file-utils
+            libbenchmark-dev xvfb xdotool x11-apps desktop-file-utils clang libclang-rt-14-dev \
+            libfuzzer-14-dev clang-format
 
-.PHONY: play test build deps configure data bench format clean install uninstall
+# The second build of the test suite, under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the fuzzing build; FUZZ_SECONDS is each fuzz target's run.
+ASAN_BUILD_DIR ?= build-asan
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+CLANG_CXX ?= clang++
+
+.PHONY: play test build deps configure data bench format clean install uninstall asan-test fuzz
 .PHONY: web serve web-deps web-test
 
 # The browser version: built with Emscripten into WEB_DIR, tested in headless Chromium.
@@ -24,6 +33,19 @@ test: build web-test
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
 	VK_WEB_DIR=$(abspath $(WEB_DIR)) VK_HEADLESS=$(abspath $(BUILD_DIR))/vaskkeno-headless \
 	  node --test --test-reporter=spec tests/web/
+	$(MAKE) asan-test
+
+# The whole test suite again, built by clang with the sanitizers; any report fails it.
+asan-test: deps
+	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(CLANG_CXX) -DVK_SANITIZE=ON
+	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
+	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 900
+
+# Runs each fuzz target for FUZZ_SECONDS from its seeds and prints one line per target.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(CLANG_CXX) -DVK_FUZZ=ON
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_targets
+	tests/fuzz/run-fuzzers $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -93,4 +115,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD_DIR) $(WEB_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(WEB_DIR)

@@ -71,8 +71,8 @@ class InputFile {
 // Removes a closed file.
 void DeleteFile(const std::string& path);
 
-// Gives a closed file a new name, replacing a file that has that name; a failure stops
-// the program.
+// Gives the closed file found at `from` the name `to`, replacing the file found at `to`
+// (both found as FileExists finds them).
 void RenameFile(const std::string& from, const std::string& to);
 
 // The whole contents of a file, or nothing when there is no such file.
@@ -102,6 +102,9 @@ struct FileCallFault {
   // For Read and Write: when above 0, the call really moves at most this many bytes and
   // reports them, as a transfer cut short by a failing device does; `error` is then unused.
   std::size_t bytesMoved = 0;
+  // For Sync: the call is not made and succeeds, for tests that make many runs and need
+  // not wait for the disk; what the file holds is the same either way.
+  bool skip = false;
 };
 
 // Called before each system call with its kind, the path of the file it concerns (the

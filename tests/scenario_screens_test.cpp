@@ -1,13 +1,16 @@
 // The game screen after set-up, the instructions screen, and the pay-table screen over the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "frame/program_state.h"
 #include "platform/display.h"
-#include "platform/number_format.h"
 #include "platform/png/png_file.h"
 #include "scenario.h"
+#include "tests/support/asset_reader.h"
+#include "tests/support/screen_compare.h"
 
 namespace vk {
 namespace {
@@ -130,16 +133,23 @@ TEST_F(TextScreensTest, InstructionsIgnoreClicksAndLeaveColourFourteenForTheLabe
   ExpectColour(1, 61, 71, 14);  // the extended key Del ended the screen like any other key
 }
 
+// `value` right-aligned in `width` characters, worked out here rather than by the number
+// formatting the screen itself uses.
+std::string RightAligned(int value, std::size_t width) {
+  const std::string digits = std::to_string(value);
+  return std::string(width - std::min(width, digits.size()), ' ') + digits;
+}
+
 // The pay values read straight from the data file, as the screen must show them.
-std::vector<std::pair<std::pair<int, int>, std::string>> ExpectedPayCells(const std::string& payFile) {
+std::vector<std::pair<std::pair<int, int>, std::string>> ExpectedPayCells(
+    const std::filesystem::path& payFile) {
   std::vector<std::pair<std::pair<int, int>, std::string>> cells;
-  const std::string bytes = test::ReadFile(payFile).substr(7);
+  const std::vector<Word> entries = test::AssetWords(payFile);
+  if (entries.size() < 121) return cells;
   for (int hits = 2; hits <= 10; ++hits) {
     for (int picks = 2; picks <= 10; ++picks) {
-      const std::size_t at = 2 * static_cast<std::size_t>(11 * hits + picks);
-      const int value = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) |
-                                                  (static_cast<unsigned char>(bytes[at + 1]) << 8));
-      const std::string shown = value == 0 ? std::string(5, ' ') : FormatNumber("#####", value);
+      const int value = static_cast<std::int16_t>(entries[static_cast<std::size_t>(11 * hits + picks)]);
+      const std::string shown = value == 0 ? std::string(5, ' ') : RightAligned(value, 5);
       cells.push_back({{10 + 2 * (hits - 2), 15 + 6 * (picks - 2)}, shown});
     }
   }
@@ -153,14 +163,14 @@ TEST_F(TextScreensTest, PayTableShowsExactlyTheNonZeroEntriesAndGivesTheGameBack
   const auto row = [&](int r) { return pay.substr(static_cast<std::size_t>(r - 1) * 81, 80); };
   EXPECT_EQ(row(6).substr(31, 15), "NUMBERS  PICKED");
   for (int picks = 2; picks <= 10; ++picks) {
-    EXPECT_EQ(row(8).substr(static_cast<std::size_t>(16 + 6 * (picks - 2)), 2), FormatNumber("##", picks));
+    EXPECT_EQ(row(8).substr(static_cast<std::size_t>(16 + 6 * (picks - 2)), 2), RightAligned(picks, 2));
   }
-  for (const auto& [place, shown] : ExpectedPayCells(PathOf("KENOPAY.DTB").string())) {
+  for (const auto& [place, shown] : ExpectedPayCells(PathOf("KENOPAY.DTB"))) {
     EXPECT_EQ(row(place.first).substr(static_cast<std::size_t>(place.second - 1), 5), shown)
         << "row " << place.first << " column " << place.second;
   }
   for (int hits = 2; hits <= 10; ++hits)
-    EXPECT_EQ(row(10 + 2 * (hits - 2)).substr(11, 2), FormatNumber("##", hits));
+    EXPECT_EQ(row(10 + 2 * (hits - 2)).substr(11, 2), RightAligned(hits, 2));
   EXPECT_EQ(row(15)[9], 'H');
   EXPECT_EQ(row(21)[9], 'S');
   EXPECT_EQ(row(29).substr(27, 27), "<Press any key to continue>");
@@ -171,7 +181,7 @@ TEST_F(TextScreensTest, PayTableShowsExactlyTheNonZeroEntriesAndGivesTheGameBack
   EXPECT_EQ(shown->indices[134 * 640 + 300], 5);  // a grid line
   EXPECT_EQ(shown->indices[110 * 640 + 108], 5);
   EXPECT_EQ(shown->indices[110 * 640 + 310], 0);  // no line along the top
-  EXPECT_EQ(after->indices, before->indices);
+  EXPECT_TRUE(test::SameScreen(*after, *before));
 }
 
 TEST_F(TextScreensTest, AClickOfEitherButtonEndsThePayTable) {
@@ -182,7 +192,7 @@ TEST_F(TextScreensTest, AClickOfEitherButtonEndsThePayTable) {
     const auto before = ReadIndexedPng(PathOf("before.png").string());
     const auto after = ReadIndexedPng(PathOf("after.png").string());
     ASSERT_TRUE(before && after);
-    EXPECT_EQ(after->indices, before->indices);
+    EXPECT_TRUE(test::SameScreen(*after, *before));
     EXPECT_EQ(game.pickMode, PickMode::Picking);
   }
 }

@@ -26,14 +26,21 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
+// libpng's errors and warnings are not printed: a failure is reported by its caller, once,
+// in the program's own words. An error jumps back to the setjmp of the caller of libpng.
+[[noreturn]] void QuietError(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+void QuietWarning(png_structp, png_const_charp) {}
+
 struct WriteStructs {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   ~WriteStructs() { png_destroy_write_struct(&png, &info); }
 };
 
 struct ReadStructs {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   ~ReadStructs() { png_destroy_read_struct(&png, &info, nullptr); }
 };
@@ -143,7 +150,7 @@ void WriteIndexedPng(const std::string& path, const IndexedImage& image) {
     colours[i] = png_color{image.palette[i].red, image.palette[i].green, image.palette[i].blue};
   }
   FileHandle file(std::fopen(path.c_str(), "wb"));
-  if (!file) Stop("Path/File access error");
+  if (!file) Stop(FileAccessError);
   bool written = false;
   {
     WriteStructs structs;
@@ -154,7 +161,7 @@ void WriteIndexedPng(const std::string& path, const IndexedImage& image) {
   }
   // The data is on the disk only once the file is closed without an error.
   const bool closed = std::fclose(file.release()) == 0;
-  if (!written || !closed) Stop("Device I/O error");
+  if (!written || !closed) Stop(DeviceError);
 }
 
 std::optional<IndexedImage> ReadIndexedPng(const std::string& path) {

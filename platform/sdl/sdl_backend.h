@@ -27,10 +27,13 @@ class SdlBackend final : public Backend {
   // once, so input is never held up by it.
   static constexpr int IdleWaitMilliseconds = 10;
 
-  // Opens the window and the speaker. Throws ProgramStop when no window can be opened.
-  SdlBackend();
+  // Opens the window and the speaker, and starts the clock from the time of day that
+  // `time` gives (the system's clocks unless a test gives its own). Throws ProgramStop
+  // when no window can be opened.
+  explicit SdlBackend(TimeSource time = {});
 
   void Pump(const Screen& screen) override;
+  bool TakeQuitRequest() override;
   double SecondsSinceMidnight() override;
   std::string NextKey() override;
 
@@ -53,6 +56,7 @@ class SdlBackend final : public Backend {
  private:
   // What a present shows; a new present is needed only when it changes.
   struct Picture {
+    const Screen* screen = nullptr;
     std::uint64_t screenVersion = 0;
     bool arrowShown = false;
     int arrowX = 0;
@@ -71,9 +75,9 @@ class SdlBackend final : public Backend {
   void IdleUntilTheClockSteps();
   void WaitUntil(double deadlineSeconds);
 
-  [[noreturn]] void EndOnQuitRequest();
+  void BeginQuit();
 
-  LocalClock clock_;
+  LocalClock clock_;         // before the window, so that the clock starts first
   long long idleStep_ = -1;  // the clock step at which the last idle pump returned at once
   SdlVideo video_;
   SdlAudio audio_;
@@ -86,7 +90,8 @@ class SdlBackend final : public Backend {
   bool repaint_ = true;  // the window lost its picture (opened, resized, exposed)
   bool pointerVisible_ = false;
   bool pointerInWindow_ = false;
-  bool quitRequested_ = false;
+  bool quitRequested_ = false;  // the player asked to end: the window is hidden, the speaker silent
+  bool quitReported_ = false;   // TakeQuitRequest has told the program
 };
 
 }  // namespace vk
