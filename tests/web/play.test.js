@@ -219,14 +219,42 @@ test('the space bar draws twenty numbers, marked on the board and in the ball ba
   balanceBeforeReload = balanceShown(await screenText());
 });
 
+// Record 1 of the save file as the page has stored it: the signed-in player's name,
+// balance and count of games.
+async function storedRecord() {
+  const base64 = await page.evaluate(() => localStorage.getItem('vaskkeno/KENOPLYR.DTR'));
+  assert.ok(base64, 'no save file in the page\'s storage');
+  const bytes = Buffer.from(base64, 'base64');
+  assert.equal(bytes.length, 1166);
+  return { name: bytes.toString('latin1', 0, 10), balance: bytes.readFloatLE(10), games: bytes.readInt32LE(14) };
+}
+
+const cents = (dollars) => Math.round(dollars * 100) / 100;
+
 test('after a reload the same player signs in to the balance left before it', { timeout: 60000 }, async () => {
+  assert.equal(typeof creditsBeforeReload, 'number', 'the credits display was not read');
   await page.reload({ waitUntil: 'load', timeout: 30000 });
+  // Closing the tab settled the account as a quit does: the credits went back into it.
+  const left = cents(balanceBeforeReload + creditsBeforeReload * 0.05);
+  const stored = await storedRecord();
+  assert.deepEqual([stored.name, cents(stored.balance), stored.games], [PlayerName.padEnd(10), left, 1]);
   await signInAndReachGameScreen({ returning: true });
-  const shown = balanceShown(await screenText());
   // Signing in buys the first 200 credits again, for 10.00 dollars.
-  const left = balanceBeforeReload;
-  assert.equal(shown, Math.round((left - 10) * 100) / 100,
-    `balance ${shown} after the reload; ${left} and ${creditsBeforeReload} credits before it`);
+  assert.equal(balanceShown(await screenText()), cents(left - 10),
+    `${balanceBeforeReload} dollars and ${creditsBeforeReload} credits before the reload`);
+});
+
+test('a reload in the middle of a draw lets the game finish and count first', { timeout: 60000 }, async () => {
+  for (const n of Picks) {
+    const { x, y } = game.cellCentre(n);
+    await clickScreen(x, y);
+    await pause(100);
+  }
+  await page.keyboard.press('Space');
+  await waitForPixels('the draw under way', (pixels) => game.slotColour(pixels, 1) > 0 && game.slotColour(pixels, 20) <= 0);
+  await page.reload({ waitUntil: 'load', timeout: 30000 });
+  const stored = await storedRecord();
+  assert.equal(stored.games, 2, 'the interrupted game was not counted');
 });
 
 // A PNG screenshot of Chromium: 8-bit RGB or RGBA, not interlaced.
