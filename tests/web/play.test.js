@@ -10,6 +10,7 @@ const os = require('os');
 const path = require('path');
 const { serve, launch } = require('./browser');
 const game = require('./game_data');
+const { readPalettedPng, readTrueColourPng } = require('./png');
 
 const webDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web');
 const headless = process.env.VK_HEADLESS || path.resolve(__dirname, '../../build/vaskkeno-headless');
@@ -116,7 +117,7 @@ function headlessSnapshot() {
       'snap picks.png', ''].join('\n');
     fs.writeFileSync(path.join(dir, 'picks.script'), script);
     execFileSync(headless, ['picks.script'], { cwd: dir, timeout: 30000 });
-    return game.readPalettedPng(path.join(dir, 'picks.png'));
+    return readPalettedPng(path.join(dir, 'picks.png'));
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }
@@ -173,7 +174,6 @@ test('the page shows the canvas scaled up without smoothing', { timeout: 30000 }
   const shot = await page.screenshot({ clip: box, encoding: 'binary', type: 'png' });
   const file = path.join(os.tmpdir(), `vaskkeno-web-shot-${process.pid}.png`);
   fs.writeFileSync(file, shot);
-  if (process.env.VK_KEEP_SHOT) fs.copyFileSync(file, process.env.VK_KEEP_SHOT);
   try {
     const { width, height, rgba } = readTrueColourPng(file);
     assert.deepEqual([width, height], [640 * Scale, 480 * Scale]);
@@ -256,49 +256,3 @@ test('a reload in the middle of a draw lets the game finish and count first', { 
   const stored = await storedRecord();
   assert.equal(stored.games, 2, 'the interrupted game was not counted');
 });
-
-// A PNG screenshot of Chromium: 8-bit RGB or RGBA, not interlaced.
-function readTrueColourPng(file) {
-  const zlib = require('zlib');
-  const bytes = fs.readFileSync(file);
-  let at = 8;
-  let width = 0, height = 0, channels = 0;
-  const chunks = [];
-  while (at < bytes.length) {
-    const length = bytes.readUInt32BE(at);
-    const type = bytes.toString('latin1', at + 4, at + 8);
-    const body = bytes.subarray(at + 8, at + 8 + length);
-    if (type === 'IHDR') {
-      width = body.readUInt32BE(0);
-      height = body.readUInt32BE(4);
-      channels = body[9] === 6 ? 4 : 3;
-      assert.equal(body[8], 8);
-    } else if (type === 'IDAT') chunks.push(body);
-    at += 12 + length;
-  }
-  const raw = zlib.inflateSync(Buffer.concat(chunks));
-  const stride = width * channels;
-  const rows = Buffer.alloc(stride * height);
-  for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (stride + 1)];
-    for (let i = 0; i < stride; ++i) {
-      const value = raw[y * (stride + 1) + 1 + i];
-      const left = i >= channels ? rows[y * stride + i - channels] : 0;
-      const up = y > 0 ? rows[(y - 1) * stride + i] : 0;
-      const upLeft = i >= channels && y > 0 ? rows[(y - 1) * stride + i - channels] : 0;
-      let predictor = 0;
-      if (filter === 1) predictor = left;
-      else if (filter === 2) predictor = up;
-      else if (filter === 3) predictor = (left + up) >> 1;
-      else if (filter === 4) {
-        const p = left + up - upLeft;
-        const [pa, pb, pc] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - upLeft)];
-        predictor = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
-      }
-      rows[y * stride + i] = (value + predictor) & 0xff;
-    }
-  }
-  const rgba = new Uint8Array(width * height * 4);
-  for (let p = 0; p < width * height; ++p) rgba.set([rows[p * channels], rows[p * channels + 1], rows[p * channels + 2], 255], p * 4);
-  return { width, height, rgba };
-}
