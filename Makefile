@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev xvfb xdotool x11-apps desktop-file-utils
+            libbenchmark-dev xvfb xdotool x11-apps libx11-dev desktop-file-utils
 
 .PHONY: play test build deps configure data bench format clean install uninstall
 
