@@ -11,21 +11,11 @@
 #include "players/sign_in.h"
 #include "screens/game_screen.h"
 #include "screens/instructions.h"
+#include "screens/layout.h"
 
 namespace vk {
 
 namespace {
-
-struct PaletteEntry {
-  int attribute;
-  int red, green, blue;
-};
-
-// Attributes 0 to 8 of the game's palette; 9 to 15 keep their standard colours.
-constexpr PaletteEntry GamePalette[] = {
-    {0, 0, 27, 63},  {1, 63, 63, 63}, {2, 63, 18, 18}, {3, 63, 63, 63}, {4, 63, 50, 15},
-    {5, 56, 56, 56}, {6, 0, 27, 63},  {7, 48, 48, 48}, {8, 30, 30, 30},
-};
 
 void EndWithoutMouse() {
   ClearScreen();
@@ -42,9 +32,10 @@ void AllocateStores() {
   payTable = PayTable{};
 }
 
+// Attributes 0 to 8 get the game's colours; 9 to 15 keep their standard ones.
 void SetGamePalette() {
-  for (const PaletteEntry& entry : GamePalette) {
-    SetPaletteColour(entry.attribute, entry.red + 256 * entry.green + 65536 * entry.blue);
+  for (const layout::PaletteEntry& entry : layout::GamePalette) {
+    SetPaletteColour(entry.attribute, layout::PaletteValue(entry));
   }
 }
 

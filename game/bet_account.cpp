@@ -4,6 +4,8 @@
 #include "frame/program_state.h"
 #include "platform/display.h"
 #include "players/player_file.h"
+#include "screens/game_screen.h"
+#include "screens/layout.h"
 
 namespace vk {
 
@@ -11,17 +13,39 @@ namespace {
 
 // Shown after every transfer, behind the "ACCT. BAL. " label of the game screen.
 void ShowBalance() {
-  SetTextColour(11);
-  LocateText(1, 72);
+  SetTextColour(layout::BalanceColour);
+  LocateText(layout::BalanceRow, layout::BalanceColumn);
   WriteNumber("#####.##", game.balance);
-  SetTextColour(15);
+  SetTextColour(layout::TextColour);
+}
+
+// +1 for the "+" key or a left click, -1 for the "-" key or a right click, 0 otherwise
+// (a click with both buttons among them). A click decides over the key, though a command
+// never comes from both.
+int BetStep() {
+  int step = 0;
+  if (frame.keyString == "+") step = 1;
+  if (frame.keyString == "-") step = -1;
+  if (mouse.clicked == 1) step = 1;
+  if (mouse.clicked == 2) step = -1;
+  return step;
 }
 
 }  // namespace
 
-// Changing the bet is not built yet: the command does nothing.
-void ChangeBet() {}
+// Called by DispatchCommand for the change-bet command. Steps the bet of 1 to 4 up or
+// down, wrapping at both ends, and redraws the bet display even when it did not change.
+void ChangeBet() {
+  int bet = game.bet + BetStep();
+  if (bet > MaxBet) bet = 1;
+  if (bet < 1) bet = MaxBet;
+  game.bet = static_cast<std::int16_t>(bet);
+  RefreshDisplays(0, 0, 1, 0);
+}
 
+// Called by SettleGame and once by SetUpGameScreen. Buys 200 credits for 10.00 dollars or
+// banks the win at 0.05 dollars a credit, stores the signed-in player's record and shows
+// the balance; the credits display is the caller's to redraw.
 // The new balance is worked out in double precision from the single-precision values
 // and rounded to single precision only when stored.
 void TransferAccount(TransferMode mode) {

@@ -1,10 +1,140 @@
-// The draw. Not built yet: starting a game does nothing.
+// One game's draw of twenty balls at a fixed pace, and clearing its marks off the board.
 #include "game/draw.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "frame/program_state.h"
+#include "game/settlement.h"
+#include "input/mouse.h"
+#include "platform/services.h"
+#include "platform/stop.h"
+#include "screens/game_screen.h"
+#include "screens/layout.h"
 
 namespace vk {
 
-void StartGame() {}
+namespace {
 
-void ClearLastDraw() {}
+constexpr std::int64_t HundredthsPerDay = 8640000;
+
+void PutCellImage(int number, int image, PutAction action) {
+  PutImage(board[number].x, board[number].y, pictures.cellImageStore, CellImageElement(image), action);
+}
+
+// A pointer left shown over a cell would spoil the new cell image when it moves off; the
+// next poll of the main loop shows it again.
+void HidePointer() {
+  if (mouse.cursorVisible == 1) MouseControl(MouseMode::ToggleCursor);
+}
+
+// The clock reading in whole hundredths. Near the end of the day a single-precision
+// reading lies up to 0.004 s off its hundredth, so a deadline worked out in single
+// precision would end a ball one step early at some times of day and one step late at
+// others; whole hundredths keep every ball at exactly twelve steps of the clock.
+std::int64_t ClockHundredths() {
+  return std::lround(static_cast<double>(ClockSeconds()) * 100.0);
+}
+
+// Whether the clock has reached `deadline` (in hundredths, taken modulo a day). Readings
+// more than half a day before it are taken to lie after midnight, so a ball that began
+// just before midnight still ends on time when the clock has fallen back to 0.
+bool ClockReached(std::int64_t deadline) {
+  std::int64_t past = ClockHundredths() - deadline;
+  if (past < -HundredthsPerDay / 2) past += HundredthsPerDay;
+  if (past >= HundredthsPerDay / 2) past -= HundredthsPerDay;
+  return past >= 0;
+}
+
+// A number not drawn yet in this game, from r uniform in [0, 1). The product is formed in
+// double precision: in single precision it rounds up to the next whole number for a few
+// values of r (0.2624999881 x 80 would give number 22 instead of 21).
+int DrawNumber() {
+  for (;;) {
+    const double r = RandomFraction();
+    const int n = static_cast<int>(std::floor(r * 80.0)) + 1;
+    if (board[n].drawn == 0) return n;
+  }
+}
+
+void CountHit(int n) {
+  Beep();
+  ++game.hits;
+  game.hitNumbers[static_cast<std::size_t>(game.hits)] = static_cast<std::int16_t>(n);
+  RefreshDisplays(1, 0, 0, 0);
+}
+
+// One ball: its deadline is read before its number is drawn, so that drawing and marking
+// count towards its interval.
+void DrawBall(int b) {
+  const std::int64_t deadline =
+      (ClockHundredths() + std::lround(static_cast<double>(BallInterval) * 100.0)) % HundredthsPerDay;
+  const int n = DrawNumber();
+  game.currentNumber = static_cast<std::int16_t>(n);
+  board[n].drawn = 1;
+  game.currentBall = static_cast<std::int16_t>(b);
+  int barColour = layout::MissSlotColour;
+  if (board[n].picked == 1) {
+    CountHit(n);
+    barColour = layout::HitSlotColour;
+  }
+  game.drawnNumbers[static_cast<std::size_t>(b)] = static_cast<std::int16_t>(n);
+  const layout::Rect slot = layout::BallSlot(b);
+  DrawShape(slot.x1, slot.y1, slot.x2, slot.y2, barColour, ShapeKind::FilledBox);
+  PutCellImage(n, DrawnMarkerImage, PutAction::Or);
+  while (!ClockReached(deadline)) {
+  }
+}
+
+}  // namespace
+
+// Called by DispatchCommand for the start command. With fewer than two picks it only
+// beeps. Otherwise it confines the pointer to the switches, clears the last game off the
+// board, takes the bet without a check, draws twenty balls and settles the game; no input
+// is read until the settlement has ended.
+void StartGame() {
+  if (game.picks < MinPicksToStart) {
+    Beep();
+    return;
+  }
+  if (game.pickMode == PickMode::Picking) {
+    game.pickMode = PickMode::ShowingResult;
+    SetPointerRange();
+  }
+  if (game.boardClean == 0) ClearLastDraw();
+  ShowMessage(static_cast<std::int16_t>(MessageMode::ClearMessage));
+  game.credits = static_cast<std::int16_t>(game.credits - game.bet);
+  RefreshDisplays(0, 0, 0, 1);
+  for (int b = 1; b <= BallsPerGame; ++b) DrawBall(b);
+  game.boardClean = 0;
+  SettleGame();
+}
+
+// Called by StartGame and TogglePick while a draw is on the board. Every drawn number goes
+// back to its resting image (the pick mark or its own), the ball bar and the hit count are
+// cleared and the blinking ends; the picks and the pick mode stay.
+void ClearLastDraw() {
+  HidePointer();
+  for (int i = 1; i <= BallsPerGame; ++i) {
+    const int n = game.drawnNumbers[static_cast<std::size_t>(i)];
+    // Only a draw on the board has twenty numbers; anything else must not index the board.
+    if (n < 1 || n > 80) Stop("STOP");
+    if (board[n].picked == 1) {
+      PutCellImage(n, PickMarkImage, PutAction::Replace);
+      --game.hits;
+    } else {
+      PutCellImage(n, n, PutAction::Replace);
+    }
+    board[n].drawn = 0;
+  }
+  if (game.hits != 0) Stop("STOP");
+  game.drawnNumbers = {};
+  game.hitNumbers = {};
+  const layout::Rect bar = layout::BallBar;
+  DrawShape(bar.x1, bar.y1, bar.x2, bar.y2, layout::BackgroundColour, ShapeKind::FilledBox);
+  game.boardClean = 1;
+  game.blinkActive = 0;
+  RefreshDisplays(1, 0, 0, 0);
+}
 
 }  // namespace vk

@@ -1,10 +1,102 @@
-// Settlement and hit blinking. Not built yet.
+// Paying a finished game, showing the win in large digits, the tunes, and blinking the hits.
 #include "game/settlement.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "frame/program_state.h"
+#include "game/bet_account.h"
+#include "platform/services.h"
+#include "platform/stop.h"
+#include "players/statistics.h"
+#include "screens/game_screen.h"
+#include "screens/layout.h"
 
 namespace vk {
 
-void SettleGame() {}
+namespace {
 
-void BlinkHits() {}
+constexpr std::string_view NoWinTune = "MN o1 L16 F < o0 L6 F";
+constexpr std::string_view WinTune = "MN o3 L16 C D E F G A B > L8 C";
+constexpr int MaxWinDigits = 5;
+
+void PutCellImage(int number, int image, PutAction action) {
+  PutImage(board[number].x, board[number].y, pictures.cellImageStore, CellImageElement(image), action);
+}
+
+// A win that would carry the credits past the limit goes to the account instead; a total
+// of exactly the limit still goes to the credits.
+void PayWin() {
+  const int total = game.credits + game.winAmount;
+  if (total > CreditLimit) {
+    TransferAccount(TransferMode::BankWin);
+  } else {
+    game.credits = static_cast<std::int16_t>(total);
+  }
+}
+
+void BuyCreditsWhenRunOut() {
+  if (game.credits >= 1) return;
+  TransferAccount(TransferMode::BuyCredits);
+  RefreshDisplays(0, 0, 0, 1);
+}
+
+void ArmBlinking() {
+  game.blinkActive = 1;
+  game.blinkPhase = 0;
+  game.nextBlinkTime = ClockSeconds() + BlinkInterval;
+}
+
+// The win's digits, without sign, end at the right edge of the message area whatever
+// their number.
+void ShowWinAmount() {
+  const std::string digits = std::to_string(std::abs(static_cast<int>(game.winAmount)));
+  const int length = static_cast<int>(digits.size());
+  if (length < 1 || length > MaxWinDigits) Stop("STOP");
+  for (int i = 0; i < length; ++i) {
+    PutImage(layout::WinDigitX(length, i), layout::WinDigitsY, pictures.digitImages,
+             DigitImageElement(digits[static_cast<std::size_t>(i)] - '0'), PutAction::Replace);
+  }
+}
+
+}  // namespace
+
+// Called by StartGame after the twentieth ball. Pays the pay table's entry times the bet
+// into the credits or the account, buys credits when they have run out, counts the game,
+// arms the blinking, shows the result and plays its tune.
+void SettleGame() {
+  game.winAmount = static_cast<std::int16_t>(payTable.At(game.picks, game.hits) * game.bet);
+  PayWin();
+  BuyCreditsWhenRunOut();
+  UpdateStatistics(game.hits);
+  ArmBlinking();
+  if (game.winAmount == 0) {
+    ShowMessage(static_cast<std::int16_t>(MessageMode::NoWinMessage));
+    PlayTune(NoWinTune);
+    return;
+  }
+  ShowMessage(static_cast<std::int16_t>(MessageMode::WinMessage));
+  RefreshDisplays(0, 0, 0, 1);
+  ShowWinAmount();
+  PlayTune(WinTune);
+}
+
+// Called by MainLoop while the blinking is armed and its time has come. Lays the number or
+// the pick mark over the drawn marker of every hit, in turn; a game without hits switches
+// the blinking off at its first tick. Leaves the pointer as it is.
+void BlinkHits() {
+  if (game.hits == 0) {
+    game.blinkActive = 0;
+    game.blinkPhase = 0;
+    return;
+  }
+  game.nextBlinkTime = ClockSeconds() + BlinkInterval;
+  for (int i = 1; i <= game.hits; ++i) {
+    const int n = game.hitNumbers[static_cast<std::size_t>(i)];
+    PutCellImage(n, DrawnMarkerImage, PutAction::Replace);
+    PutCellImage(n, game.blinkPhase == 0 ? n : PickMarkImage, PutAction::Or);
+  }
+  game.blinkPhase = game.blinkPhase == 0 ? 1 : 0;
+}
 
 }  // namespace vk

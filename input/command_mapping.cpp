@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "frame/program_state.h"
+#include "screens/layout.h"
 
 namespace vk {
 
@@ -13,29 +14,21 @@ namespace {
 
 using namespace std::string_view_literals;
 
-// A switch answers strictly between its low and high y; the bands are 40 pixels at a
-// pitch of 60, and the gaps between them belong to no switch.
-struct SwitchBand {
-  int low;
-  int high;
+// A switch answers strictly between its band's low and high y; the bands are 40 pixels
+// at a pitch of 60, and the gaps between them belong to no switch.
+struct SwitchCommand {
+  layout::SwitchBand band;
   std::int16_t command;
 };
 
-constexpr std::array<SwitchBand, 6> SwitchBands{{
-    {36, 77, PayTableCommand},
-    {96, 137, StatisticsCommand},
-    {156, 197, CashOutCommand},
-    {216, 257, ChangeBetCommand},
-    {276, 317, EraseCommand},
-    {336, 377, StartCommand},
+constexpr std::array<SwitchCommand, 6> SwitchCommands{{
+    {layout::PayTableBand, PayTableCommand},
+    {layout::StatisticsBand, StatisticsCommand},
+    {layout::CashOutBand, CashOutCommand},
+    {layout::BetBand, ChangeBetCommand},
+    {layout::EraseBand, EraseCommand},
+    {layout::StartBand, StartCommand},
 }};
-
-constexpr int CellSize = 40;
-constexpr int BoardLeft = 8;
-// Rows are counted from these y values: 40 for rows 0 to 3, and 60 for rows 4 to 7, which
-// lie below the 20-pixel band that separates the two blocks.
-constexpr int UpperBlockOrigin = 40;
-constexpr int LowerBlockOrigin = 60;
 
 struct KeyEntry {
   std::string_view keyString;
@@ -54,23 +47,23 @@ constexpr std::array<KeyEntry, 7> KeyTable{{
 }};
 
 bool InSwitchColumn(int x) {
-  return x > 484 && x < 548;
+  return x > layout::SwitchColumnLow && x < layout::SwitchColumnHigh;
 }
 
 // Called by PointerToCommand: the switch whose band holds y, or no command.
 std::int16_t SwitchAt(int y) {
-  for (const SwitchBand& band : SwitchBands) {
-    if (y > band.low && y < band.high) return band.command;
+  for (const SwitchCommand& entry : SwitchCommands) {
+    if (y > entry.band.low && y < entry.band.high) return entry.command;
   }
   return NoCommand;
 }
 
 // Called by PointerToCommand: the y from which the rows of the block that holds (x, y) are
-// counted, or nothing when the position is on neither block.
+// counted: 40 for rows 0 to 3, and 60 for rows 4 to 7, which lie below the 20-pixel band
+// that separates the two blocks; nothing when the position is on neither block.
 std::optional<int> BlockOrigin(int x, int y) {
-  if (!(x > 7 && x < 408)) return std::nullopt;
-  if (y > 39 && y < 200) return UpperBlockOrigin;
-  if (y > 219 && y < 380) return LowerBlockOrigin;
+  if (layout::UpperClickBlock.Contains(x, y)) return layout::UpperRowOrigin;
+  if (layout::LowerClickBlock.Contains(x, y)) return layout::LowerRowOrigin;
   return std::nullopt;
 }
 
@@ -85,9 +78,9 @@ void PointerToCommand() {
   if (frame.command != NoCommand) return;
   const std::optional<int> origin = BlockOrigin(x, y);
   if (!origin) return;
-  const int dx = x - BoardLeft;
+  const int dx = x - layout::BoardLeft;
   const int dy = y - *origin;
-  frame.command = static_cast<std::int16_t>((dy / CellSize) * 10 + dx / CellSize + 1);
+  frame.command = static_cast<std::int16_t>((dy / layout::CellPitch) * 10 + dx / layout::CellPitch + 1);
 }
 
 // Called by the main loop with the upper-cased key; sets `command` to the key's code, or to 0

@@ -25,6 +25,10 @@ void InstallBackend(Backend& backend) {
   installedBackend = &backend;
 }
 
+void UninstallBackend() {
+  installedBackend = nullptr;
+}
+
 Backend& ActiveBackend() {
   if (installedBackend == nullptr) Stop("No platform backend installed");
   return *installedBackend;

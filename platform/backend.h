@@ -59,6 +59,10 @@ class Backend {
 void InstallBackend(Backend& backend);
 Backend& ActiveBackend();
 
+// Leaves no backend installed, so that a service called after its backend is gone stops
+// instead of reaching it; the tests call it when their backend goes.
+void UninstallBackend();
+
 // Called by every input and clock service: pumps the backend.
 void ServiceCall();
 

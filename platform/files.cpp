@@ -1,12 +1,14 @@
-// Fixed-record files, whole-file reads and writes, the file lookup and the current directory.
+// Fixed-record files, data-file reads, whole-file writes, the file lookup and the current directory.
 #include "platform/files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/backend.h"
 #include "platform/stop.h"
@@ -15,86 +17,404 @@ namespace vk {
 
 namespace {
 
-constexpr std::string_view FileAccessError = "Path/File access error";
-constexpr std::string_view DeviceError = "Device I/O error";
-constexpr std::string_view BadRecordNumber = "Bad record number";
+// ----- System calls, each asking the test seam first and retrying when interrupted. -----
+
+FileCallHook& Hook() {
+  static FileCallHook hook;
+  return hook;
+}
+
+// The fault the seam asks for, or none.
+FileCallFault Consult(FileCall call, std::string_view path, std::size_t bytes = 0) {
+  return Hook() ? Hook()(call, path, bytes) : FileCallFault{};
+}
+
+// Runs `call` again for as long as a signal interrupts it: an interrupted call is no failure.
+template <typename Call>
+auto Retrying(Call call) {
+  for (;;) {
+    const auto result = call();
+    if (result >= 0 || errno != EINTR) return result;
+  }
+}
+
+// The result of a call the seam makes fail.
+int Failed(int error) {
+  errno = error;
+  return -1;
+}
+
+int SysOpen(const std::string& path, int flags, mode_t mode = 0666) {
+  return Retrying([&] {
+    const FileCallFault fault = Consult(FileCall::Open, path);
+    return fault.error != 0 ? Failed(fault.error) : ::open(path.c_str(), flags | O_CLOEXEC, mode);
+  });
+}
+
+ssize_t SysPread(int descriptor, const std::string& path, std::uint8_t* data, std::size_t count,
+                 off_t offset) {
+  return Retrying([&]() -> ssize_t {
+    const FileCallFault fault = Consult(FileCall::Read, path, count);
+    if (fault.bytesMoved > 0) return ::pread(descriptor, data, std::min(count, fault.bytesMoved), offset);
+    return fault.error != 0 ? Failed(fault.error) : ::pread(descriptor, data, count, offset);
+  });
+}
+
+ssize_t SysPwrite(int descriptor, const std::string& path, const std::uint8_t* data, std::size_t count,
+                  off_t offset) {
+  return Retrying([&]() -> ssize_t {
+    const FileCallFault fault = Consult(FileCall::Write, path, count);
+    if (fault.bytesMoved > 0) return ::pwrite(descriptor, data, std::min(count, fault.bytesMoved), offset);
+    return fault.error != 0 ? Failed(fault.error) : ::pwrite(descriptor, data, count, offset);
+  });
+}
+
+int SysFsync(int descriptor, const std::string& path) {
+  return Retrying([&] {
+    const FileCallFault fault = Consult(FileCall::Sync, path);
+    return fault.error != 0 ? Failed(fault.error) : ::fsync(descriptor);
+  });
+}
+
+int SysFtruncate(int descriptor, const std::string& path, off_t length) {
+  return Retrying([&] {
+    const FileCallFault fault = Consult(FileCall::Truncate, path);
+    return fault.error != 0 ? Failed(fault.error) : ::ftruncate(descriptor, length);
+  });
+}
+
+int SysFstat(int descriptor, const std::string& path, struct stat& info) {
+  return Retrying([&] {
+    const FileCallFault fault = Consult(FileCall::Stat, path);
+    return fault.error != 0 ? Failed(fault.error) : ::fstat(descriptor, &info);
+  });
+}
+
+// Not retried: the descriptor is gone even when close reports an interruption.
+int SysClose(int descriptor, const std::string& path) {
+  const FileCallFault fault = Consult(FileCall::Close, path);
+  const int result = ::close(descriptor);
+  return fault.error != 0 ? Failed(fault.error) : result;
+}
+
+int SysUnlink(const std::string& path) {
+  return Retrying([&] {
+    const FileCallFault fault = Consult(FileCall::Remove, path);
+    return fault.error != 0 ? Failed(fault.error) : ::unlink(path.c_str());
+  });
+}
+
+int SysRename(const std::string& from, const std::string& to) {
+  return Retrying([&] {
+    const FileCallFault fault = Consult(FileCall::Rename, to);
+    return fault.error != 0 ? Failed(fault.error) : ::rename(from.c_str(), to.c_str());
+  });
+}
+
+// ----- Paths and the lookup. -----
 
 std::string BareName(const std::string& path) {
   const auto slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-}  // namespace
-
-RecordFile::~RecordFile() {
-  if (file_ != nullptr) std::fclose(file_);
+// What comes before the bare name, the slash included; empty for a bare name.
+std::string PrefixOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+std::string DirectoryOf(const std::string& path) {
+  const std::string prefix = PrefixOf(path);
+  if (prefix.empty()) return ".";
+  return prefix.size() == 1 ? prefix : prefix.substr(0, prefix.size() - 1);
+}
+
+// Upper and lower case are one only for ASCII letters, as in DOS file names.
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// The names in `directory` that match `name` without regard to case and are no directories;
+// the first in byte order, or nothing.
+std::optional<std::string> MatchInDirectory(const std::string& directory, const std::string& name) {
+  DIR* listing = ::opendir(directory.c_str());
+  if (listing == nullptr) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    Stop(FileAccessError);
+  }
+  std::optional<std::string> best;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(listing);
+    if (entry == nullptr) break;
+    struct stat info {};
+    if (SameIgnoringCase(entry->d_name, name) && ::fstatat(::dirfd(listing), entry->d_name, &info, 0) == 0 &&
+        !S_ISDIR(info.st_mode) && (!best || entry->d_name < *best)) {
+      best = entry->d_name;
+    }
+  }
+  const int listingError = errno;
+  ::closedir(listing);
+  if (listingError != 0) Stop(DeviceError);
+  return best;
+}
+
+// The path of the file found at `path`: the name as given when it exists, else the first
+// case-insensitive match in its directory. A name that exists but cannot be looked at
+// (a loop of links, say) counts as found, so that opening it reports why.
+std::optional<std::string> FindFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) {
+    if (!S_ISDIR(info.st_mode)) return path;
+  } else if (errno != ENOENT && errno != ENOTDIR) {
+    return path;
+  }
+  const std::optional<std::string> match = MatchInDirectory(DirectoryOf(path), BareName(path));
+  if (!match) return std::nullopt;
+  return PrefixOf(path) + *match;
+}
+
+// After a file is created, renamed or removed, the directory that names it is synced, so
+// that the change survives a power loss. File systems that cannot sync a directory say so
+// with EINVAL; there is nothing more to do on them.
+void SyncDirectory(const std::string& filePath) {
+  const std::string directory = DirectoryOf(filePath);
+  const int descriptor = SysOpen(directory, O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0) Stop(DeviceError);
+  const bool synced = SysFsync(descriptor, directory) == 0 || errno == EINVAL;
+  ::close(descriptor);
+  if (!synced) Stop(DeviceError);
+}
+
+// ----- Transfers. -----
+
+// Reads from `offset` until `bytes` is full or the file ends; gives the bytes read.
+std::size_t ReadAt(int descriptor, const std::string& path, std::int64_t offset,
+                   std::span<std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = SysPread(descriptor, path, bytes.data() + done, bytes.size() - done,
+                                 static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    if (got < 0) Stop(DeviceError);
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+// Writes all of `bytes` at `offset`, going on after short writes; gives the bytes written,
+// fewer than all only when a write failed.
+std::size_t WriteAt(int descriptor, const std::string& path, std::int64_t offset,
+                    std::span<const std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = SysPwrite(descriptor, path, bytes.data() + done, bytes.size() - done,
+                                  static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    if (put <= 0) break;
+    done += static_cast<std::size_t>(put);
+  }
+  return done;
+}
+
+std::int64_t SizeOf(int descriptor, const std::string& path) {
+  struct stat info {};
+  if (SysFstat(descriptor, path, info) != 0) Stop(DeviceError);
+  return static_cast<std::int64_t>(info.st_size);
+}
+
+// Refuses an open descriptor that is not a regular file (a device, a named pipe), which
+// could give endless bytes or none ever.
+void RequireRegularFile(int descriptor, const std::string& path) {
+  struct stat info {};
+  if (SysFstat(descriptor, path, info) != 0) {
+    ::close(descriptor);
+    Stop(DeviceError);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(descriptor);
+    Stop(FileAccessError);
+  }
+}
+
+std::int64_t RecordOffset(int n, int recordLength) {
+  if (n < 1) Stop(BadRecordNumber);
+  return static_cast<std::int64_t>(n - 1) * recordLength;
+}
+
+}  // namespace
+
+FileCallHook SetFileCallHook(FileCallHook hook) {
+  FileCallHook previous = std::move(Hook());
+  Hook() = std::move(hook);
+  return previous;
+}
+
+// ----- RecordFile -----
+
+RecordFile::~RecordFile() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+// A failing open of an existing file (too many open files, no memory, no permission) is a
+// stop, never a reason to create the file anew: the create would wipe every player's record.
+// O_NONBLOCK keeps the open of a named pipe from waiting; the pipe is then refused. Two
+// rounds cover a file that comes or goes between the lookup and the open.
 void RecordFile::Open(const std::string& path, int recordLength) {
-  if (file_ != nullptr) Close();
-  file_ = std::fopen(path.c_str(), "r+b");
-  if (file_ == nullptr) file_ = std::fopen(path.c_str(), "w+b");
-  if (file_ == nullptr) Stop(FileAccessError);
+  if (descriptor_ >= 0) Close();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (const std::optional<std::string> found = FindFile(path)) {
+      const int descriptor = SysOpen(*found, O_RDWR | O_NONBLOCK);
+      if (descriptor >= 0) return Adopt(descriptor, *found, recordLength);
+      if (errno != ENOENT) Stop(FileAccessError);
+    } else {
+      const int descriptor = SysOpen(path, O_RDWR | O_NONBLOCK | O_CREAT | O_EXCL);
+      if (descriptor >= 0) {
+        Adopt(descriptor, path, recordLength);
+        SyncDirectory(path);
+        return;
+      }
+      if (errno != EEXIST) Stop(FileAccessError);
+    }
+  }
+  Stop(FileAccessError);
+}
+
+void RecordFile::Adopt(int descriptor, const std::string& path, int recordLength) {
+  RequireRegularFile(descriptor, path);
+  descriptor_ = descriptor;
   path_ = path;
   recordLength_ = recordLength;
 }
 
 std::int64_t RecordFile::Length() {
-  if (file_ == nullptr || std::fseek(file_, 0, SEEK_END) != 0) Stop(DeviceError);
-  return std::ftell(file_);
+  if (descriptor_ < 0) Stop(DeviceError);
+  return SizeOf(descriptor_, path_);
 }
 
 void RecordFile::Read(int n, std::span<std::uint8_t> record) {
-  if (file_ == nullptr) Stop(DeviceError);
-  if (n < 1) Stop(BadRecordNumber);
+  if (descriptor_ < 0) Stop(DeviceError);
+  const std::int64_t offset = RecordOffset(n, recordLength_);
   std::fill(record.begin(), record.end(), std::uint8_t{0});
-  if (std::fseek(file_, static_cast<long>(n - 1) * recordLength_, SEEK_SET) != 0) Stop(DeviceError);
-  std::fread(record.data(), 1, record.size(), file_);
-  if (std::ferror(file_)) Stop(DeviceError);
+  ReadAt(descriptor_, path_, offset, record);
 }
 
-// Each record goes to the disk before the call returns, so that nothing written is lost
-// when the program is cut off afterwards.
+// A record is written in place with one positioned write and synced before Write returns,
+// so that nothing written is lost when the program is cut off afterwards.
+//
+// Old or new, never a mix: a write to a regular file stops short only when the disk has no
+// room for the blocks it adds (or the device fails); overwriting bytes the file already
+// holds needs no new room. So when a write fails, the old bytes are put back over what it
+// wrote and the file is cut back to its old length, which gives up only the blocks the
+// failed write added; then the program stops with "Device I/O error". When the sync fails,
+// the kernel holds the new record and the disk the old or the new: a record of the save
+// file lies inside the file's first page, which the disk takes whole.
 void RecordFile::Write(int n, std::span<const std::uint8_t> record) {
-  if (file_ == nullptr) Stop(DeviceError);
-  if (n < 1) Stop(BadRecordNumber);
-  if (std::fseek(file_, static_cast<long>(n - 1) * recordLength_, SEEK_SET) != 0 ||
-      std::fwrite(record.data(), 1, record.size(), file_) != record.size() || std::fflush(file_) != 0 ||
-      ::fsync(::fileno(file_)) != 0) {
+  if (descriptor_ < 0) Stop(DeviceError);
+  const std::int64_t offset = RecordOffset(n, recordLength_);
+  const std::int64_t oldLength = SizeOf(descriptor_, path_);
+  std::vector<std::uint8_t> oldBytes(record.size());
+  const std::size_t oldCount = ReadAt(descriptor_, path_, offset, oldBytes);
+  const std::size_t written = WriteAt(descriptor_, path_, offset, record);
+  if (written < record.size()) {
+    WriteAt(descriptor_, path_, offset, std::span(oldBytes).first(std::min(written, oldCount)));
+    if (offset + static_cast<std::int64_t>(written) > oldLength)
+      SysFtruncate(descriptor_, path_, static_cast<off_t>(oldLength));
+    SysFsync(descriptor_, path_);
     Stop(DeviceError);
   }
+  if (SysFsync(descriptor_, path_) != 0) Stop(DeviceError);
   ActiveBackend().RecordWritten(BareName(path_), n);
 }
 
 void RecordFile::Close() {
-  if (file_ == nullptr) return;
-  const bool synced = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
-  const bool closed = std::fclose(file_) == 0;
-  file_ = nullptr;
+  if (descriptor_ < 0) return;
+  const bool synced = SysFsync(descriptor_, path_) == 0;
+  const bool closed = SysClose(descriptor_, path_) == 0;
+  descriptor_ = -1;
   if (!synced || !closed) Stop(DeviceError);
 }
 
+// ----- InputFile -----
+
+InputFile::InputFile(const std::string& path) {
+  const std::optional<std::string> found = FindFile(path);
+  if (!found) Stop(FileNotFound);
+  const int descriptor = SysOpen(*found, O_RDONLY | O_NONBLOCK);
+  if (descriptor < 0) Stop(errno == ENOENT || errno == ENOTDIR ? FileNotFound : FileAccessError);
+  RequireRegularFile(descriptor, *found);
+  descriptor_ = descriptor;
+  path_ = *found;
+}
+
+InputFile::~InputFile() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+std::size_t InputFile::Read(std::span<std::uint8_t> bytes) {
+  if (descriptor_ < 0) Stop(DeviceError);
+  const std::size_t got = ReadAt(descriptor_, path_, position_, bytes);
+  position_ += static_cast<std::int64_t>(got);
+  return got;
+}
+
+// Nothing was written, so nothing is lost when the close reports a failure.
+void InputFile::Close() {
+  if (descriptor_ < 0) return;
+  SysClose(descriptor_, path_);
+  descriptor_ = -1;
+}
+
+// ----- Whole files, removal, the lookup and the directory. -----
+
 void DeleteFile(const std::string& path) {
-  if (std::remove(path.c_str()) != 0) Stop(FileAccessError);
+  const std::optional<std::string> found = FindFile(path);
+  if (!found) Stop(FileNotFound);
+  if (SysUnlink(*found) != 0) Stop(errno == ENOENT ? FileNotFound : FileAccessError);
+  SyncDirectory(*found);
+}
+
+void RenameFile(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) Stop(FileAccessError);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!FindFile(path)) return std::nullopt;
+  InputFile file(path);
+  std::vector<std::uint8_t> contents;
+  constexpr std::size_t Chunk = 65536;
+  for (;;) {
+    const std::size_t start = contents.size();
+    contents.resize(start + Chunk);
+    const std::size_t got = file.Read(std::span(contents).subspan(start));
+    contents.resize(start + got);
+    if (got < Chunk) return contents;
+  }
 }
 
 void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) Stop(DeviceError);
+  const std::string draft = path + ".new";
+  const int descriptor = SysOpen(draft, O_WRONLY | O_CREAT | O_TRUNC);
+  if (descriptor < 0) Stop(FileAccessError);
+  const bool written =
+      WriteAt(descriptor, draft, 0, bytes) == bytes.size() && SysFsync(descriptor, draft) == 0;
+  const bool closed = SysClose(descriptor, draft) == 0;
+  if (!written || !closed) {
+    ::unlink(draft.c_str());
+    Stop(DeviceError);
+  }
+  if (SysRename(draft, path) != 0) {
+    ::unlink(draft.c_str());
+    Stop(FileAccessError);
+  }
+  SyncDirectory(path);
 }
 
 std::string FileExists(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
-  return BareName(path);
+  const std::optional<std::string> found = FindFile(path);
+  return found ? BareName(*found) : std::string();
 }
 
 std::string CurrentDirectory() {

@@ -36,5 +36,8 @@ struct ProgramEnd {
 inline constexpr std::string_view IllegalFunctionCall = "Illegal function call";
 inline constexpr std::string_view FileNotFound = "File not found";
 inline constexpr std::string_view BadFileMode = "Bad file mode";
+inline constexpr std::string_view FileAccessError = "Path/File access error";
+inline constexpr std::string_view DeviceError = "Device I/O error";
+inline constexpr std::string_view BadRecordNumber = "Bad record number";
 
 }  // namespace vk

@@ -1,8 +1,149 @@
-// Sign-in. Not built yet: the player stays as the start state leaves it.
+// Sign-in: the name prompt, the search of the player table, the move to the front, the
+// greeting with the balance and the offer to reset it.
 #include "players/sign_in.h"
+
+#include "frame/program_state.h"
+#include "platform/display.h"
+#include "platform/screen.h"
+#include "platform/services.h"
+#include "players/player_file.h"
+#include "screens/layout.h"
 
 namespace vk {
 
-void SignIn() {}
+namespace {
+
+constexpr int PromptRow = 8, PromptColumn = 10;
+constexpr int GreetingRow = 10, GreetingColumn = 10;
+constexpr int BalanceTextColumn = 40, BalanceNumberColumn = 58;
+constexpr int OfferRow = 12, OfferColumn = 10;
+constexpr int NotFound = 0;
+
+void WriteAt(int row, int column, std::string_view text) {
+  LocateText(row, column);
+  WriteText(text);
+}
+
+std::string WaitForKey() {
+  for (;;) {
+    std::string key = ReadKey();
+    if (!key.empty()) return key;
+  }
+}
+
+void DrawWelcome() {
+  ClearScreen();
+  PutImage(layout::BannerCorner.x, layout::BannerCorner.y, pictures.bannerImage, 0, PutAction::Replace);
+  SetTextColour(layout::LabelColour);
+  WriteAt(6, 28, "WELCOME TO VASK KENO!!");
+  SetTextColour(layout::TextColour);
+}
+
+// The empty-slot name would be found at the first empty slot, and the players stored
+// behind a player of that name could never be found again, so it is refused.
+std::string AskForName() {
+  for (;;) {
+    LocateText(PromptRow, PromptColumn);
+    std::string name = NormaliseName(InputLine("ENTER YOUR NAME:  "));
+    if (name != EmptySlotName) return name;
+    Beep();
+    LocateText(PromptRow, 1);
+    WriteSpaces(TextColumns);
+  }
+}
+
+// The entry holding `name`, or NotFound. The name test comes before the empty-slot test,
+// and each entry passes through currentPlayer as it is looked at.
+int FindPlayer(std::string_view name) {
+  for (int i = 1; i <= RememberedPlayers; ++i) {
+    players.currentPlayer = players.Entry(i);
+    if (players.currentPlayer.Name() == name) return i;
+    if (players.currentPlayer.Name() == EmptySlotName) return NotFound;
+  }
+  return NotFound;
+}
+
+// Entries 1 to last - 1 move one place down, each written as its new record, last first.
+void ShiftDown(int last) {
+  for (int j = last; j >= 2; --j) {
+    players.Entry(j) = players.Entry(j - 1);
+    players.currentPlayer = players.Entry(j);
+    WritePlayerRecord(j, players.currentPlayer);
+  }
+}
+
+void MoveToFront(int found) {
+  const PlayerRecord kept = players.Entry(found);
+  ShiftDown(found);
+  players.currentPlayer = kept;
+  players.Entry(1) = players.currentPlayer;
+  WritePlayerRecord(1, players.currentPlayer);
+}
+
+// Whoever stood in entry 10 is gone. Record 1 is written by the first credit purchase.
+void AddNewPlayer(std::string_view name) {
+  ShiftDown(RememberedPlayers);
+  players.currentPlayer = players.Entry(TemplateEntry);
+  players.currentPlayer.SetName(name);
+  players.Entry(1) = players.currentPlayer;
+}
+
+void Greet(bool returning) {
+  SetTextColour(layout::TextColour);
+  const std::string name = TrimRight(players.currentPlayer.Name());
+  WriteAt(GreetingRow, GreetingColumn, (returning ? "Welcome back " : "Welcome ") + name + " !!!");
+}
+
+void ShowBalanceAt(int column) {
+  SetTextColour(layout::BalanceColour);
+  LocateText(GreetingRow, column);
+  WriteNumber("#####.##", players.currentPlayer.balance);
+}
+
+void ShowBalanceLine() {
+  WriteAt(GreetingRow, BalanceTextColumn, "Account Balance = ");
+  ShowBalanceAt(BalanceNumberColumn);
+  SetTextColour(layout::TextColour);
+}
+
+// The reset reaches the file with the next write of record 1, at the credit purchase.
+void OfferReset() {
+  WriteAt(OfferRow, OfferColumn, "Do you wish to reset your account balance to zero ? <Y/N> ");
+  if (ToUpper(WaitForKey()) == "Y") {
+    players.currentPlayer.balance = 0.0f;
+    ShowBalanceAt(BalanceNumberColumn);
+  }
+  LocateText(OfferRow, 1);
+  WriteSpaces(TextColumns - 1);
+  SetTextColour(layout::TextColour);
+}
+
+void CloseSignIn() {
+  SetTextColour(layout::LabelColour);
+  WriteAt(28, 25, "<Press any key to continue>");
+  WaitForKey();
+  DrawShape(0, 56, 639, 479, layout::BackgroundColour, ShapeKind::FilledBox);
+}
+
+}  // namespace
+
+std::string NormaliseName(std::string_view typed) {
+  std::string name = ToUpper(TrimLeft(typed));
+  name.resize(NameLength, ' ');
+  return name;
+}
+
+void SignIn() {
+  DrawWelcome();
+  const std::string name = AskForName();
+  const int found = FindPlayer(name);
+  if (found > 1) MoveToFront(found);
+  if (found == NotFound) AddNewPlayer(name);
+  const bool returning = found != NotFound;
+  Greet(returning);
+  ShowBalanceLine();
+  if (returning && players.currentPlayer.balance != 0.0f) OfferReset();
+  CloseSignIn();
+}
 
 }  // namespace vk

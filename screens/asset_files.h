@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -13,7 +14,9 @@ constexpr std::uint8_t AssetMarker = 0xFD;
 constexpr std::size_t AssetHeaderBytes = 7;
 
 // Loads the data file `name` from the start-up directory into `store` from `element` on.
-// Stops with "File not found" or "Bad file mode" when the file cannot be loaded.
+// Stops with "File not found" when there is no such file, "Bad file mode" when its marker
+// is wrong or it is shorter than its header says (or claims more than the store holds), and
+// with the file services' own messages when it cannot be opened or read.
 void LoadAsset(std::string_view name, std::span<Word> store, std::size_t element);
 
 }  // namespace vk

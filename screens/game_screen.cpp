@@ -9,49 +9,66 @@
 #include "input/mouse.h"
 #include "platform/display.h"
 #include "screens/asset_files.h"
+#include "screens/layout.h"
 
 namespace vk {
 
 namespace {
 
-struct DigitPlace {
-  int x, y;
-};
-
-constexpr DigitPlace HitsTens{104, 400}, HitsUnits{122, 400};
-constexpr DigitPlace PicksTens{104, 448}, PicksUnits{122, 448};
-constexpr DigitPlace BetUnits{584, 400};
-constexpr DigitPlace CreditsHundreds{584, 448}, CreditsTens{602, 448}, CreditsUnits{620, 448};
-
-void PutDigit(int digit, DigitPlace place) {
+void PutDigit(int digit, layout::Point place) {
   PutImage(place.x, place.y, pictures.digitImages, DigitImageElement(digit), PutAction::Replace);
 }
 
-// A bevelled piece of the board frame: an outline in colour 8 around a colour-7 fill.
-void FramePiece(int x1, int y1, int x2, int y2) {
-  DrawShape(x1, y1, x2, y2, 8, ShapeKind::Box);
-  DrawShape(x1 + 1, y1 + 1, x2 - 1, y2 - 1, 7, ShapeKind::FilledBox);
+void FillBox(const layout::Rect& box, int colour) {
+  DrawShape(box.x1, box.y1, box.x2, box.y2, colour, ShapeKind::FilledBox);
+}
+
+// A bevelled piece of the board frame: an outline around a fill.
+void FramePiece(const layout::Rect& piece) {
+  DrawShape(piece.x1, piece.y1, piece.x2, piece.y2, layout::FrameOutlineColour, ShapeKind::Box);
+  DrawShape(piece.x1 + 1, piece.y1 + 1, piece.x2 - 1, piece.y2 - 1, layout::FrameFillColour,
+            ShapeKind::FilledBox);
+}
+
+void DrawGridLines() {
+  for (const int y : layout::HorizontalGridLines) {
+    DrawShape(layout::HorizontalGridLeft, y, layout::HorizontalGridRight, y, layout::FrameFillColour,
+              ShapeKind::Line);
+  }
+  for (int x = layout::VerticalGridFirst; x <= layout::VerticalGridLast; x += layout::CellPitch) {
+    DrawShape(x, layout::UpperGridTop, x, layout::UpperGridBottom, layout::FrameFillColour, ShapeKind::Line);
+    DrawShape(x, layout::LowerGridTop, x, layout::LowerGridBottom, layout::FrameFillColour, ShapeKind::Line);
+  }
+}
+
+void DrawDivider() {
+  FillBox(layout::Divider, layout::FrameFillColour);
+  for (const int y : {layout::Divider.y1, layout::Divider.y2}) {
+    DrawShape(layout::DividerEdgeLeft, y, layout::DividerEdgeRight, y, layout::FrameOutlineColour,
+              ShapeKind::Line);
+  }
 }
 
 // Hits and picks show 1 and 0 at ten; below ten the tens place is blanked.
-void ShowTwoPlaceCount(int count, DigitPlace tens, DigitPlace units) {
+void ShowTwoPlaceCount(int count, layout::Point tens, layout::Point units) {
   if (count > 9) {
     PutDigit(1, tens);
     PutDigit(0, units);
   } else {
-    DrawShape(tens.x, tens.y, tens.x + 15, tens.y + 31, 0, ShapeKind::FilledBox);
+    FillBox({tens.x, tens.y, tens.x + layout::DigitWidth - 1, tens.y + layout::DigitHeight - 1},
+            layout::BackgroundColour);
     PutDigit(count, units);
   }
 }
 
 // Credits without leading zeros, and a minus bar over the hundreds place below zero.
 void ShowCredits() {
-  DrawShape(584, 448, 635, 479, 0, ShapeKind::FilledBox);
+  FillBox(layout::CreditsDisplay, layout::BackgroundColour);
   const int amount = std::abs(game.credits);
-  if (amount > 99) PutDigit(amount / 100, CreditsHundreds);
-  if (amount > 9) PutDigit(amount % 100 / 10, CreditsTens);
-  PutDigit(amount % 10, CreditsUnits);
-  if (game.credits < 0) DrawShape(588, 463, 595, 465, 15, ShapeKind::FilledBox);
+  if (amount > 99) PutDigit(amount / 100, layout::CreditsHundreds);
+  if (amount > 9) PutDigit(amount % 100 / 10, layout::CreditsTens);
+  PutDigit(amount % 10, layout::CreditsUnits);
+  if (game.credits < 0) FillBox(layout::CreditsMinusBar, layout::TextColour);
 }
 
 void LoadGameData() {
@@ -67,9 +84,11 @@ void LoadGameData() {
 // are loaded over them.
 void DrawPanelsAndLoadCells() {
   LoadAsset("KENOSWCH.DTB", pictures.cellImageStore, 0);
-  PutImage(480, 32, pictures.cellImageStore, 0, PutAction::Replace);
+  PutImage(layout::SwitchPanelCorner.x, layout::SwitchPanelCorner.y, pictures.cellImageStore, 0,
+           PutAction::Replace);
   LoadAsset("KENOBOTM.DTB", pictures.cellImageStore, 0);
-  PutImage(0, 400, pictures.cellImageStore, 0, PutAction::Replace);
+  PutImage(layout::BottomPanelCorner.x, layout::BottomPanelCorner.y, pictures.cellImageStore, 0,
+           PutAction::Replace);
   LoadAsset("KENOMN.DTB", pictures.cellImageStore, 0);
 }
 
@@ -80,13 +99,13 @@ void PutPlainNumbers() {
 }
 
 void WriteNameAndVersion() {
-  SetTextColour(10);
-  LocateText(1, 1);
+  SetTextColour(layout::NameColour);
+  LocateText(layout::NameRow, layout::NameColumn);
   WriteText(std::string_view(players.currentPlayer.name.data(), players.currentPlayer.name.size()));
-  LocateText(2, 1);
+  LocateText(layout::VersionRow, layout::VersionColumn);
   WriteText("VER. ");
   WriteNumber("##", frame.versionNumber);
-  SetTextColour(15);
+  SetTextColour(layout::TextColour);
 }
 
 }  // namespace
@@ -99,7 +118,7 @@ void SetUpGameScreen() {
   PutPlainNumbers();
   ShowMessage(static_cast<std::int16_t>(MessageMode::NoWinMessage));
   // The label takes the colour the instructions screen left in force.
-  LocateText(1, 61);
+  LocateText(layout::BalanceLabelRow, layout::BalanceLabelColumn);
   WriteText("ACCT. BAL. ");
   game.balance = players.currentPlayer.balance;
   TransferAccount(TransferMode::BuyCredits);
@@ -113,34 +132,23 @@ void SetUpGameScreen() {
 }
 
 void DrawBoardFrame() {
-  FramePiece(0, 32, 7, 39);
-  FramePiece(0, 380, 7, 387);
-  FramePiece(408, 32, 415, 39);
-  FramePiece(408, 380, 415, 387);
-  FramePiece(8, 32, 407, 39);
-  FramePiece(8, 380, 407, 387);
-  FramePiece(0, 40, 7, 380);
-  FramePiece(408, 40, 415, 380);
-  for (const int y : {80, 120, 160, 200, 220, 260, 300, 340}) DrawShape(7, y, 408, y, 7, ShapeKind::Line);
-  for (int x = 48; x <= 368; x += 40) {
-    DrawShape(x, 39, x, 200, 7, ShapeKind::Line);
-    DrawShape(x, 220, x, 380, 7, ShapeKind::Line);
-  }
-  DrawShape(6, 200, 409, 220, 7, ShapeKind::FilledBox);
-  DrawShape(6, 200, 408, 200, 8, ShapeKind::Line);
-  DrawShape(6, 220, 408, 220, 8, ShapeKind::Line);
+  for (const layout::Rect& piece : layout::FramePieces) FramePiece(piece);
+  DrawGridLines();
+  DrawDivider();
 }
 
 void ShowMessage(std::int16_t mode) {
   switch (static_cast<MessageMode>(mode)) {
     case MessageMode::ClearMessage:
-      DrawShape(104, 0, 376, 31, 0, ShapeKind::FilledBox);
+      FillBox(layout::MessageArea, layout::BackgroundColour);
       break;
     case MessageMode::NoWinMessage:
-      PutImage(104, 0, pictures.messageImage1, 0, PutAction::Replace);
+      PutImage(layout::MessageCorner.x, layout::MessageCorner.y, pictures.messageImage1, 0,
+               PutAction::Replace);
       break;
     case MessageMode::WinMessage:
-      PutImage(104, 0, pictures.messageImage2, 0, PutAction::Replace);
+      PutImage(layout::MessageCorner.x, layout::MessageCorner.y, pictures.messageImage2, 0,
+               PutAction::Replace);
       break;
     default:
       break;
@@ -148,9 +156,9 @@ void ShowMessage(std::int16_t mode) {
 }
 
 void RefreshDisplays(int hitsFlag, int picksFlag, int betFlag, int creditsFlag) {
-  if (hitsFlag == 1) ShowTwoPlaceCount(game.hits, HitsTens, HitsUnits);
-  if (picksFlag == 1) ShowTwoPlaceCount(game.picks, PicksTens, PicksUnits);
-  if (betFlag == 1) PutDigit(game.bet, BetUnits);
+  if (hitsFlag == 1) ShowTwoPlaceCount(game.hits, layout::HitsTens, layout::HitsUnits);
+  if (picksFlag == 1) ShowTwoPlaceCount(game.picks, layout::PicksTens, layout::PicksUnits);
+  if (betFlag == 1) PutDigit(game.bet, layout::BetUnits);
   if (creditsFlag == 1) ShowCredits();
 }
 

@@ -2,6 +2,8 @@
 // so. The game screen, the command mapping, the data-file builder and the tests read it.
 #pragma once
 
+#include <cstdint>
+
 namespace vk::layout {
 
 // A pixel position: the top-left corner at which a picture or a digit is put.
@@ -29,6 +31,11 @@ inline constexpr PaletteEntry GamePalette[] = {
     {5, 56, 56, 56}, {6, 0, 27, 63},  {7, 48, 48, 48}, {8, 30, 30, 30},
 };
 
+// The colour value SetPaletteColour takes for an entry: red + 256 green + 65536 blue.
+constexpr std::int32_t PaletteValue(const PaletteEntry& entry) {
+  return entry.red + 256 * entry.green + 65536 * entry.blue;
+}
+
 // ---- Colours of the game screen (palette attributes).
 inline constexpr int BackgroundColour = 0;
 inline constexpr int HitSlotColour = 2;
@@ -50,6 +57,13 @@ inline constexpr Rect UpperBlock{8, 40, 407, 199};
 inline constexpr Rect LowerBlock{8, 221, 407, 379};
 inline constexpr Rect Divider{6, 200, 409, 220};
 
+// Where a click names a number: rows 0 to 3 are counted from y 40 and rows 4 to 7 from
+// y 60, so the lower block answers from y 220, the divider's bottom edge, on.
+inline constexpr Rect UpperClickBlock{8, 40, 407, 199};
+inline constexpr Rect LowerClickBlock{8, 220, 407, 379};
+inline constexpr int UpperRowOrigin = 40;
+inline constexpr int LowerRowOrigin = 60;
+
 // Column and row (0 to 9, 0 to 7) of number n.
 constexpr int CellColumn(int number) {
   return (number - 1) % 10;
@@ -70,17 +84,36 @@ constexpr Point GridCorner(int number) {
 constexpr Rect ClickCell(int number) {
   const int column = CellColumn(number);
   const int row = CellRow(number);
-  const int top = row < 4 ? 40 + CellPitch * row : 60 + CellPitch * row;
+  const int top = (row < 4 ? UpperRowOrigin : LowerRowOrigin) + CellPitch * row;
   const int left = BoardLeft + CellPitch * column;
   return {left, top, left + CellPitch - 1, top + CellPitch - 1};
 }
 
-// Grid lines of the board frame.
+// Number n's cell images (39 x 39) stand one pixel in from its grid corner, clear of
+// the grid lines on the cell's right and bottom edges.
+inline constexpr int CellImageSide = 39;
+constexpr Point CellImageCorner(int number) {
+  const Point grid = GridCorner(number);
+  return {grid.x + 1, grid.y + 1};
+}
+
+// The board frame: eight bevelled pieces, an outline in FrameOutlineColour around a
+// FrameFillColour fill: four corners, the top and bottom bars, the left and right bars.
+inline constexpr Rect FramePieces[] = {
+    {0, 32, 7, 39},   {0, 380, 7, 387},   {408, 32, 415, 39}, {408, 380, 415, 387},
+    {8, 32, 407, 39}, {8, 380, 407, 387}, {0, 40, 7, 380},    {408, 40, 415, 380},
+};
+
+// Grid lines of the board frame, in FrameFillColour.
 inline constexpr int HorizontalGridLines[] = {80, 120, 160, 200, 220, 260, 300, 340};
 inline constexpr int HorizontalGridLeft = 7, HorizontalGridRight = 408;
 inline constexpr int VerticalGridFirst = 48, VerticalGridLast = 368;
 inline constexpr int UpperGridTop = 39, UpperGridBottom = 200;
 inline constexpr int LowerGridTop = 220, LowerGridBottom = 380;
+
+// The divider band is filled in FrameFillColour; its top and bottom edges are lines in
+// FrameOutlineColour from x 6 to 408.
+inline constexpr int DividerEdgeLeft = 6, DividerEdgeRight = 408;
 
 // ---- The switch column: six switches over the panel put at (480, 32). A click counts
 // strictly inside x 484..548 and strictly inside a band's low and high y.
@@ -118,7 +151,7 @@ inline constexpr Point CreditsHundreds{584, 448}, CreditsTens{602, 448}, Credits
 inline constexpr Rect CreditsDisplay{584, 448, 635, 479};
 inline constexpr Rect CreditsMinusBar{588, 463, 595, 465};
 
-// The ball bar: one 15 x 48 slot per ball, one pixel apart.
+// The ball bar: one 15 x 48 slot per ball (1 to 20), one pixel apart.
 inline constexpr Rect BallBar{140, 392, 476, 439};
 constexpr Rect BallSlot(int ball) {
   return {141 + 16 * ball, 392, 155 + 16 * ball, 439};

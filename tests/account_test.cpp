@@ -9,10 +9,11 @@
 namespace vk {
 namespace {
 
-class AccountTest : public test::ServicesTest {
+class AccountTest : public test::SaveFileTest {
  protected:
   void SetUp() override {
-    ServicesTest::SetUp();
+    SaveFileTest::SetUp();
+    LoadPlayerFile();  // every transfer writes record 1
     SetGraphicsMode();
   }
   static std::string BalanceText() {

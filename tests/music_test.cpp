@@ -6,14 +6,13 @@
 #include "platform/services.h"
 #include "platform/stop.h"
 #include "test_backend.h"
+#include "tests/support/expect_stop.h"
+#include "tests/support/tunes.h"
 
 namespace vk {
 namespace {
 
-struct ExpectedTone {
-  int frequencyHz;
-  double seconds;
-};
+using ExpectedTone = test::TuneNote;
 
 void ExpectTones(const std::vector<Tone>& tones, const std::vector<ExpectedTone>& expected,
                  double soundShare) {
@@ -27,24 +26,15 @@ void ExpectTones(const std::vector<Tone>& tones, const std::vector<ExpectedTone>
 
 TEST(MusicTest, TheLosingTune) {
   MusicSettings settings;
-  const std::vector<Tone> tones = ParseMusic("MN o1 L16 F < o0 L6 F", settings);
-  ExpectTones(tones, {{175, 0.125}, {87, 1.0 / 3.0}}, 7.0 / 8.0);
+  const std::vector<Tone> tones = ParseMusic(test::LoseTuneMusic, settings);
+  ExpectTones(tones, test::LoseTuneNotes, 7.0 / 8.0);
   EXPECT_NEAR(TotalSeconds(tones), 0.4583, 1e-4);
 }
 
 TEST(MusicTest, TheWinningTune) {
   MusicSettings settings;
-  const std::vector<Tone> tones = ParseMusic("MN o3 L16 C D E F G A B > L8 C", settings);
-  ExpectTones(tones,
-              {{523, 0.125},
-               {587, 0.125},
-               {659, 0.125},
-               {699, 0.125},
-               {784, 0.125},
-               {880, 0.125},
-               {988, 0.125},
-               {1047, 0.25}},
-              7.0 / 8.0);
+  const std::vector<Tone> tones = ParseMusic(test::WinTuneMusic, settings);
+  ExpectTones(tones, test::WinTuneNotes, 7.0 / 8.0);
   EXPECT_NEAR(TotalSeconds(tones), 1.125, 1e-9);
   EXPECT_EQ(settings.octave, 4);  // settings carry over to the next tune
   EXPECT_EQ(settings.noteLength, 8);
@@ -99,12 +89,7 @@ TEST(MusicTest, BackgroundModeIsRemembered) {
 TEST(MusicTest, MalformedStringsStopTheProgram) {
   for (const char* music : {"H", "O7", "O", "L0", "L65", "T31", "P", "N85", "MX", "M", "C65", "X1", "C;D"}) {
     MusicSettings settings;
-    try {
-      ParseMusic(music, settings);
-      ADD_FAILURE() << music << " was accepted";
-    } catch (const ProgramStop& stop) {
-      EXPECT_EQ(stop.message, IllegalFunctionCall) << music;
-    }
+    EXPECT_TRUE(test::StopsWith(IllegalFunctionCall, [&] { ParseMusic(music, settings); })) << music;
   }
 }
 

@@ -135,7 +135,7 @@ TEST_F(RunnerTest, SnapshotHasTheGamePaletteAfterStartUp) {
   ASSERT_TRUE(image);
   EXPECT_EQ(image->width, 640);
   EXPECT_EQ(image->height, 480);
-  const Rgb6 expected[16] = {{0, 109, 255},   {255, 255, 255}, {255, 73, 73},  {255, 255, 255},
+  const Rgb8 expected[16] = {{0, 109, 255},   {255, 255, 255}, {255, 73, 73},  {255, 255, 255},
                              {255, 202, 61},  {227, 227, 227}, {0, 109, 255},  {194, 194, 194},
                              {121, 121, 121}, {85, 85, 255},   {85, 255, 85},  {85, 255, 255},
                              {255, 85, 85},   {255, 85, 255},  {255, 255, 85}, {255, 255, 255}};
@@ -165,7 +165,7 @@ TEST_F(RunnerTest, ExecutableExitStatus) {
 
 TEST_F(RunnerTest, AStopIsLoggedAndGivesStatusThree) {
   std::filesystem::remove(PathOf("KENOPAY.DTB"));
-  std::ofstream(PathOf("s.txt")) << "key Enter\nwait 1\n";
+  std::ofstream(PathOf("s.txt")) << test::SignInAs("PLAYER") << "key Enter\nwait 1\n";
   EXPECT_EQ(RunExecutable("s.txt"), 3);
   EXPECT_NE(ReadFile(PathOf("out.txt")).find("stop \"File not found\""), std::string::npos);
   EXPECT_EQ(ReadFile(PathOf("err.txt")), "File not found\n");

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,8 @@
 #include "platform/headless/runner.h"
 #include "platform/headless/text_readback.h"
 #include "platform/screen.h"
+#include "players/player_record.h"
+#include "tests/support/scratch_directory.h"
 
 namespace vk::test {
 
@@ -35,10 +36,29 @@ struct ScenarioResult {
     for (const std::string& e : Events()) count += e == event;
     return count;
   }
+  // The numbers of the records written to the file `name`, in the order written.
+  std::vector<int> RecordsWritten(const std::string& name = "KENOPLYR.DTR") const {
+    std::vector<int> records;
+    const std::string prefix = "record " + name + " ";
+    for (const std::string& e : Events()) {
+      if (e.starts_with(prefix)) records.push_back(std::stoi(e.substr(prefix.size())));
+    }
+    return records;
+  }
 };
 
-// Leaves the instructions screen and lets the main loop run on the game screen.
-inline const std::string ToTheGameScreen = "key Enter\nwait 0.5\n";
+// Types `name` at the sign-in prompt and leaves the sign-in screen, for a player who is
+// not offered a reset (a new one, or one whose balance is 0).
+inline std::string SignInAs(const std::string& name) {
+  return "type " + name + "\nkey Enter\nkey Enter\n";
+}
+
+// Signs in, leaves the instructions screen and lets the main loop run on the game screen,
+// with the same screen in every run of a test: a returning player (a run before in the
+// same directory) answers Y to the reset offer, so the balance is again -10.00 after the
+// credit purchase; a new player leaves sign-in with that Y, and the last Enter reaches
+// the game, where it does nothing.
+inline const std::string ToTheGameScreen = "type PLAYER\nkey Enter\nkey y\nkey Enter\nkey Enter\nwait 0.5\n";
 
 // The words GetImage gives for a rectangle of the current screen.
 inline std::vector<Word> Capture(int x, int y, int width, int height) {
@@ -61,27 +81,56 @@ inline std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-// Each test runs in a directory of its own holding a copy of the game's data files.
+// A player record of the given name (cut or filled with blanks to ten characters) and
+// balance, with zero statistics.
+inline PlayerRecord Player(std::string_view name, float balance = 0.0f) {
+  PlayerRecord record = EmptySlotRecord();
+  std::string stored(name);
+  stored.resize(NameLength, ' ');
+  record.SetName(stored);
+  record.balance = balance;
+  return record;
+}
+
+// Writes a player save file of 11 records: `entries` first, then empty slots.
+inline void WritePlayerFile(const fs::path& path, const std::vector<PlayerRecord>& entries) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  for (int n = 1; n <= PlayerTableEntries; ++n) {
+    const std::size_t i = static_cast<std::size_t>(n - 1);
+    const PlayerRecordBytes bytes = RecordBytes(i < entries.size() ? entries[i] : EmptySlotRecord());
+    out.write(reinterpret_cast<const char*>(bytes.data()), PlayerRecordSize);
+  }
+}
+
+// Record n (1 to 11) of the player save file at `path`.
+inline PlayerRecord SavedRecord(const fs::path& path, int n) {
+  const std::string text = ReadFile(path);
+  PlayerRecordBytes bytes{};
+  if (text.size() >= static_cast<std::size_t>(n * PlayerRecordSize)) {
+    std::copy_n(text.begin() + (n - 1) * PlayerRecordSize, PlayerRecordSize, bytes.begin());
+  }
+  return RecordFromBytes(bytes);
+}
+
+// Row r (1 to 30) of a text file written by the runner's `text` command.
+inline std::string TextFileRow(const fs::path& path, int row) {
+  return ReadFile(path).substr(static_cast<std::size_t>(row - 1) * (TextColumns + 1), TextColumns);
+}
+
+// Each test runs in a scratch directory of its own (kept when the test fails) holding a
+// copy of the game's data files.
 class ScenarioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    directory_ = fs::temp_directory_path() / ("vk-" + std::string(info->test_suite_name()) + "-" +
-                                              info->name() + "-" + std::to_string(::getpid()));
-    fs::remove_all(directory_);
-    fs::create_directories(directory_);
     for (const auto& entry : fs::directory_iterator(fs::path(VK_SOURCE_DIR) / "data")) {
       if (entry.path().extension() == ".DTB")
         fs::copy_file(entry.path(), directory_ / entry.path().filename());
     }
     previous_ = fs::current_path();
-    fs::current_path(directory_);
+    fs::current_path(directory_.Path());
   }
 
-  void TearDown() override {
-    fs::current_path(previous_);
-    if (!HasFailure()) fs::remove_all(directory_);
-  }
+  void TearDown() override { fs::current_path(previous_); }
 
   ScenarioResult Run(const std::string& script, HeadlessOptions options = {}) {
     std::ostringstream log;
@@ -102,7 +151,7 @@ class ScenarioTest : public ::testing::Test {
   static int Pixel(int x, int y) { return CurrentScreen().At(x, y); }
 
  private:
-  fs::path directory_;
+  ScratchDirectory directory_;
   fs::path previous_;
 };
 

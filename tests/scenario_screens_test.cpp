@@ -111,7 +111,7 @@ TEST_F(GameScreenTest, NoRegionMeansColourZero) {
 class TextScreensTest : public ScenarioTest {};
 
 TEST_F(TextScreensTest, InstructionsScreenRowByRow) {
-  Run("wait 0.5\ntext instructions.txt\n");
+  Run(test::SignInAs("PLAYER") + "wait 0.5\ntext instructions.txt\n");
   EXPECT_EQ(ReadFile(PathOf("instructions.txt")),
             ReadFile(std::string(VK_SOURCE_DIR) + "/tests/golden/instructions.txt"));
   ExpectColour(5, 25, 53, 15);
@@ -124,7 +124,8 @@ TEST_F(TextScreensTest, InstructionsScreenRowByRow) {
 
 TEST_F(TextScreensTest, InstructionsIgnoreClicksAndLeaveColourFourteenForTheLabel) {
   const test::ScenarioResult result =
-      Run("click 300 300\nclick 500 50 right\nwait 0.5\ntext still.txt\nkey Del\nwait 0.5\n");
+      Run(test::SignInAs("PLAYER") +
+          "click 300 300\nclick 500 50 right\nwait 0.5\ntext still.txt\nkey Del\nwait 0.5\n");
   EXPECT_NE(ReadFile(PathOf("still.txt")).find("<Press any key to continue>"), std::string::npos);
   ExpectColour(1, 61, 71, 14);  // the extended key Del ended the screen like any other key
 }

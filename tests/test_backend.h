@@ -2,13 +2,20 @@
 // pointer the test moves, and a record of the tones, beeps and text-screen lines.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "frame/program_state.h"
 #include "platform/backend.h"
+#include "platform/files.h"
+#include "players/player_file.h"
+#include "tests/support/installed_backend.h"
 
 namespace vk::test {
 
@@ -69,15 +76,36 @@ class TestBackend : public Backend {
   std::vector<std::string> textLines;
 };
 
-// Installs a fresh TestBackend and resets the platform and program state.
+// Installs a fresh TestBackend on reset platform and program stores for each test, and
+// uninstalls it at the test's end.
 class ServicesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    InstallBackend(backend);
-    ResetPlatformState();
-    ResetProgramState();
-  }
   TestBackend backend;
+
+ private:
+  InstalledBackend installed_{backend};
+};
+
+// A ServicesTest in a scratch directory of its own, named by frame.pathPrefix as start-up
+// names the game's directory, so that the player save file can be loaded and written.
+class SaveFileTest : public ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    directory = std::filesystem::temp_directory_path() / ("vk-" + std::string(info->test_suite_name()) + "-" +
+                                                          info->name() + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(directory);
+    std::filesystem::create_directories(directory);
+    frame.pathPrefix = DirectoryPrefix(directory.string());
+  }
+  void TearDown() override {
+    ClosePlayerFile();
+    if (!HasFailure()) std::filesystem::remove_all(directory);
+  }
+  std::string PathOf(std::string_view name) const { return (directory / name).string(); }
+
+  std::filesystem::path directory;
 };
 
 }  // namespace vk::test

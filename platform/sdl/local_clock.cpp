@@ -1,10 +1,18 @@
-// Time of day and steady time from the standard library's clocks.
+// Time of day and steady time from the standard library's clocks, and the program's clock.
 #include "platform/sdl/local_clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
+#include <utility>
 
 namespace vk {
+
+namespace {
+
+constexpr double SecondsPerDay = 86400.0;
+
+}  // namespace
 
 double LocalSecondsSinceMidnight() {
   using namespace std::chrono;
@@ -20,6 +28,27 @@ double LocalSecondsSinceMidnight() {
 double SteadySeconds() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+LocalClock::LocalClock(TimeSource source)
+    : source_(std::move(source)),
+      startSecondsSinceMidnight_(source_.secondsSinceMidnight()),
+      startSteadySeconds_(source_.steadySeconds()) {}
+
+double LocalClock::SecondsSinceMidnight() const {
+  const double elapsed = source_.steadySeconds() - startSteadySeconds_;
+  const double seconds = std::fmod(startSecondsSinceMidnight_ + elapsed, SecondsPerDay);
+  return seconds < 0 ? 0.0 : seconds;
+}
+
+long long LocalClock::Step() const {
+  return static_cast<long long>(std::floor(SecondsSinceMidnight() * 100.0));
+}
+
+double LocalClock::SecondsToNextStep() const {
+  const double seconds = SecondsSinceMidnight();
+  const double next = (std::floor(seconds * 100.0) + 1.0) / 100.0;
+  return next - seconds;
 }
 
 }  // namespace vk

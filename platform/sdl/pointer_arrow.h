@@ -3,18 +3,13 @@
 
 #include <cstdint>
 
+#include "platform/pointer_arrow_shape.h"
 #include "platform/sdl/frame_conversion.h"
 
 namespace vk {
 
-constexpr int ArrowWidth = 11;
-constexpr int ArrowHeight = 16;
 constexpr std::uint32_t ArrowFillArgb = ArgbPixel(255, 255, 255);
 constexpr std::uint32_t ArrowOutlineArgb = ArgbPixel(0, 0, 0);
-
-// What the arrow puts at (column, row) of its box: its fill, its outline, or nothing.
-enum class ArrowPart { None, Fill, Outline };
-ArrowPart ArrowPartAt(int column, int row);
 
 // Called by the presenter after converting a frame: draws the arrow with its tip on
 // screen pixel (x, y), cut off at the screen's edges. Only the presented copy changes;

@@ -27,13 +27,29 @@ void SdlBackend::Pump(const Screen& screen) {
   const bool presented = PresentIfDue(false);
   if (quitRequested_) EndOnQuitRequest();
   if (eventsCame || presented) return;
-  // Nothing happened: the program is polling in a loop. Sleep until the next event (or
-  // a little while), so that the loop costs next to nothing yet input wakes it at once.
-  if (SDL_WaitEventTimeout(nullptr, IdleWaitFor()) == 1) {
-    TakeEvents();
-    PresentIfDue(false);
-    if (quitRequested_) EndOnQuitRequest();
+  IdleUntilTheClockSteps();
+}
+
+// Nothing happened: the program may be polling in a loop, for input or for the clock to
+// reach a deadline. The first idle pump at a new step of the clock returns at once, so
+// that a deadline set now is read from the step that ended the last wait; the next one
+// sleeps until the clock steps on (or an event comes), so that the loop costs next to
+// nothing yet a timed wait ends within a millisecond or so of its deadline.
+void SdlBackend::IdleUntilTheClockSteps() {
+  const long long step = clock_.Step();
+  if (step != idleStep_) {
+    idleStep_ = step;
+    return;
   }
+  const int untilStepMilliseconds = static_cast<int>(std::ceil(clock_.SecondsToNextStep() * 1000));
+  const int waitMilliseconds = std::clamp(untilStepMilliseconds, 1, IdleWaitFor());
+  // Events are taken in after every wait, not only when it reports one: a wait that
+  // timed out can leave SDL's end-of-poll marker queued, and an event pushed behind it
+  // would otherwise reach the program one poll late.
+  SDL_WaitEventTimeout(nullptr, waitMilliseconds);
+  TakeEvents();
+  PresentIfDue(false);
+  if (quitRequested_) EndOnQuitRequest();
 }
 
 // The one place where a quit request (the window closed, SIGINT or SIGTERM, which SDL
@@ -45,7 +61,7 @@ void SdlBackend::EndOnQuitRequest() {
 }
 
 double SdlBackend::SecondsSinceMidnight() {
-  return LocalSecondsSinceMidnight();
+  return clock_.SecondsSinceMidnight();
 }
 
 std::string SdlBackend::NextKey() {

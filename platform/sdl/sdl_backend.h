@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/sdl/pointer_latch.h"
+#include "platform/pointer_latch.h"
+#include "platform/sdl/local_clock.h"
 #include "platform/sdl/present_pacer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_video.h"
@@ -20,10 +21,10 @@ namespace vk {
 
 class SdlBackend final : public Backend {
  public:
-  // How long a pump that found nothing to do waits for the next event: one step of the
-  // program's clock (it reads hundredths of a second), so a timed wait ends at most one
-  // step late, while the program's polling costs a percent or so of one core instead of
-  // all of it. An event ends the wait at once, so input is never held up by it.
+  // The longest a pump that found nothing to do waits for the next event: one step of
+  // the program's clock (it reads hundredths of a second), so that the program's polling
+  // costs a percent or so of one core instead of all of it. An event ends the wait at
+  // once, so input is never held up by it.
   static constexpr int IdleWaitMilliseconds = 10;
 
   // Opens the window and the speaker. Throws ProgramStop when no window can be opened.
@@ -67,10 +68,13 @@ class SdlBackend final : public Backend {
   Picture WantedPicture() const;
   bool PresentIfDue(bool atOnce);
   int IdleWaitFor() const;
+  void IdleUntilTheClockSteps();
   void WaitUntil(double deadlineSeconds);
 
   [[noreturn]] void EndOnQuitRequest();
 
+  LocalClock clock_;
+  long long idleStep_ = -1;  // the clock step at which the last idle pump returned at once
   SdlVideo video_;
   SdlAudio audio_;
   PresentPacer pacer_;

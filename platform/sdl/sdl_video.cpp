@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,18 @@ void SetVideoHints() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // SIGINT and SIGTERM become a quit event, just like closing the window.
   SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
+}
+
+// For the start-up benchmark: with VK_REPORT_FIRST_FRAME set, the wall-clock time at which
+// the first picture of the graphics mode was shown goes to standard error.
+void ReportFirstFrame(const Screen& screen) {
+  static bool reported = false;
+  if (reported || !screen.graphicsMode || SDL_getenv("VK_REPORT_FIRST_FRAME") == nullptr) return;
+  reported = true;
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  std::fprintf(
+      stderr, "first frame at %lld ns\n",
+      static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count()));
 }
 
 int StartScale() {
@@ -97,6 +111,7 @@ void SdlVideo::Present(const Screen& screen, const Overlay& overlay) {
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+  ReportFirstFrame(screen);
 }
 
 void SdlVideo::ToggleFullscreen() {

@@ -14,7 +14,8 @@
 #include "platform/stop.h"
 #include "platform/tone_synth.h"
 #include "tests/sdl/sdl_test_support.h"
-#include "tests/sdl/sound_analysis.h"
+#include "tests/support/sound_analysis.h"
+#include "tests/support/tunes.h"
 
 namespace vk {
 namespace {
@@ -25,8 +26,8 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// "MN o1 L16 F < o0 L6 F": about 0.46 s in all.
-const std::vector<Tone> LoseTune = {{175, 0.109375, 0.015625}, {87, 0.291667, 0.041667}};
+// About 0.46 s in all.
+const std::vector<Tone> LoseTune = test::NormalTones(test::LoseTuneNotes);
 const double LoseTuneSeconds = TotalSeconds(LoseTune);
 
 struct AudioCase {
@@ -40,7 +41,9 @@ const AudioCase AudioCases[] = {
     {"NoDevice", "no-such-audio-driver"},
 };
 
-void PrintTo(const AudioCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const AudioCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class TuneTimingTest : public ::testing::TestWithParam<AudioCase> {
  protected:
@@ -112,9 +115,7 @@ TEST(SoundOutputTest, TuneReachesTheDeviceAtItsPitches) {
       std::filesystem::temp_directory_path() / ("vk-sdl-audio-" + std::to_string(getpid()) + ".raw");
   sdltest::UseDummyDrivers("disk");
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-  const std::vector<int> pitches = {523, 587, 659, 699, 784, 880, 988, 1047};
-  std::vector<Tone> tones;
-  for (int hz : pitches) tones.push_back({hz, 0.109375, 0.015625});
+  const std::vector<Tone> tones = test::NormalTones(test::WinTuneNotes);
   {
     SdlBackend backend;
     backend.PlayTones("", tones, true);
@@ -126,11 +127,12 @@ TEST(SoundOutputTest, TuneReachesTheDeviceAtItsPitches) {
   std::filesystem::remove(file);
   std::vector<std::int16_t> samples(bytes.size() / 2);
   std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-  const std::vector<sdltest::NoteSegment> notes = sdltest::FindNotes(samples, SynthSampleRateHz);
-  ASSERT_EQ(notes.size(), pitches.size());
+  const std::vector<test::NoteSegment> notes = test::FindNotes(samples, SynthSampleRateHz);
+  ASSERT_EQ(notes.size(), tones.size());
   for (std::size_t i = 0; i < notes.size(); ++i) {
-    EXPECT_NEAR(notes[i].frequencyHz, pitches[i], pitches[i] * 0.01) << "note " << i + 1;
-    EXPECT_NEAR(notes[i].length / double{SynthSampleRateHz}, 0.109375, 0.005) << "note " << i + 1;
+    EXPECT_NEAR(notes[i].frequencyHz, tones[i].frequencyHz, tones[i].frequencyHz * 0.01) << "note " << i + 1;
+    EXPECT_NEAR(notes[i].length / double{SynthSampleRateHz}, tones[i].soundSeconds, 0.005)
+        << "note " << i + 1;
   }
 }
 

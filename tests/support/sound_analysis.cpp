@@ -1,7 +1,7 @@
 // Note segments and pitches of recorded square waves.
-#include "tests/sdl/sound_analysis.h"
+#include "tests/support/sound_analysis.h"
 
-namespace vk::sdltest {
+namespace vk::test {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::vector<NoteSegment> FindNotes(std::span<const std::int16_t> samples, int sa
   return notes;
 }
 
-}  // namespace vk::sdltest
+}  // namespace vk::test

@@ -1,5 +1,5 @@
 // Pointer state between the window's events and the program's polls.
-#include "platform/sdl/pointer_latch.h"
+#include "platform/pointer_latch.h"
 
 #include <algorithm>
 #include <utility>

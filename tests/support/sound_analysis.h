@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-namespace vk::sdltest {
+namespace vk::test {
 
 struct NoteSegment {
   std::size_t start = 0;  // first sounding sample
@@ -19,4 +19,4 @@ struct NoteSegment {
 // in its cycle the note begins or ends.
 std::vector<NoteSegment> FindNotes(std::span<const std::int16_t> samples, int sampleRateHz);
 
-}  // namespace vk::sdltest
+}  // namespace vk::test

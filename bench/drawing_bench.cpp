@@ -1,0 +1,170 @@
+// Cost of the drawing services and the frame conversion, each next to memcpy of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "bench/bench_ratios.h"
+#include "platform/display.h"
+#include "platform/platform_state.h"
+#include "platform/screen.h"
+#include "platform/sdl/frame_conversion.h"
+
+namespace {
+
+constexpr int CellSide = 39;  // a board cell of the game screen
+constexpr int StripWidth = 64, StripCount = vk::ScreenWidth / StripWidth;
+
+void FillPattern(vk::Screen& screen) {
+  for (int i = 0; i < vk::ScreenWidth * vk::ScreenHeight; ++i)
+    screen.pixels[i] = static_cast<std::uint8_t>((i * 7 + i / vk::ScreenWidth) % 16);
+  screen.graphicsMode = true;
+}
+
+// The copy's target lies one cache line off the page alignment of its source: with both
+// page-aligned, the string-move copy of some processors runs over ten times slower at some
+// sizes (307200 bytes: 135 µs instead of 9 µs here), which would make a poor yardstick.
+void Memcpy(benchmark::State& state, std::size_t bytes) {
+  constexpr std::size_t Offset = 64;
+  std::vector<std::uint8_t> from(bytes, 0x5A), to(bytes + Offset);
+  for (auto _ : state) {
+    std::memcpy(to.data() + Offset, from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+void BM_MemcpyCellBytes(benchmark::State& state) {
+  Memcpy(state, CellSide * CellSide);
+}
+void BM_MemcpyScreenBytes(benchmark::State& state) {
+  Memcpy(state, vk::ScreenWidth * vk::ScreenHeight);
+}
+void BM_MemcpyFrameBytes(benchmark::State& state) {
+  Memcpy(state, vk::ScreenWidth * vk::ScreenHeight * 4);
+}
+BENCHMARK(BM_MemcpyCellBytes);
+BENCHMARK(BM_MemcpyScreenBytes);
+BENCHMARK(BM_MemcpyFrameBytes);
+
+void BM_ConvertFrame(benchmark::State& state) {
+  vk::Screen screen;
+  FillPattern(screen);
+  std::vector<std::uint32_t> argb(vk::ScreenWidth * vk::ScreenHeight);
+  for (auto _ : state) {
+    vk::ConvertFrame(screen, {argb.data(), vk::ScreenWidth});
+    benchmark::DoNotOptimize(argb.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ConvertFrame);
+
+std::vector<vk::Word> CellBlock() {
+  FillPattern(vk::Platform().screen);
+  std::vector<vk::Word> store(vk::ImageBlockWords(CellSide, CellSide));
+  vk::GetImage(3, 5, 3 + CellSide - 1, 5 + CellSide - 1, store, 0);
+  return store;
+}
+
+void BM_PutCell(benchmark::State& state) {
+  const std::vector<vk::Word> store = CellBlock();
+  for (auto _ : state) {
+    vk::PutImage(101, 57, store, 0, vk::PutAction::Replace);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PutCell);
+
+void BM_PutCellOr(benchmark::State& state) {
+  const std::vector<vk::Word> store = CellBlock();
+  for (auto _ : state) {
+    vk::PutImage(101, 57, store, 0, vk::PutAction::Or);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PutCellOr);
+
+void BM_GetCell(benchmark::State& state) {
+  std::vector<vk::Word> store = CellBlock();
+  for (auto _ : state) {
+    vk::GetImage(101, 57, 101 + CellSide - 1, 57 + CellSide - 1, store, 0);
+    benchmark::DoNotOptimize(store.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_GetCell);
+
+// The whole screen into ten strips of 64 x 480 and back, as the overlay screens keep it.
+std::vector<std::vector<vk::Word>> Strips() {
+  return std::vector<std::vector<vk::Word>>(StripCount,
+                                            std::vector<vk::Word>(vk::ImageBlockWords(StripWidth, 480)));
+}
+
+void BM_SaveScreen(benchmark::State& state) {
+  FillPattern(vk::Platform().screen);
+  auto strips = Strips();
+  for (auto _ : state) {
+    for (int i = 0; i < StripCount; ++i) vk::GetImage(64 * i, 0, 64 * i + 63, 479, strips[i], 0);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_SaveScreen);
+
+void BM_RestoreScreen(benchmark::State& state) {
+  FillPattern(vk::Platform().screen);
+  auto strips = Strips();
+  for (int i = 0; i < StripCount; ++i) vk::GetImage(64 * i, 0, 64 * i + 63, 479, strips[i], 0);
+  for (auto _ : state) {
+    for (int i = 0; i < StripCount; ++i) vk::PutImage(64 * i, 0, strips[i], 0, vk::PutAction::Replace);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RestoreScreen);
+
+void BM_FillWholeScreen(benchmark::State& state) {
+  FillPattern(vk::Platform().screen);
+  for (auto _ : state) {
+    vk::DrawShape(0, 0, 639, 479, 9, vk::ShapeKind::FilledBox);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FillWholeScreen);
+
+// The outline of a whole-screen box: two long rows and two long columns.
+void BM_ScreenBoxOutline(benchmark::State& state) {
+  FillPattern(vk::Platform().screen);
+  for (auto _ : state) {
+    vk::DrawShape(0, 0, 639, 479, 9, vk::ShapeKind::Box);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ScreenBoxOutline);
+
+// A full text row of 80 characters: 80 glyph cells of 8 x 16 pixels.
+void BM_WriteTextRow(benchmark::State& state) {
+  FillPattern(vk::Platform().screen);
+  const std::string row(80, 'W');
+  for (auto _ : state) {
+    vk::LocateText(10, 1);
+    vk::WriteText(row);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_WriteTextRow);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return vkbench::RunAndCompare(argc, argv,
+                                {
+                                    {"BM_ConvertFrame", "BM_MemcpyFrameBytes", 1.5},
+                                    {"BM_PutCell", "BM_MemcpyCellBytes"},
+                                    {"BM_PutCellOr", "BM_MemcpyCellBytes"},
+                                    {"BM_GetCell", "BM_MemcpyCellBytes"},
+                                    {"BM_SaveScreen", "BM_ConvertFrame", 2},
+                                    {"BM_RestoreScreen", "BM_ConvertFrame", 2},
+                                    {"BM_SaveScreen", "BM_MemcpyScreenBytes"},
+                                    {"BM_RestoreScreen", "BM_MemcpyScreenBytes"},
+                                    {"BM_FillWholeScreen", "BM_MemcpyScreenBytes"},
+                                    {"BM_WriteTextRow", "BM_MemcpyScreenBytes"},
+                                });
+}

@@ -1,0 +1,176 @@
+// The player save file: the record's bytes, loading, re-creation with its backup, record writes.
+#include "players/player_file.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "frame/program_state.h"
+#include "platform/stop.h"
+#include "scenario.h"
+#include "test_backend.h"
+
+namespace vk {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+const std::string NewRecord = std::string("UNUSED    ") + std::string(96, '\0');
+
+Bytes FileBytes(const std::string& path) {
+  const std::string text = test::ReadFile(path);
+  return {text.begin(), text.end()};
+}
+
+void WriteBytes(const std::string& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Bytes that differ from record to record and from one field to the next, so that a
+// record read from the wrong offset or a field from the wrong place is noticed.
+Bytes Garbage(std::size_t length) {
+  Bytes bytes(length);
+  for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::uint8_t>((i * 37 + i / 106) & 0xFF);
+  return bytes;
+}
+
+TEST(PlayerRecordTest, BytesAreLittleEndianWithASingleBalanceAndNoPadding) {
+  PlayerRecord record;
+  record.SetName("ROBERT SMI");
+  record.balance = 0.05f;
+  record.totalGameCycles = 0x01020304;
+  for (int h = 0; h < HitCounts; ++h) {
+    record.timesHit[static_cast<std::size_t>(h)] = 0x100 * h + 0x10;
+    record.lastHitCycle[static_cast<std::size_t>(h)] = -1 - h;
+  }
+  const PlayerRecordBytes bytes = RecordBytes(record);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 10), "ROBERT SMI");
+  EXPECT_EQ(Bytes(bytes.begin() + 10, bytes.begin() + 14), (Bytes{0xCD, 0xCC, 0x4C, 0x3D}));
+  EXPECT_EQ(Bytes(bytes.begin() + 14, bytes.begin() + 18), (Bytes{0x04, 0x03, 0x02, 0x01}));
+  EXPECT_EQ(Bytes(bytes.begin() + 18, bytes.begin() + 22), (Bytes{0x10, 0x00, 0x00, 0x00}));  // timesHit[0]
+  EXPECT_EQ(Bytes(bytes.begin() + 58, bytes.begin() + 62), (Bytes{0x10, 0x0A, 0x00, 0x00}));  // timesHit[10]
+  EXPECT_EQ(Bytes(bytes.begin() + 62, bytes.begin() + 66),
+            (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));  // lastHitCycle[0]
+  EXPECT_EQ(Bytes(bytes.begin() + 102, bytes.begin() + 106),
+            (Bytes{0xF5, 0xFF, 0xFF, 0xFF}));  // lastHitCycle[10]
+  EXPECT_EQ(RecordFromBytes(bytes), record);
+}
+
+TEST(PlayerRecordTest, BalancesKeepTheirSingleBits) {
+  struct BalanceCase {
+    float balance;
+    Bytes stored;
+  };
+  const BalanceCase cases[] = {
+      {0.0f, {0x00, 0x00, 0x00, 0x00}},
+      {-10.0f, {0x00, 0x00, 0x20, 0xC1}},
+      {1470.0f, {0x00, 0xC0, 0xB7, 0x44}},
+      {-0.0f, {0x00, 0x00, 0x00, 0x80}},  // a negative zero stays negative
+  };
+  for (const BalanceCase& c : cases) {
+    PlayerRecord record;
+    record.balance = c.balance;
+    const PlayerRecordBytes bytes = RecordBytes(record);
+    EXPECT_EQ(Bytes(bytes.begin() + 10, bytes.begin() + 14), c.stored) << c.balance;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(RecordFromBytes(bytes).balance),
+              std::bit_cast<std::uint32_t>(c.balance));
+  }
+}
+
+class PlayerFileTest : public test::SaveFileTest {
+ protected:
+  std::string SaveFilePath() const { return PathOf("KENOPLYR.DTR"); }
+  std::string BackupPath() const { return PathOf("KENOPLYR.BAK"); }
+  static std::vector<std::string> Messages() {
+    return {"Invalid length of PLAYER SAVE FILE (KENOPLYR.DTR).", "Creating new PLAYER SAVE FILE."};
+  }
+  void ExpectNewFile() {
+    const Bytes bytes = FileBytes(SaveFilePath());
+    ASSERT_EQ(bytes.size(), 1166u);
+    for (int n = 0; n < 11; ++n) {
+      EXPECT_EQ(std::string(bytes.begin() + 106 * n, bytes.begin() + 106 * (n + 1)), NewRecord)
+          << "record " << n + 1;
+    }
+    for (int n = 1; n <= 11; ++n) EXPECT_EQ(players.Entry(n).Name(), "UNUSED    ");
+    EXPECT_EQ(players.currentPlayer, EmptySlotRecord());
+  }
+};
+
+TEST_F(PlayerFileTest, AMissingFileIsCreatedWithElevenEmptySlotsAndNoBackup) {
+  LoadPlayerFile();
+  EXPECT_EQ(backend.textLines, Messages());
+  ExpectNewFile();
+  EXPECT_FALSE(fs::exists(BackupPath()));  // nothing was there to keep
+}
+
+TEST_F(PlayerFileTest, AFileOfTheWrongLengthIsKeptAsTheBackupAndReplaced) {
+  for (const std::size_t length : {1165u, 1167u, 1u, 2332u}) {
+    SCOPED_TRACE(length);
+    WriteBytes(BackupPath(), {'o', 'l', 'd'});  // an older backup is replaced
+    const Bytes before = Garbage(length);
+    WriteBytes(SaveFilePath(), before);
+    backend.textLines.clear();
+    LoadPlayerFile();
+    EXPECT_EQ(backend.textLines, Messages());
+    ExpectNewFile();
+    EXPECT_EQ(FileBytes(BackupPath()), before);
+    ClosePlayerFile();
+  }
+}
+
+TEST_F(PlayerFileTest, AnEmptyFileIsReplacedAndLeavesAnOlderBackupAlone) {
+  WriteBytes(BackupPath(), Garbage(1165));
+  WriteBytes(SaveFilePath(), {});
+  LoadPlayerFile();
+  EXPECT_EQ(backend.textLines, Messages());
+  ExpectNewFile();
+  EXPECT_EQ(FileBytes(BackupPath()), Garbage(1165));
+}
+
+TEST_F(PlayerFileTest, AFileOfTheRightLengthIsUsedAsItIsWhateverItHolds) {
+  const Bytes garbage = Garbage(1166);
+  WriteBytes(SaveFilePath(), garbage);
+  LoadPlayerFile();
+  EXPECT_TRUE(backend.textLines.empty());
+  for (int n = 1; n <= 11; ++n) {
+    const auto at = garbage.begin() + 106 * (n - 1);
+    PlayerRecordBytes expected;
+    std::copy(at, at + 106, expected.begin());
+    EXPECT_EQ(RecordBytes(players.Entry(n)), expected) << "entry " << n;
+  }
+  EXPECT_EQ(players.currentPlayer, players.Entry(11));
+  EXPECT_EQ(FileBytes(SaveFilePath()), garbage);
+  EXPECT_FALSE(fs::exists(BackupPath()));
+}
+
+TEST_F(PlayerFileTest, AWriteReplacesOneRecordAndIsOnDiskAtOnce) {
+  LoadPlayerFile();
+  PlayerRecord player = EmptySlotRecord();
+  player.SetName("BOB       ");
+  player.balance = -10.0f;
+  player.timesHit[2] = 7;
+  WritePlayerRecord(4, player);
+  const Bytes bytes = FileBytes(SaveFilePath());  // read while the file is still open
+  ASSERT_EQ(bytes.size(), 1166u);
+  const PlayerRecordBytes expected = RecordBytes(player);
+  EXPECT_EQ(Bytes(bytes.begin() + 318, bytes.begin() + 424), Bytes(expected.begin(), expected.end()));
+  EXPECT_EQ(std::string(bytes.begin() + 212, bytes.begin() + 318), NewRecord);
+  EXPECT_EQ(std::string(bytes.begin() + 424, bytes.begin() + 530), NewRecord);
+  ClosePlayerFile();
+  EXPECT_EQ(FileBytes(SaveFilePath()), bytes);
+}
+
+TEST_F(PlayerFileTest, ARecordNumberOutsideTheTableStops) {
+  LoadPlayerFile();
+  for (const int n : {0, 12}) EXPECT_THROW(WritePlayerRecord(n, players.currentPlayer), ProgramStop) << n;
+  EXPECT_EQ(fs::file_size(SaveFilePath()), 1166u);
+}
+
+}  // namespace
+}  // namespace vk

@@ -1,0 +1,22 @@
+// Installing a backend for the length of a test.
+#include "tests/support/installed_backend.h"
+
+#include "frame/program_state.h"
+
+namespace vk::test {
+
+void ResetStores() {
+  ResetPlatformState();
+  ResetProgramState();
+}
+
+InstalledBackend::InstalledBackend(Backend& backend) {
+  InstallBackend(backend);
+  ResetStores();
+}
+
+InstalledBackend::~InstalledBackend() {
+  UninstallBackend();
+}
+
+}  // namespace vk::test

@@ -1,0 +1,12 @@
+// Running a command as a user would, for the tests of whole executables.
+#pragma once
+
+#include <string>
+
+namespace vk::test {
+
+// Runs `command` through the shell and gives its exit status, or -1 when it did not
+// exit by itself (killed by a signal, or the shell could not be started).
+int ExitStatusOf(const std::string& command);
+
+}  // namespace vk::test
