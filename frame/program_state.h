@@ -11,12 +11,18 @@
 
 namespace vk {
 
+// How far a run has come, which decides what a quit owes the player: nothing before the
+// game screen is set up, the credits turned back into dollars while playing, nothing
+// more once cash out has stored the record and closed the file.
+enum class RunStage : std::int8_t { StartingUp, Playing, CashedOut };
+
 // The frame's own values.
 struct FrameValues {
   std::int16_t command = NoCommand;  // the command in hand
   std::string keyString;             // the key read last by the main loop, upper-cased
   std::string pathPrefix;            // names a data file in the start-up directory
   float versionNumber = 0.0f;
+  RunStage stage = RunStage::StartingUp;
 };
 
 struct ProgramState {

@@ -1,12 +1,60 @@
-// The required-file check. Not built yet beyond its last step: start-up goes on as if
-// every data file were there, and the player save file is loaded.
+// The required-file check at start-up: every missing data file named, or the banner and save file loaded.
 #include "frame/required_files.h"
 
+#include <string>
+#include <string_view>
+
+#include "frame/program_state.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/services.h"
+#include "platform/stop.h"
 #include "players/player_file.h"
+#include "screens/asset_files.h"
 
 namespace vk {
 
+namespace {
+
+// The files start-up needs, in the order they are checked. The statistics switch's
+// picture is not among them: game-screen set-up meets its absence.
+constexpr std::string_view RequiredFiles[] = {
+    "KENOBANR.DTB", "KENOBOTM.DTB", "KENOHITS.DTB", "KENOMN.DTB",   "KENOMSG1.DTB",
+    "KENOMSG2.DTB", "KENONUMB.DTB", "KENOPAY.DTB",  "KENOSWCH.DTB",
+};
+
+constexpr std::string_view BannerFile = "KENOBANR.DTB";
+
+// Writes a line for each missing file, in list order; returns whether any was missing.
+bool ListMissingFiles() {
+  bool missing = false;
+  for (const std::string_view name : RequiredFiles) {
+    if (!FileExists(frame.pathPrefix + std::string(name)).empty()) continue;
+    WriteText("FILE MISSING FROM RUN TIME DIRECTORY :   ");
+    WriteText(name, true);
+    missing = true;
+  }
+  return missing;
+}
+
+// Nothing has been opened or written when the program ends here.
+[[noreturn]] void ExplainAndEnd() {
+  WriteText("", true);
+  WriteText("ALL REQUIRED FILES MUST BE IN SAME DIRECTORY AS VASKKENO.EXE,", true);
+  WriteText("AND THAT DIRECTORY MUST BE THE ACTIVE DIRECTORY AT RUN TIME.", true);
+  WriteText("                     ---Sorry---", true);
+  WriteText("", true);
+  WriteText("                 <Press any key>", true);
+  while (ReadKey().empty()) {
+  }
+  EndProgram(EndReason::Exit);
+}
+
+}  // namespace
+
 void CheckRequiredFiles() {
+  if (ListMissingFiles()) ExplainAndEnd();
+  LoadAsset(BannerFile, pictures.bannerImage, 0);
   LoadPlayerFile();
 }
 

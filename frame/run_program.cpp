@@ -6,6 +6,7 @@
 #include "input/mouse.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/quit.h"
 #include "platform/services.h"
 #include "platform/stop.h"
 #include "players/sign_in.h"
@@ -39,6 +40,14 @@ void SetGamePalette() {
   }
 }
 
+// The first purchase is taken here: a quit waits until the game screen stands, so that
+// it finds the credits to give back.
+void SetUpGameScreenBeforeAQuit() {
+  const QuitDeferral firstPurchase;
+  SetUpGameScreen();
+  frame.stage = RunStage::Playing;
+}
+
 }  // namespace
 
 void RunProgram() {
@@ -53,7 +62,7 @@ void RunProgram() {
   SetGamePalette();
   SignIn();
   ShowInstructions();
-  SetUpGameScreen();
+  SetUpGameScreenBeforeAQuit();
   MainLoop();
 }
 

@@ -1,6 +1,11 @@
 // The program's entry, its main loop and the dispatch of a command to its action.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "platform/stop.h"
+
 namespace vk {
 
 constexpr float VersionNumber = 10.0f;
@@ -9,6 +14,19 @@ constexpr float VersionNumber = 10.0f;
 // selects the graphics screen, signs the player in, shows the instructions, builds the
 // game screen and runs the main loop. Ends only by throwing ProgramEnd or ProgramStop.
 [[noreturn]] void RunProgram();
+
+// How a run came to its end: the reason, and the message when a stop ended it.
+struct RunOutcome {
+  EndReason end = EndReason::Exit;
+  std::optional<std::string> stopMessage;
+};
+
+// Called by each executable's main once its backend is installed: resets the program's
+// and the platform's state, runs the program to its end, settles the account when a
+// quit ended it, finishes the start-up text screen's last line and says how the run
+// ended. Every way out (an ordinary end, a stop, any other exception) becomes the
+// outcome; nothing is thrown.
+RunOutcome RunToEnd();
 
 // Polls the mouse and the keyboard on every pass and dispatches what they give.
 [[noreturn]] void MainLoop();

@@ -86,7 +86,7 @@ void EraseAllPicks() {
   for (int n = 1; n <= 80; ++n) {
     if (board[n].picked == 1) Unpick(n);
   }
-  if (game.picks != 0) Stop("STOP");
+  if (game.picks != 0) Stop(FailedCheck);
   RefreshPicksDisplay();
 }
 

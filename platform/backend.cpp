@@ -2,6 +2,7 @@
 #include "platform/backend.h"
 
 #include "platform/platform_state.h"
+#include "platform/quit.h"
 #include "platform/stop.h"
 
 namespace vk {
@@ -36,6 +37,7 @@ Backend& ActiveBackend() {
 
 void ServiceCall() {
   ActiveBackend().Pump(Platform().screen);
+  RaisePendingQuit();
 }
 
 void ResetPlatformState() {

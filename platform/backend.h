@@ -28,8 +28,14 @@ class Backend {
 
   // Called at every input and clock service, before the service reads anything: the
   // backend takes in what happened meanwhile and shows the screen when it changed.
-  // May throw ProgramEnd (the window was closed, the script ended).
+  // May throw ProgramEnd when the run must end where it stands (the script ended, a
+  // kill); a quit is not thrown here but reported by TakeQuitRequest.
   virtual void Pump(const Screen& screen) = 0;
+
+  // Whether the player has asked the program to end (the window's close button, SIGINT,
+  // SIGTERM, the runner's `quit`) since the last call; each request is reported once.
+  // Asked after every pump; the program ends where it may (platform/quit.h).
+  virtual bool TakeQuitRequest() { return false; }
 
   // Seconds since midnight of the backend's clock, unrounded.
   virtual double SecondsSinceMidnight() = 0;
@@ -63,7 +69,8 @@ Backend& ActiveBackend();
 // instead of reaching it; the tests call it when their backend goes.
 void UninstallBackend();
 
-// Called by every input and clock service: pumps the backend.
+// Called by every input and clock service: pumps the backend, then raises a pending
+// quit unless it is deferred.
 void ServiceCall();
 
 // Resets every value the platform services keep (screen, text, music, random, files).

@@ -177,6 +177,12 @@ std::optional<std::string> FindFile(const std::string& path) {
   return PrefixOf(path) + *match;
 }
 
+// Whether anything at all (a directory, say) has the name as given.
+bool AnythingAt(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
 // After a file is created, renamed or removed, the directory that names it is synced, so
 // that the change survives a power loss. File systems that cannot sync a directory say so
 // with EINVAL; there is nothing more to do on them.
@@ -341,7 +347,7 @@ void RecordFile::Close() {
 
 InputFile::InputFile(const std::string& path) {
   const std::optional<std::string> found = FindFile(path);
-  if (!found) Stop(FileNotFound);
+  if (!found) Stop(AnythingAt(path) ? FileAccessError : FileNotFound);
   const int descriptor = SysOpen(*found, O_RDONLY | O_NONBLOCK);
   if (descriptor < 0) Stop(errno == ENOENT || errno == ENOTDIR ? FileNotFound : FileAccessError);
   RequireRegularFile(descriptor, *found);
@@ -377,11 +383,16 @@ void DeleteFile(const std::string& path) {
 }
 
 void RenameFile(const std::string& from, const std::string& to) {
-  if (std::rename(from.c_str(), to.c_str()) != 0) Stop(FileAccessError);
+  const std::optional<std::string> found = FindFile(from);
+  if (!found) Stop(FileNotFound);
+  const std::string target = FindFile(to).value_or(to);
+  if (SysRename(*found, target) != 0) Stop(errno == ENOENT ? FileNotFound : FileAccessError);
+  SyncDirectory(target);
+  if (DirectoryOf(target) != DirectoryOf(*found)) SyncDirectory(*found);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-  if (!FindFile(path)) return std::nullopt;
+  if (!FindFile(path) && !AnythingAt(path)) return std::nullopt;
   InputFile file(path);
   std::vector<std::uint8_t> contents;
   constexpr std::size_t Chunk = 65536;

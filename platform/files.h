@@ -71,8 +71,8 @@ class InputFile {
 // Removes a closed file.
 void DeleteFile(const std::string& path);
 
-// Gives a closed file a new name, replacing a file that has that name; a failure stops
-// the program.
+// Gives the closed file found at `from` the name `to`, replacing the file found at `to`
+// (both found as FileExists finds them).
 void RenameFile(const std::string& from, const std::string& to);
 
 // The whole contents of a file, or nothing when there is no such file.

@@ -19,6 +19,7 @@ enum class EndReason {
   Quit,     // the window was closed, or the process was asked to terminate
   Kill,     // the run was cut off at once, as a crash or power loss would
   Script,   // the headless runner's script ran out
+  Abort,    // the headless runner itself failed (an output it could not write): cut off at once
 };
 
 // Thrown by EndProgram and by the platform when a run must end where it stands.
@@ -32,12 +33,13 @@ struct ProgramEnd {
 // Ends the program in an ordinary way; nothing after the call runs.
 [[noreturn]] void EndProgram(EndReason reason = EndReason::Exit);
 
-// Messages of the failing services.
+// Messages of the failing services, and of a failed consistency check.
 inline constexpr std::string_view IllegalFunctionCall = "Illegal function call";
-inline constexpr std::string_view FileNotFound = "File not found";
-inline constexpr std::string_view BadFileMode = "Bad file mode";
-inline constexpr std::string_view FileAccessError = "Path/File access error";
-inline constexpr std::string_view DeviceError = "Device I/O error";
+inline constexpr std::string_view FileNotFound = "File not found";  // there is no such file
+inline constexpr std::string_view BadFileMode = "Bad file mode";    // a data file's contents are wrong
+inline constexpr std::string_view FileAccessError = "Path/File access error";  // it cannot be opened
+inline constexpr std::string_view DeviceError = "Device I/O error";            // reading or writing failed
 inline constexpr std::string_view BadRecordNumber = "Bad record number";
+inline constexpr std::string_view FailedCheck = "STOP";  // a count or case the data rule out
 
 }  // namespace vk

@@ -31,7 +31,8 @@ std::uint32_t Get32(std::span<const std::uint8_t, PlayerRecordSize> bytes, std::
 }  // namespace
 
 void PlayerRecord::SetName(std::string_view text) {
-  std::copy_n(text.begin(), NameLength, name.begin());
+  name.fill(' ');
+  std::copy_n(text.begin(), std::min(text.size(), name.size()), name.begin());
 }
 
 PlayerRecordBytes RecordBytes(const PlayerRecord& record) {

@@ -25,7 +25,7 @@ struct PlayerRecord {
   friend bool operator==(const PlayerRecord&, const PlayerRecord&) = default;
 
   std::string_view Name() const { return {name.data(), name.size()}; }
-  // Takes the first NameLength characters of `text`, which must be that long.
+  // Stores the first NameLength characters of `text`, filled with blanks to that length.
   void SetName(std::string_view text);
 };
 

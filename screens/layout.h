@@ -166,6 +166,12 @@ inline constexpr int BalanceRow = 1, BalanceColumn = 72;
 // ---- The banner, at the top of sign-in, the pay table, the statistics and cash out.
 inline constexpr Point BannerCorner{140, 0};
 
+// ---- The farewell screen of cash out: text positions (row, column).
+inline constexpr int FarewellNameRow = 10, FarewellNameColumn = 38;
+inline constexpr int FarewellBalanceRow = 12, FarewellBalanceColumn = 10;
+inline constexpr int FarewellThanksRow = 14, FarewellThanksColumn = 20;
+inline constexpr int FarewellPromptRow = 20, FarewellPromptColumn = 32;
+
 // ---- The statistics screen.
 inline constexpr Point StatsSwitchCorner{16, 416};
 inline constexpr Rect ResetSwitchArea{21, 421, 60, 452};

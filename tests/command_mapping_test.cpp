@@ -8,6 +8,7 @@
 
 #include "frame/program_state.h"
 #include "platform/services.h"
+#include "screens/layout.h"
 
 namespace vk {
 namespace {
@@ -99,11 +100,12 @@ TEST_F(CommandMappingTest, PointerToCommandAtTheEdgesOfEveryRegion) {
   }
 }
 
+// The mapping turns a position into a number; the layout turns a number into its click
+// cell: the two must agree on both corners of all 80 cells.
 TEST_F(CommandMappingTest, EveryBoardCellGivesItsNumber) {
   for (int n = 1; n <= 80; ++n) {
-    const int column = (n - 1) % 10, row = (n - 1) / 10;
-    const int left = 8 + 40 * column, top = (row < 4 ? 40 : 60) + 40 * row;
-    for (const auto& [x, y] : {std::pair{left, top}, std::pair{left + 39, top + 39}}) {
+    const layout::Rect cell = layout::ClickCell(n);
+    for (const auto& [x, y] : {std::pair{cell.x1, cell.y1}, std::pair{cell.x2, cell.y2}}) {
       SCOPED_TRACE(::testing::Message() << "number " << n << " at (" << x << ", " << y << ")");
       frame.command = NoCommand;
       mouse.pointerX = static_cast<std::int16_t>(x);

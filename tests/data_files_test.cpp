@@ -1,21 +1,26 @@
 // The data files in data/: what the builder writes now, their headers, picture sizes and cell positions.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
 #include "platform/display.h"
-#include "platform/files.h"
 #include "platform/screen.h"
+#include "screens/game_screen.h"
+#include "screens/layout.h"
+#include "tests/support/asset_reader.h"
+#include "tests/support/installed_backend.h"
+#include "tests/support/null_backend.h"
+#include "tests/support/process.h"
+#include "tests/support/scratch_directory.h"
 
 namespace vk {
 namespace {
@@ -40,28 +45,18 @@ constexpr std::array<DataFileSize, 10> DataFiles{{
     {"KENOMN.DTB", 64288},
 }};
 
-constexpr std::size_t HeaderBytes = 7;
-
 fs::path CommittedData() {
   return fs::path(VK_SOURCE_DIR) / "data";
 }
 
 std::vector<std::uint8_t> Contents(const fs::path& path) {
-  std::optional<std::vector<std::uint8_t>> bytes = ReadWholeFile(path.string());
-  return bytes ? *bytes : std::vector<std::uint8_t>{};
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The data portion as the store receives it: 16-bit words, low byte first.
-std::vector<Word> DataWords(const std::vector<std::uint8_t>& file) {
-  std::vector<Word> words;
-  for (std::size_t i = HeaderBytes; i + 1 < file.size(); i += 2) {
-    words.push_back(static_cast<Word>(file[i] | file[i + 1] << 8));
-  }
-  return words;
-}
-
 std::vector<Word> DataWords(const char* name) {
-  return DataWords(Contents(CommittedData() / name));
+  return test::AssetWords(CommittedData() / name);
 }
 
 // Where two byte strings first differ, or nothing when they are equal.
@@ -74,28 +69,11 @@ std::optional<std::size_t> FirstDifference(const std::vector<std::uint8_t>& a,
   return std::nullopt;
 }
 
-// A fresh directory for the builder's output, removed again at the end of the test.
-class ScratchDirectory {
- public:
-  ScratchDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "vk-data-files-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~ScratchDirectory() {
-    if (!path_.empty()) fs::remove_all(path_);
-  }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 TEST(DataFilesTest, CommittedFilesAreWhatTheBuilderWritesNow) {
-  const ScratchDirectory output;
-  ASSERT_FALSE(output.Path().empty());
+  const test::ScratchDirectory output;
   std::string command = "\"";
   command.append(VK_BUILDER_EXE).append("\" \"").append(output.Path().string()).append("\"");
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  ASSERT_EQ(test::ExitStatusOf(command), 0) << command;
 
   std::set<std::string> expected, written;
   for (const DataFileSize& file : DataFiles) expected.insert(file.name);
@@ -115,13 +93,12 @@ TEST(DataFilesTest, CommittedFilesAreWhatTheBuilderWritesNow) {
 
 TEST(DataFilesTest, EveryFileHasTheMarkerAndALengthEqualToItsData) {
   for (const DataFileSize& expected : DataFiles) {
-    const std::vector<std::uint8_t> file = Contents(CommittedData() / expected.name);
-    ASSERT_GE(file.size(), HeaderBytes) << expected.name;
-    EXPECT_EQ(file[0], 0xFD) << expected.name;
-    const std::size_t length = static_cast<std::size_t>(file[5] | file[6] << 8);
-    EXPECT_EQ(length, file.size() - HeaderBytes) << expected.name;
+    const std::optional<test::AssetFileContents> file = test::ReadAssetFile(CommittedData() / expected.name);
+    ASSERT_TRUE(file) << expected.name << " is missing or shorter than a header";
+    EXPECT_EQ(file->marker, 0xFD) << expected.name;
+    EXPECT_EQ(file->length, file->data.size()) << expected.name;
     if (expected.dataBytes != 0) {
-      EXPECT_EQ(length, expected.dataBytes) << expected.name;
+      EXPECT_EQ(file->length, expected.dataBytes) << expected.name;
     }
   }
 }
@@ -258,17 +235,6 @@ std::vector<BoardCell> BoardCells() {
   return cells;
 }
 
-// The board cell that a click on number n selects, both corners included.
-struct CellBounds {
-  int left, top, right, bottom;
-};
-
-CellBounds ClickCell(int number) {
-  const int column = (number - 1) % 10, row = (number - 1) / 10;
-  const int top = row < 4 ? 40 + 40 * row : 60 + 40 * row;
-  return {8 + 40 * column, top, 47 + 40 * column, top + 39};
-}
-
 TEST(DataFilesTest, BoardFileHoldsAnEmptyBoardWithEachImageInsideItsCell) {
   const std::vector<BoardCell> cells = BoardCells();
   ASSERT_EQ(cells.size(), 80U);
@@ -277,31 +243,37 @@ TEST(DataFilesTest, BoardFileHoldsAnEmptyBoardWithEachImageInsideItsCell) {
   const int width = images[0], height = images[1];
   for (int number = 1; number <= 80; ++number) {
     const BoardCell& cell = cells[static_cast<std::size_t>(number - 1)];
-    const CellBounds bounds = ClickCell(number);
+    const layout::Rect bounds = layout::ClickCell(number);
     EXPECT_EQ(cell.drawn, 0) << "number " << number;
     EXPECT_EQ(cell.picked, 0) << "number " << number;
-    EXPECT_GE(cell.x, bounds.left) << "number " << number;
-    EXPECT_GE(cell.y, bounds.top) << "number " << number;
-    EXPECT_LE(cell.x + width - 1, bounds.right) << "number " << number;
-    EXPECT_LE(cell.y + height - 1, bounds.bottom) << "number " << number;
+    EXPECT_GE(cell.x, bounds.x1) << "number " << number;
+    EXPECT_GE(cell.y, bounds.y1) << "number " << number;
+    EXPECT_LE(cell.x + width - 1, bounds.x2) << "number " << number;
+    EXPECT_LE(cell.y + height - 1, bounds.y2) << "number " << number;
   }
 }
 
-// The grid lines and the divider's edges as the game screen draws them.
-void DrawGridLines() {
-  for (const int y : {80, 120, 160, 200, 220, 260, 300, 340}) DrawShape(7, y, 408, y, 7, ShapeKind::Line);
-  for (int x = 48; x <= 368; x += 40) {
-    DrawShape(x, 39, x, 200, 7, ShapeKind::Line);
-    DrawShape(x, 220, x, 380, 7, ShapeKind::Line);
-  }
-  DrawShape(6, 200, 408, 200, 8, ShapeKind::Line);
-  DrawShape(6, 220, 408, 220, 8, ShapeKind::Line);
-}
+// A pixel of the board frame and the colour it has: grid lines 7 (at the ends of a
+// line, in the middle of the board and where lines cross), the divider's edges 8.
+struct FramePixel {
+  int x, y, colour;
+};
+constexpr FramePixel FramePixels[] = {
+    {48, 39, 7},  {48, 200, 8}, {368, 380, 7}, {7, 80, 7},    {408, 340, 7},
+    {208, 80, 7}, {88, 120, 7}, {6, 200, 8},   {408, 220, 8}, {200, 210, 7},
+};
 
+// The game's own frame, then every image of every number put at its cell as the game
+// puts them: no grid line, frame or divider pixel may change.
 TEST(DataFilesTest, PuttingEveryCellImageLeavesTheGridLinesWhole) {
-  ResetPlatformState();
-  DrawGridLines();
+  test::NullBackend backend;
+  const test::InstalledBackend installed(backend);
+  SetGraphicsMode();
+  DrawBoardFrame();
   const Screen grid = CurrentScreen();
+  for (const FramePixel& pixel : FramePixels) {
+    ASSERT_EQ(grid.At(pixel.x, pixel.y), pixel.colour) << "the frame at " << pixel.x << "," << pixel.y;
+  }
   const std::vector<BoardCell> cells = BoardCells();
   ASSERT_EQ(cells.size(), 80U);
   const std::vector<Word> images = DataWords("KENOMN.DTB");

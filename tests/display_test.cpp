@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "platform/stop.h"
 #include "test_backend.h"
+#include "tests/support/expect_stop.h"
 
 namespace vk {
 namespace {
@@ -20,15 +21,6 @@ int CountPixels(int colour) {
   int count = 0;
   for (const std::uint8_t pixel : CurrentScreen().pixels) count += pixel == colour;
   return count;
-}
-
-void ExpectStop(auto&& action, std::string_view message) {
-  try {
-    action();
-    ADD_FAILURE() << "expected a stop with " << message;
-  } catch (const ProgramStop& stop) {
-    EXPECT_EQ(stop.message, message);
-  }
 }
 
 // Paints a recognisable pattern: every pixel's colour depends on x and y.
@@ -98,7 +90,7 @@ TEST_F(DisplayTest, WriteNumberAndSpacesWriteTheirWidth) {
 }
 
 TEST_F(DisplayTest, TextColourAboveFifteenIsRefused) {
-  ExpectStop([] { SetTextColour(16); }, IllegalFunctionCall);
+  EXPECT_TRUE(test::StopsWith(IllegalFunctionCall, [] { SetTextColour(16); }));
 }
 
 TEST_F(DisplayTest, BoxOutlineAndFilledBoxCoverTheirPixels) {
@@ -160,9 +152,10 @@ TEST_F(DisplayTest, PutMustLieWhollyOnTheScreen) {
   std::vector<Word> digit(ImageBlockWords(16, 32));
   GetImage(0, 0, 15, 31, digit, 0);
   PutImage(620, 448, digit, 0, PutAction::Replace);
-  ExpectStop([&] { PutImage(630, 448, digit, 0, PutAction::Replace); }, IllegalFunctionCall);
-  ExpectStop([&] { PutImage(0, 449, digit, 0, PutAction::Replace); }, IllegalFunctionCall);
-  ExpectStop([&] { PutImage(-1, 0, digit, 0, PutAction::Replace); }, IllegalFunctionCall);
+  EXPECT_TRUE(
+      test::StopsWith(IllegalFunctionCall, [&] { PutImage(630, 448, digit, 0, PutAction::Replace); }));
+  EXPECT_TRUE(test::StopsWith(IllegalFunctionCall, [&] { PutImage(0, 449, digit, 0, PutAction::Replace); }));
+  EXPECT_TRUE(test::StopsWith(IllegalFunctionCall, [&] { PutImage(-1, 0, digit, 0, PutAction::Replace); }));
 }
 
 // A damaged header must stop the program rather than read or write past the store.
@@ -170,11 +163,12 @@ TEST_F(DisplayTest, BlocksMustFitTheirStore) {
   std::vector<Word> store(ImageBlockWords(16, 32));
   store[0] = 16;
   store[1] = 33;  // one row more than the store holds
-  ExpectStop([&] { PutImage(0, 0, store, 0, PutAction::Replace); }, IllegalFunctionCall);
+  EXPECT_TRUE(test::StopsWith(IllegalFunctionCall, [&] { PutImage(0, 0, store, 0, PutAction::Replace); }));
   store[1] = 32;
-  ExpectStop([&] { PutImage(0, 0, store, store.size() - 1, PutAction::Replace); }, IllegalFunctionCall);
-  ExpectStop([&] { GetImage(0, 0, 16, 31, store, 0); }, IllegalFunctionCall);
-  ExpectStop([&] { GetImage(630, 0, 640, 10, store, 0); }, IllegalFunctionCall);
+  EXPECT_TRUE(test::StopsWith(IllegalFunctionCall,
+                              [&] { PutImage(0, 0, store, store.size() - 1, PutAction::Replace); }));
+  EXPECT_TRUE(test::StopsWith(IllegalFunctionCall, [&] { GetImage(0, 0, 16, 31, store, 0); }));
+  EXPECT_TRUE(test::StopsWith(IllegalFunctionCall, [&] { GetImage(630, 0, 640, 10, store, 0); }));
 }
 
 TEST_F(DisplayTest, TextBeforeTheGraphicsModeGoesToTheTextScreenLog) {

@@ -6,6 +6,7 @@
 #include "frame/program_state.h"
 #include "platform/display.h"
 #include "platform/screen.h"
+#include "screens/layout.h"
 #include "screens/screen_save.h"
 #include "test_backend.h"
 
@@ -27,8 +28,10 @@ class DisplaysTest : public test::ServicesTest {
     }
     ClearScreen();
   }
-  static int DigitAt(int x, int y) { return CurrentScreen().At(x + 8, y + 16) - 1; }
-  static std::vector<int> Credits() { return {DigitAt(584, 448), DigitAt(602, 448), DigitAt(620, 448)}; }
+  static int DigitAt(layout::Point place) { return CurrentScreen().At(place.x + 8, place.y + 16) - 1; }
+  static std::vector<int> Credits() {
+    return {DigitAt(layout::CreditsHundreds), DigitAt(layout::CreditsTens), DigitAt(layout::CreditsUnits)};
+  }
 };
 
 TEST_F(DisplaysTest, HitsAndPicksShowTenAsOneZeroAndBlankTheirTensPlaceBelow) {
@@ -36,19 +39,19 @@ TEST_F(DisplaysTest, HitsAndPicksShowTenAsOneZeroAndBlankTheirTensPlaceBelow) {
   game.hits = 10;
   game.picks = 9;
   RefreshDisplays(1, 1, 0, 0);
-  EXPECT_EQ(DigitAt(104, 400), 1);
-  EXPECT_EQ(DigitAt(122, 400), 0);
-  EXPECT_EQ(DigitAt(104, 448), NoDigit);
-  EXPECT_EQ(DigitAt(122, 448), 9);
+  EXPECT_EQ(DigitAt(layout::HitsTens), 1);
+  EXPECT_EQ(DigitAt(layout::HitsUnits), 0);
+  EXPECT_EQ(DigitAt(layout::PicksTens), NoDigit);
+  EXPECT_EQ(DigitAt(layout::PicksUnits), 9);
 }
 
 TEST_F(DisplaysTest, OnlyTheFlaggedDisplaysAreRedrawn) {
   game.bet = 4;
   game.credits = 200;
   RefreshDisplays(0, 0, 1, 0);
-  EXPECT_EQ(DigitAt(584, 400), 4);
-  EXPECT_EQ(DigitAt(122, 400), NoDigit);
-  EXPECT_EQ(DigitAt(620, 448), NoDigit);
+  EXPECT_EQ(DigitAt(layout::BetUnits), 4);
+  EXPECT_EQ(DigitAt(layout::HitsUnits), NoDigit);
+  EXPECT_EQ(DigitAt(layout::CreditsUnits), NoDigit);
 }
 
 TEST_F(DisplaysTest, CreditsWithoutLeadingZerosAndAMinusBar) {
@@ -67,8 +70,9 @@ TEST_F(DisplaysTest, CreditsWithoutLeadingZerosAndAMinusBar) {
   }
   game.credits = -3;
   RefreshDisplays(0, 0, 0, 1);
-  EXPECT_EQ(DigitAt(620, 448), 3);
+  EXPECT_EQ(DigitAt(layout::CreditsUnits), 3);
   EXPECT_EQ(CurrentScreen().At(584 + 8, 448 + 8), 0);  // the hundreds place is blank around the bar
+  // The bar's pixels as literals, an independent check of where the layout puts it.
   for (int y = 448; y <= 479; ++y) {
     for (int x = 584; x <= 601; ++x) {
       const bool bar = x >= 588 && x <= 595 && y >= 463 && y <= 465;

@@ -7,12 +7,17 @@
 #include "frame/run_program.h"
 #include "platform/display.h"
 #include "platform/stop.h"
+#include "screens/layout.h"
 #include "test_backend.h"
 
 namespace vk {
 namespace {
 
 const std::string DelKey("\0S", 2);
+
+// The middle of the erase switch.
+constexpr layout::Point ErasePoint{(layout::SwitchColumnLow + layout::SwitchColumnHigh) / 2,
+                                   (layout::EraseBand.low + layout::EraseBand.high) / 2};
 
 // A picking game with no picks on a blank screen: every erase command beeps once, which
 // makes each dispatched erase visible in the backend's events.
@@ -30,7 +35,7 @@ class MainLoopTest : public test::ServicesTest {
   // Runs the loop until `pumps` input and clock calls have been made.
   void RunLoop(int pumps) {
     const auto previous = backend.onPump;
-    backend.onPump = [=, this](int pump) {
+    backend.onPump = [previous, pumps](int pump) {
       if (previous) previous(pump);
       if (pump > pumps) throw ProgramEnd{EndReason::Kill};
     };
@@ -63,7 +68,7 @@ TEST_F(MainLoopTest, AKeyWithoutACommandStillDiscardsTheKeysBehindIt) {
 
 // The erase switch is clicked; a Del typed while that action was running is read after it.
 TEST_F(MainLoopTest, KeysTypedDuringAClickStartedActionAreReadAfterIt) {
-  ClickAt(516, 296, 1, 3);
+  ClickAt(ErasePoint.x, ErasePoint.y, 1, 3);
   const auto click = backend.onPump;
   backend.onPump = [=, this](int pump) {
     click(pump);

@@ -9,6 +9,8 @@
 #include "frame/program_state.h"
 #include "platform/backend.h"
 #include "platform/services.h"
+#include "tests/support/installed_backend.h"
+#include "tests/support/null_backend.h"
 
 namespace vk {
 namespace {
@@ -19,7 +21,7 @@ struct Range {
 };
 
 // A machine whose pointer and clock the test sets before each call.
-class MouseBackend : public Backend {
+class MouseBackend : public test::NullBackend {
  public:
   PointerSample sample;
   bool present = true;
@@ -30,18 +32,13 @@ class MouseBackend : public Backend {
   // down to hundredths gives exactly that hundredth.
   void SetClock(double seconds) { clock_ = seconds + 0.001; }
 
-  void Pump(const Screen&) override {}
   double SecondsSinceMidnight() override { return clock_; }
-  std::string NextKey() override { return {}; }
   bool PointerPresent() override { return present; }
   void SetPointerVisible(bool visible) override { visibility.push_back(visible); }
   PointerSample SamplePointer() override { return sample; }
   void ConfinePointer(int xMin, int yMin, int xMax, int yMax) override {
     ranges.push_back({xMin, yMin, xMax, yMax});
   }
-  void PlayTones(std::string_view, const std::vector<Tone>&, bool) override {}
-  void Beep() override {}
-  void TextScreenLine(std::string_view) override {}
 
  private:
   double clock_ = 43200.0;
@@ -53,10 +50,8 @@ class MouseTest : public ::testing::Test {
 
   // Also called between the cases of a table, so that each case begins as a fresh program.
   void StartAfresh() {
-    ResetPlatformState();
-    ResetProgramState();
+    test::ResetStores();
     backend = MouseBackend{};
-    InstallBackend(backend);
   }
 
   void PollAt(int buttons, double clock) {
@@ -66,6 +61,7 @@ class MouseTest : public ::testing::Test {
   }
 
   MouseBackend backend;
+  test::InstalledBackend installed{backend};
 };
 
 constexpr int L = LeftButton;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "tests/support/asset_reader.h"
 
 namespace vk {
 namespace {
@@ -18,9 +18,9 @@ constexpr int Numbers = 80, Drawn = 20;
 // Entry (picks, hits) of the table as the game loads it: position 11 x hits + picks.
 class PayTable {
  public:
-  explicit PayTable(const std::vector<std::uint8_t>& file) {
-    for (std::size_t i = 0; i < entries_.size() && 7 + 2 * i + 1 < file.size(); ++i) {
-      entries_[i] = static_cast<std::int16_t>(file[7 + 2 * i] | file[7 + 2 * i + 1] << 8);
+  explicit PayTable(const std::vector<Word>& words) {
+    for (std::size_t i = 0; i < entries_.size() && i < words.size(); ++i) {
+      entries_[i] = static_cast<std::int16_t>(words[i]);
     }
   }
   int Entry(int picks, int hits) const { return entries_[static_cast<std::size_t>(11 * hits + picks)]; }
@@ -29,10 +29,12 @@ class PayTable {
   std::array<std::int16_t, 121> entries_{};
 };
 
-std::vector<std::uint8_t> PayFile() {
-  std::optional<std::vector<std::uint8_t>> file =
-      ReadWholeFile(std::string(VK_SOURCE_DIR) + "/data/KENOPAY.DTB");
-  return file ? *file : std::vector<std::uint8_t>{};
+std::string PayFilePath() {
+  return std::string(VK_SOURCE_DIR) + "/data/KENOPAY.DTB";
+}
+
+std::vector<Word> PayFile() {
+  return test::AssetWords(PayFilePath());
 }
 
 // Binomial coefficients up to C(80, 20), exact: Pascal's triangle never passes C(80, 20)
@@ -62,9 +64,10 @@ long double Return(const PayTable& table, int picks) {
 }
 
 TEST(PayTableTest, FileHoldsExactly121Entries) {
-  const std::vector<std::uint8_t> file = PayFile();
-  ASSERT_EQ(file.size(), 7U + 242U);
-  EXPECT_EQ(file[5] | file[6] << 8, 242);
+  const std::optional<test::AssetFileContents> file = test::ReadAssetFile(PayFilePath());
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->data.size(), 242U);
+  EXPECT_EQ(file->length, 242);
 }
 
 TEST(PayTableTest, EveryPickCountReturnsBetween90And93PerCent) {

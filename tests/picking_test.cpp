@@ -12,6 +12,10 @@
 #include "platform/display.h"
 #include "platform/screen.h"
 #include "platform/stop.h"
+#include "screens/layout.h"
+#include "tests/support/expect_stop.h"
+#include "tests/support/installed_backend.h"
+#include "tests/support/null_backend.h"
 
 namespace vk {
 namespace {
@@ -22,24 +26,19 @@ struct Range {
 };
 
 // A machine that counts the beeps and keeps what was done to the pointer.
-class PickingBackend : public Backend {
+class PickingBackend : public test::NullBackend {
  public:
   int beeps = 0;
   std::vector<bool> visibility;
   std::vector<Range> ranges;
 
-  void Pump(const Screen&) override {}
   double SecondsSinceMidnight() override { return 43200.0; }
-  std::string NextKey() override { return {}; }
   bool PointerPresent() override { return true; }
   void SetPointerVisible(bool visible) override { visibility.push_back(visible); }
-  PointerSample SamplePointer() override { return {}; }
   void ConfinePointer(int xMin, int yMin, int xMax, int yMax) override {
     ranges.push_back({xMin, yMin, xMax, yMax});
   }
-  void PlayTones(std::string_view, const std::vector<Tone>&, bool) override {}
   void Beep() override { ++beeps; }
-  void TextScreenLine(std::string_view) override {}
 };
 
 constexpr int PickMarkColour = 12;
@@ -57,18 +56,15 @@ class PickingTest : public ::testing::Test {
   void SetUp() override { StartAfresh(); }
 
   void StartAfresh() {
-    ResetPlatformState();
-    ResetProgramState();
+    test::ResetStores();
     backend = PickingBackend{};
-    InstallBackend(backend);
     SetGraphicsMode();
     MakeCellImage(PickMarkImage, PickMarkColour);
     for (int n = 1; n <= 80; ++n) MakeCellImage(n, PlainColour(n));
     ClearScreen();
     for (int n = 1; n <= 80; ++n) {
-      const int column = (n - 1) % 10, row = (n - 1) / 10;
-      board[n].x = static_cast<std::int16_t>(8 + 40 * column);
-      board[n].y = static_cast<std::int16_t>((row < 4 ? 40 : 60) + 40 * row);
+      board[n].x = static_cast<std::int16_t>(layout::ClickCell(n).x1);
+      board[n].y = static_cast<std::int16_t>(layout::ClickCell(n).y1);
       PutImage(board[n].x, board[n].y, pictures.cellImageStore, CellImageElement(n), PutAction::Replace);
     }
     game.pickMode = PickMode::Picking;
@@ -109,6 +105,7 @@ class PickingTest : public ::testing::Test {
   }
 
   PickingBackend backend;
+  test::InstalledBackend installed{backend};
 };
 
 TEST_F(PickingTest, PickingMarksTheNumber) {
@@ -199,12 +196,7 @@ TEST_F(PickingTest, EraseStopsWhenTheCountDisagreesWithTheBoard) {
   PickAll({10, 20});
   game.picks = 3;  // one more than the flags: a broken count must not pass unnoticed
   frame.command = EraseCommand;
-  try {
-    TogglePick();
-    FAIL() << "no stop";
-  } catch (const ProgramStop& stop) {
-    EXPECT_EQ(stop.message, "STOP");
-  }
+  EXPECT_TRUE(test::StopsWith("STOP", [] { TogglePick(); }));
 }
 
 // A finished game as the draw leaves it: picks 3, 12, 25, 60 and 71; twenty numbers drawn,

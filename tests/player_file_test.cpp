@@ -83,6 +83,14 @@ TEST(PlayerRecordTest, BalancesKeepTheirSingleBits) {
   }
 }
 
+TEST(PlayerRecordTest, NamesAreCutOrFilledWithBlanksToTen) {
+  PlayerRecord record;
+  record.SetName("ROBERT SMITHERS");
+  EXPECT_EQ(record.Name(), "ROBERT SMI");
+  record.SetName("BOB");  // nothing of the longer name is left behind
+  EXPECT_EQ(record.Name(), "BOB       ");
+}
+
 class PlayerFileTest : public test::SaveFileTest {
  protected:
   std::string SaveFilePath() const { return PathOf("KENOPLYR.DTR"); }
@@ -122,6 +130,17 @@ TEST_F(PlayerFileTest, AFileOfTheWrongLengthIsKeptAsTheBackupAndReplaced) {
     EXPECT_EQ(FileBytes(BackupPath()), before);
     ClosePlayerFile();
   }
+}
+
+// The save file and its backup are found whatever the case of their names.
+TEST_F(PlayerFileTest, AWrongLengthFileNamedInAnotherCaseIsKeptToo) {
+  WriteBytes(PathOf("kenoplyr.bak"), {'o', 'l', 'd'});
+  WriteBytes(PathOf("KenoPlyr.Dtr"), Garbage(1000));
+  LoadPlayerFile();
+  ExpectNewFile();
+  EXPECT_EQ(FileBytes(PathOf("kenoplyr.bak")), Garbage(1000));
+  EXPECT_FALSE(fs::exists(PathOf("KenoPlyr.Dtr")));
+  EXPECT_FALSE(fs::exists(BackupPath()));
 }
 
 TEST_F(PlayerFileTest, AnEmptyFileIsReplacedAndLeavesAnOlderBackupAlone) {

@@ -1,14 +1,15 @@
 // The headless runner: scripts, the virtual clock, pointer hand-over, the log, snapshots, exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/script.h"
 #include "platform/png/png_file.h"
 #include "scenario.h"
+#include "tests/support/process.h"
 
 namespace vk {
 namespace {
@@ -45,6 +46,26 @@ TEST(ScriptTest, CommandsAndKeys) {
   EXPECT_EQ(script.commands[8].line, 10);
 }
 
+// The typed text is what follows the one blank behind the word, wherever the word stands.
+TEST(ScriptTest, TypedTextStartsAfterTheBlankBehindTheWord) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"type bob\n", "bob"},  {"   type bob\n", "bob"}, {"\ttype  bob\n", " bob"},
+      {"type\tbob\n", "bob"}, {"  type\n", ""},         {"type type\n", "type"},
+  };
+  for (const auto& [line, text] : cases) {
+    const Script script = ParseScript(line);
+    ASSERT_EQ(script.commands.size(), 1u) << line;
+    std::string typed;
+    for (const std::string& key : script.commands[0].keys) typed += key;
+    EXPECT_EQ(typed, text) << line;
+  }
+}
+
+TEST(ScriptTest, LongestWaitIsADayAndOutputsMayFollowQuit) {
+  EXPECT_DOUBLE_EQ(ParseScript("wait 86400\n").commands[0].seconds, 86400.0);
+  EXPECT_EQ(ParseScript("quit\nsnap a.png\ntext a.txt\n").commands.size(), 3u);
+}
+
 TEST(ScriptTest, MistakesAreReportedWithTheirLine) {
   const std::pair<const char*, int> cases[] = {
       {"wait 1\nclock 5\n", 2},  // clock only as the first command
@@ -55,6 +76,11 @@ TEST(ScriptTest, MistakesAreReportedWithTheirLine) {
       {"jump 3\n", 1},           // not a command
       {"snap\n", 1},             // missing file
       {"clock 86400\n", 1},      // not within a day
+      {"wait 86400.001\n", 1},   // longer than a day
+      {"wait 9e15\n", 1},        // would never end
+      {"wait 1e308\n", 1},       // would overflow the clock
+      {"quit\nkey x\n", 2},      // nothing reaches the program after the window is closed
+      {"quit\nwait 1\n", 2},
   };
   for (const auto& [text, line] : cases) {
     try {
@@ -66,9 +92,20 @@ TEST(ScriptTest, MistakesAreReportedWithTheirLine) {
   }
 }
 
-TEST(HeadlessBackendTest, LogLinesAndTheVirtualClock) {
-  std::ostringstream log;
-  HeadlessBackend backend(ParseScript("clock 100.005\nwait 5\n"), {}, log);
+// Hears what the machine tells and counts its pumps.
+struct RecordingDriver : HeadlessDriver {
+  void Pumped(HeadlessBackend&, const Screen&) override { ++pumps; }
+  void Happened(HeadlessBackend& machine, std::string_view event) override {
+    events.push_back(std::to_string(machine.ElapsedMilliseconds()) + " " + std::string(event));
+  }
+  int pumps = 0;
+  std::vector<std::string> events;
+};
+
+TEST(HeadlessBackendTest, TheVirtualClockAndWhatTheMachineTells) {
+  HeadlessBackend backend({}, 100.005);
+  RecordingDriver driver;
+  backend.SetDriver(&driver);
   Screen screen;
   backend.Pump(screen);
   EXPECT_DOUBLE_EQ(backend.SecondsSinceMidnight(), 100.005);  // the first reading is the clock value
@@ -79,38 +116,45 @@ TEST(HeadlessBackendTest, LogLinesAndTheVirtualClock) {
   backend.RecordWritten("KENOPLYR.DTR", 1);
   backend.TextScreenLine("");
   EXPECT_NEAR(backend.SecondsSinceMidnight(), 100.256, 1e-9);  // by the tune's length
-  EXPECT_EQ(log.str(),
-            "100.00 beep\n"
-            "100.00 tune \"MN o3 L8 C\" 0.250\n"
-            "100.25 record KENOPLYR.DTR 1\n"
-            "100.25 text \"\"\n");
+  EXPECT_EQ(driver.pumps, 2);
+  EXPECT_EQ(driver.events, (std::vector<std::string>{"1 beep", "1 tune \"MN o3 L8 C\" 0.250",
+                                                     "251 record KENOPLYR.DTR 1", "251 text \"\""}));
 }
 
-TEST(HeadlessBackendTest, PointerChangesWaitForAPollOrATenthOfASecond) {
-  std::ostringstream log;
-  HeadlessBackend backend(ParseScript("move 100 100\nmove 200 200\nwait 10\n"), {}, log);
+TEST(HeadlessBackendTest, ElapsedTimeGoesOnPastMidnight) {
+  HeadlessBackend backend({}, 86399.999);
+  Screen screen;
+  for (int i = 0; i < 3; ++i) backend.Pump(screen);
+  EXPECT_DOUBLE_EQ(backend.SecondsSinceMidnight(), 0.001);
+  EXPECT_EQ(backend.ElapsedMilliseconds(), 2);
+}
+
+TEST(HeadlessBackendTest, PointerChangesStayUnseenUntilAPollOrATenthOfASecond) {
+  HeadlessBackend backend;
   Screen screen;
   backend.Pump(screen);
-  EXPECT_EQ(backend.Pointer().x, 100);
-  backend.Pump(screen);
-  EXPECT_EQ(backend.Pointer().x, 100);  // not yet polled
+  backend.MovePointer(100, 100);
+  EXPECT_TRUE(backend.PointerChangeUnseen());
   EXPECT_EQ(backend.SamplePointer().x, 100);
-  backend.Pump(screen);
-  EXPECT_EQ(backend.Pointer().x, 200);  // the poll saw the first move
+  EXPECT_FALSE(backend.PointerChangeUnseen());  // the poll saw it
+  backend.Press(LeftButton);
   for (int i = 0; i < 100; ++i) backend.Pump(screen);
-  EXPECT_EQ(backend.Pointer().x, 200);
-  backend.Pump(screen);  // 0.1 s without a poll lets the move go by
-  backend.ConfinePointer(0, 0, 150, 479);
-  EXPECT_EQ(backend.Pointer().x, 150);  // kept inside the new range
+  EXPECT_TRUE(backend.PointerChangeUnseen());
+  backend.Pump(screen);  // 0.1 s without a poll lets it go by
+  EXPECT_FALSE(backend.PointerChangeUnseen());
+  backend.ConfinePointer(0, 0, 50, 479);
+  EXPECT_EQ(backend.Pointer().x, 50);  // kept inside the new range, and no change to be seen
+  EXPECT_FALSE(backend.PointerChangeUnseen());
+  backend.Release(0);
+  EXPECT_EQ(backend.SamplePointer().buttons, 0);
 }
 
-TEST(HeadlessBackendTest, TheEndOfTheScriptEndsTheRun) {
-  std::ostringstream log;
-  HeadlessBackend backend(ParseScript("wait 0.002\n"), {}, log);
-  Screen screen;
-  backend.Pump(screen);
-  backend.Pump(screen);
-  EXPECT_THROW(backend.Pump(screen), ProgramEnd);
+TEST(HeadlessBackendTest, AQuitRequestIsReportedOnce) {
+  HeadlessBackend backend;
+  EXPECT_FALSE(backend.TakeQuitRequest());
+  backend.RequestQuit();
+  EXPECT_TRUE(backend.TakeQuitRequest());
+  EXPECT_FALSE(backend.TakeQuitRequest());
 }
 
 class RunnerTest : public ScenarioTest {};
@@ -145,11 +189,10 @@ TEST_F(RunnerTest, SnapshotHasTheGamePaletteAfterStartUp) {
   }
 }
 
-// Runs the executable itself, as a user would, and gives its exit status.
-int RunExecutable(const std::string& arguments) {
-  const int status =
-      std::system((std::string(VK_HEADLESS_EXE) + " " + arguments + " >out.txt 2>err.txt").c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// Runs the executable itself, as a user would, and gives its exit status; standard
+// output goes to `output`, standard error to err.txt.
+int RunExecutable(const std::string& arguments, const std::string& output = "out.txt") {
+  return test::ExitStatusOf(std::string(VK_HEADLESS_EXE) + " " + arguments + " >" + output + " 2>err.txt");
 }
 
 TEST_F(RunnerTest, ExecutableExitStatus) {
@@ -164,11 +207,73 @@ TEST_F(RunnerTest, ExecutableExitStatus) {
 }
 
 TEST_F(RunnerTest, AStopIsLoggedAndGivesStatusThree) {
-  std::filesystem::remove(PathOf("KENOPAY.DTB"));
+  std::filesystem::remove(PathOf("KENOSTSW.DTB"));  // passes the start-up check, missed at set-up
   std::ofstream(PathOf("s.txt")) << test::SignInAs("PLAYER") << "key Enter\nwait 1\n";
   EXPECT_EQ(RunExecutable("s.txt"), 3);
   EXPECT_NE(ReadFile(PathOf("out.txt")).find("stop \"File not found\""), std::string::npos);
   EXPECT_EQ(ReadFile(PathOf("err.txt")), "File not found\n");
+}
+
+// The runner's own failures: its message with the file's name on standard error and
+// status 2, never a stop of the game in the log.
+class RunnerFailureTest : public RunnerTest {
+ protected:
+  void SetUp() override {
+    RunnerTest::SetUp();
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device to write to";
+  }
+  std::string Errors() const { return ReadFile(PathOf("err.txt")); }
+  std::string Log() const { return ReadFile(PathOf("out.txt")); }
+};
+
+// A snapshot or text dump that cannot be written while the program runs cuts the run off.
+TEST_F(RunnerFailureTest, AnOutputFailingDuringTheRunIsTheRunnersError) {
+  for (const std::string command : {"snap /dev/full", "text /dev/full", "snap no/such/dir/a.png"}) {
+    SCOPED_TRACE(command);
+    std::ofstream(PathOf("s.txt")) << "wait 0.5\n" << command << "\nwait 1\nsnap after.png\n";
+    EXPECT_EQ(RunExecutable("s.txt"), 2);
+    EXPECT_NE(Errors().find("vaskkeno-headless: cannot write " + command.substr(5) + ": "), std::string::npos)
+        << Errors();
+    EXPECT_EQ(Log().find("stop"), std::string::npos) << Log();
+    EXPECT_TRUE(Log().ends_with(" end abort\n")) << Log();
+    EXPECT_FALSE(std::filesystem::exists(PathOf("after.png")));
+  }
+}
+
+// After the program has ended, the outputs left run on its last screen; one that fails
+// is reported and the log still ends with how the program ended.
+TEST_F(RunnerFailureTest, AnOutputFailingAfterTheEndIsTheRunnersError) {
+  std::ofstream(PathOf("s.txt")) << "wait 1\ntext /dev/full\n";
+  EXPECT_EQ(RunExecutable("--no-mouse s.txt"), 2);
+  EXPECT_TRUE(Errors().starts_with("vaskkeno-headless: cannot write /dev/full: ")) << Errors();
+  EXPECT_EQ(Log(), "43200.00 text \"MOUSE NOT PRESENT\"\n43200.00 end exit\n");
+}
+
+TEST_F(RunnerFailureTest, ALogThatCannotBeWrittenIsTheRunnersError) {
+  std::ofstream(PathOf("s.txt")) << "wait 1\n";
+  EXPECT_EQ(RunExecutable("--no-mouse --log /dev/full s.txt"), 2);
+  EXPECT_EQ(Errors(), "vaskkeno-headless: cannot write /dev/full\n");
+  EXPECT_EQ(RunExecutable("--no-mouse s.txt", "/dev/full"), 2);
+  EXPECT_EQ(Errors(), "vaskkeno-headless: cannot write standard output\n");
+}
+
+// A script that cannot be read is not run as an empty one.
+TEST_F(RunnerTest, AScriptThatCannotBeReadIsTheRunnersError) {
+  std::filesystem::create_directory(PathOf("scripts"));
+  EXPECT_EQ(RunExecutable("scripts"), 2);
+  EXPECT_EQ(ReadFile(PathOf("err.txt")), "vaskkeno-headless: cannot read scripts: Is a directory\n");
+  EXPECT_EQ(RunExecutable("missing.txt"), 2);
+  EXPECT_EQ(ReadFile(PathOf("err.txt")),
+            "vaskkeno-headless: cannot read missing.txt: No such file or directory\n");
+  EXPECT_EQ(ReadFile(PathOf("out.txt")), "");  // nothing ran
+}
+
+TEST_F(RunnerTest, AScriptWithoutReadPermissionIsTheRunnersError) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+  std::ofstream(PathOf("locked.txt")) << "wait 1\n";
+  std::filesystem::permissions(PathOf("locked.txt"), std::filesystem::perms::none);
+  EXPECT_EQ(RunExecutable("locked.txt"), 2);
+  EXPECT_EQ(ReadFile(PathOf("err.txt")), "vaskkeno-headless: cannot read locked.txt: Permission denied\n");
 }
 
 }  // namespace

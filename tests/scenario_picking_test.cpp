@@ -7,6 +7,7 @@
 #include "frame/program_state.h"
 #include "platform/display.h"
 #include "scenario.h"
+#include "screens/layout.h"
 
 namespace vk {
 namespace {
@@ -17,13 +18,12 @@ using test::ScenarioTest;
 using test::StoredBlock;
 using test::ToTheGameScreen;
 
-// The middle of number n's cell on the screen.
+// The middle of number n's click cell on the screen.
 int CellMiddleX(int n) {
-  return 8 + 40 * ((n - 1) % 10) + 20;
+  return layout::ClickCell(n).x1 + layout::CellPitch / 2;
 }
 int CellMiddleY(int n) {
-  const int row = (n - 1) / 10;
-  return (row < 4 ? 40 : 60) + 40 * row + 20;
+  return layout::ClickCell(n).y1 + layout::CellPitch / 2;
 }
 
 std::string ClickNumber(int n, const std::string& button = "left") {
@@ -37,7 +37,10 @@ std::string ClickNumbers(const std::vector<int>& numbers) {
   return script;
 }
 
-const std::string ClickErase = "click 516 296\n";
+// The middle of the erase switch.
+const std::string ClickErase =
+    "click " + std::to_string((layout::SwitchColumnLow + layout::SwitchColumnHigh) / 2) + " " +
+    std::to_string((layout::EraseBand.low + layout::EraseBand.high) / 2) + "\n";
 
 const std::vector<int> TenNumbers = {1, 12, 23, 34, 45, 56, 67, 78, 9, 80};
 
@@ -47,14 +50,16 @@ bool CellShows(int n, int image) {
   return Capture(board[n].x, board[n].y, expected[0], expected[1]) == expected;
 }
 
-bool DigitAt(int x, int y, int digit) {
-  return Capture(x, y, 16, 32) == StoredBlock(pictures.digitImages, DigitImageElement(digit));
+bool DigitAt(layout::Point place, int digit) {
+  return Capture(place.x, place.y, layout::DigitWidth, layout::DigitHeight) ==
+         StoredBlock(pictures.digitImages, DigitImageElement(digit));
 }
 
 bool PicksTensBlank() {
-  for (int y = 448; y <= 479; ++y) {
-    for (int x = 104; x <= 119; ++x) {
-      if (CurrentScreen().At(x, y) != 0) return false;
+  const layout::Point tens = layout::PicksTens;
+  for (int y = tens.y; y < tens.y + layout::DigitHeight; ++y) {
+    for (int x = tens.x; x < tens.x + layout::DigitWidth; ++x) {
+      if (CurrentScreen().At(x, y) != layout::BackgroundColour) return false;
     }
   }
   return true;
@@ -79,8 +84,8 @@ TEST_F(PickingScenarioTest, TenPicksShowTenAndAnEleventhOnlyBeeps) {
   EXPECT_EQ(ten.Count("beep"), 0);
   EXPECT_EQ(game.picks, 10);
   for (const int n : TenNumbers) EXPECT_TRUE(CellShows(n, PickMarkImage)) << "number " << n;
-  EXPECT_TRUE(DigitAt(104, 448, 1));
-  EXPECT_TRUE(DigitAt(122, 448, 0));
+  EXPECT_TRUE(DigitAt(layout::PicksTens, 1));
+  EXPECT_TRUE(DigitAt(layout::PicksUnits, 0));
   const std::vector<std::uint8_t> tenScreen = ScreenPixels();
 
   const ScenarioResult eleven = Run(ToTheGameScreen + ClickNumbers(TenNumbers) + ClickNumber(50));
@@ -97,7 +102,7 @@ TEST_F(PickingScenarioTest, UnpickingFromTenBlanksTheTensPlace) {
   EXPECT_EQ(board[34].picked, 0);
   EXPECT_TRUE(CellShows(34, 34));
   EXPECT_TRUE(PicksTensBlank());
-  EXPECT_TRUE(DigitAt(122, 448, 9));
+  EXPECT_TRUE(DigitAt(layout::PicksUnits, 9));
 }
 
 TEST_F(PickingScenarioTest, TogglingANumberTwiceRestoresTheScreen) {
@@ -137,7 +142,7 @@ TEST_F(PickingScenarioTest, EraseUnmarksEveryPick) {
     EXPECT_EQ(game.picks, 0);
     for (const int n : {3, 40, 41, 70}) EXPECT_TRUE(CellShows(n, n)) << "number " << n;
     EXPECT_TRUE(PicksTensBlank());
-    EXPECT_TRUE(DigitAt(122, 448, 0));
+    EXPECT_TRUE(DigitAt(layout::PicksUnits, 0));
   }
 }
 

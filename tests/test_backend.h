@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <deque>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "platform/files.h"
 #include "players/player_file.h"
 #include "tests/support/installed_backend.h"
+#include "tests/support/scratch_directory.h"
 
 namespace vk::test {
 
@@ -86,26 +86,19 @@ class ServicesTest : public ::testing::Test {
   InstalledBackend installed_{backend};
 };
 
-// A ServicesTest in a scratch directory of its own, named by frame.pathPrefix as start-up
-// names the game's directory, so that the player save file can be loaded and written.
+// A ServicesTest in a scratch directory of its own (kept when the test fails), named by frame.pathPrefix as
+// start-up names the game's directory, so that the player save file can be loaded and written.
 class SaveFileTest : public ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    directory = std::filesystem::temp_directory_path() / ("vk-" + std::string(info->test_suite_name()) + "-" +
-                                                          info->name() + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
     frame.pathPrefix = DirectoryPrefix(directory.string());
   }
-  void TearDown() override {
-    ClosePlayerFile();
-    if (!HasFailure()) std::filesystem::remove_all(directory);
-  }
+  void TearDown() override { ClosePlayerFile(); }
   std::string PathOf(std::string_view name) const { return (directory / name).string(); }
 
-  std::filesystem::path directory;
+  ScratchDirectory scratch;  // kept when the test fails
+  const std::filesystem::path directory = scratch.Path();
 };
 
 }  // namespace vk::test

@@ -41,8 +41,7 @@ TEST_F(ClockTest, AWaitStraddlingMidnightEndsOnTime) {
 
 TEST(RandomTest, SequenceFromTheStartState) {
   test::TestBackend backend;
-  InstallBackend(backend);
-  ResetPlatformState();
+  const test::InstalledBackend installed(backend);
   EXPECT_FLOAT_EQ(RandomFraction(), 11837123.0f / 16777216.0f);
   EXPECT_FLOAT_EQ(RandomFraction(), 8949370.0f / 16777216.0f);
   EXPECT_FLOAT_EQ(RandomFraction(), 9722709.0f / 16777216.0f);
@@ -52,8 +51,7 @@ TEST(RandomTest, SequenceFromTheStartState) {
 // and the low byte of the start state, 0x00, stays.
 TEST(RandomTest, SeedingFromTheClock) {
   test::TestBackend backend;
-  InstallBackend(backend);
-  ResetPlatformState();
+  const test::InstalledBackend installed(backend);
   SeedRandom(43200.0);
   EXPECT_FLOAT_EQ(RandomFraction(), 9236419.0f / 16777216.0f);
   EXPECT_FLOAT_EQ(RandomFraction(), 8625018.0f / 16777216.0f);
@@ -61,8 +59,7 @@ TEST(RandomTest, SeedingFromTheClock) {
 
 TEST(RandomTest, FractionsStayBelowOne) {
   test::TestBackend backend;
-  InstallBackend(backend);
-  ResetPlatformState();
+  const test::InstalledBackend installed(backend);
   for (int i = 0; i < (1 << 24); ++i) {
     const float r = RandomFraction();
     ASSERT_GE(r, 0.0f);

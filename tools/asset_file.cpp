@@ -2,12 +2,12 @@
 #include "tools/asset_file.h"
 
 #include "platform/stop.h"
+#include "screens/asset_files.h"
 
 namespace vk::assets {
 
 namespace {
 
-constexpr std::uint8_t Marker = 0xFD;
 constexpr Word Segment = 0;
 constexpr Word Offset = 0;
 
@@ -20,10 +20,11 @@ void AppendWord(Bytes& bytes, Word word) {
 
 Bytes AssetFileBytes(std::span<const std::uint8_t> data) {
   if (data.size() > 0xFFFF) Stop("Data too long for a data file");
-  Bytes bytes{Marker};
+  Bytes bytes{AssetMarker};
   AppendWord(bytes, Segment);
   AppendWord(bytes, Offset);
   AppendWord(bytes, static_cast<Word>(data.size()));
+  if (bytes.size() != AssetHeaderBytes) Stop("Data-file header of the wrong size");
   bytes.insert(bytes.end(), data.begin(), data.end());
   return bytes;
 }

@@ -11,7 +11,7 @@ namespace vk::assets {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The whole file: marker 0xFD, segment and offset words (fixed, never read by the
+// The whole file: the marker (AssetMarker), segment and offset words (fixed, never read by the
 // game), the 16-bit length of the data, then the data. Data over 65535 bytes stops the
 // builder, since the length field could not hold it.
 Bytes AssetFileBytes(std::span<const std::uint8_t> data);

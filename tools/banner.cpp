@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "screens/layout.h"
 #include "tools/capture.h"
 #include "tools/glyph_text.h"
 #include "tools/palette.h"
@@ -14,7 +15,7 @@ namespace vk::assets {
 
 namespace {
 
-constexpr Rect Banner = RectAt(140, 0, 360, 56);
+constexpr Rect Banner = RectAt(layout::BannerCorner.x, layout::BannerCorner.y, 360, 56);
 
 struct Ball {
   int left, top, diameter, number, body, light;

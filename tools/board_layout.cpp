@@ -1,23 +1,17 @@
-// The cell positions of the 80 numbers and the board file's data.
+// The board file's data: where the cell images of the 80 numbers go.
 #include "tools/board_layout.h"
 
 #include <array>
 #include <cstdint>
 
-namespace vk::assets {
+#include "screens/layout.h"
 
-CellPosition CellImagePosition(int number) {
-  const int column = (number - 1) % 10;
-  const int row = (number - 1) / 10;
-  const int upperBlockTop = 41, lowerBlockTop = 221;
-  const int y = row < 4 ? upperBlockTop + 40 * row : lowerBlockTop + 40 * (row - 4);
-  return {9 + 40 * column, y};
-}
+namespace vk::assets {
 
 Bytes BoardFileData() {
   std::array<std::int16_t, 4 * 80> cells{};
   for (int number = 1; number <= 80; ++number) {
-    const CellPosition at = CellImagePosition(number);
+    const layout::Point at = layout::CellImageCorner(number);
     const std::size_t record = 4 * static_cast<std::size_t>(number - 1);
     cells[record + 2] = static_cast<std::int16_t>(at.x);
     cells[record + 3] = static_cast<std::int16_t>(at.y);

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "screens/layout.h"
 #include "tools/capture.h"
 #include "tools/glyph_text.h"
 #include "tools/palette.h"
@@ -12,8 +13,11 @@ namespace vk::assets {
 
 namespace {
 
-constexpr Rect Panel = RectAt(0, 400, 640, 80);
-constexpr int BallBarLeft = 140, BallBarRight = 476, BallBarBottom = 439;
+constexpr Rect Panel = RectAt(layout::BottomPanelCorner.x, layout::BottomPanelCorner.y, 640, 80);
+constexpr int BallBarLeft = layout::BallBar.x1, BallBarRight = layout::BallBar.x2,
+              BallBarBottom = layout::BallBar.y2;
+// Labels end this far left of their displays.
+constexpr int LabelGap = 6;
 
 const TextStyle LabelStyle{.scaleX = 1, .scaleY = 2, .colour = Yellow, .shadow = DarkGrey, .bold = true};
 
@@ -31,10 +35,11 @@ void DrawTray() {
   Line(BallBarLeft - 1, BallBarBottom + 1, BallBarRight + 1, BallBarBottom + 1, Grey);
 }
 
-// Ball b's slot covers x 141 + 16b to 155 + 16b; its number stands on a tag under it.
+// Ball b's number stands on a tag under its slot.
 void DrawBallTags() {
   for (int ball = 1; ball <= 20; ++ball) {
-    const Rect tag = RectAt(141 + 16 * ball, 443, 15, 9);
+    const layout::Rect slot = layout::BallSlot(ball);
+    const Rect tag = RectAt(slot.x1, 443, slot.Width(), 9);
     Fill(tag, Grey);
     Line(tag.left, tag.top, tag.right, tag.top, BrightWhite);
     DrawTinyNumber(ball, tag.left + (tag.Width() - TinyNumberWidth(ball) + 1) / 2, tag.top + 2, Blue);
@@ -57,10 +62,10 @@ void DrawLegend() {
 
 std::vector<Word> DrawBottomPanel() {
   ClearScreen();
-  LabelLeftOf("HITS", 98, 400);
-  LabelLeftOf("PICKS", 98, 448);
-  LabelLeftOf("BET", 578, 400);
-  LabelLeftOf("CREDITS", 578, 448);
+  LabelLeftOf("HITS", layout::HitsTens.x - LabelGap, layout::HitsTens.y);
+  LabelLeftOf("PICKS", layout::PicksTens.x - LabelGap, layout::PicksTens.y);
+  LabelLeftOf("BET", layout::BetUnits.x - LabelGap, layout::BetUnits.y);
+  LabelLeftOf("CREDITS", layout::CreditsHundreds.x - LabelGap, layout::CreditsHundreds.y);
   DrawTray();
   DrawBallTags();
   DrawLegend();

@@ -7,12 +7,12 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/stop.h"
+#include "tests/support/null_backend.h"
 #include "tools/data_file_set.h"
 #include "tools/icon.h"
 #include "tools/palette.h"
 #include "tools/pictures.h"
 #include "tools/preview_sheet.h"
-#include "tools/quiet_backend.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_PNG]]\n";
     return 2;
   }
-  vk::assets::QuietBackend backend;
+  vk::test::NullBackend backend;
   vk::InstallBackend(backend);
   vk::ResetPlatformState();
   try {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/font.h"
+#include "screens/layout.h"
 #include "tools/capture.h"
 #include "tools/glyph_text.h"
 #include "tools/palette.h"
@@ -13,7 +14,8 @@ namespace vk::assets {
 namespace {
 
 constexpr Rect Area = RectAt(0, 0, MessageWidth, MessageHeight);
-constexpr int WinDigitsLeft = 192;
+// The first of up to five win digits, in the picture's own columns.
+constexpr int WinDigitsLeft = layout::WinDigitX(5, 0) - layout::MessageCorner.x;
 
 // A dark plate in a two-pixel bevel.
 void DrawPlate(const Rect& rect) {

@@ -24,8 +24,8 @@ enum Colour : int {
   BrightWhite = 15,
 };
 
-// Selects the graphics mode and gives attributes 0 to 8 the colours the game sets at
-// start-up, so that pictures are drawn and previewed as the player sees them.
+// Selects the graphics mode and gives attributes 0 to 8 the game's colours (the layout's
+// GamePalette), so that pictures are drawn and previewed as the player sees them.
 void SetGamePalette();
 
 }  // namespace vk::assets

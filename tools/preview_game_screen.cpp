@@ -1,16 +1,16 @@
-// The preview's mock game screen, put together from the pictures as the game does it.
+// The preview's game screen just after a won game, drawn by the game's own screen code.
 #include <algorithm>
 #include <array>
-#include <string>
+#include <span>
 
+#include "frame/program_state.h"
 #include "platform/display.h"
+#include "platform/stop.h"
+#include "screens/game_screen.h"
+#include "screens/layout.h"
 #include "screens/picture_stores.h"
-#include "tools/board_frame.h"
-#include "tools/board_layout.h"
 #include "tools/cell_looks.h"
-#include "tools/palette.h"
 #include "tools/preview_screens.h"
-#include "tools/shape_kit.h"
 
 namespace vk::assets {
 
@@ -20,9 +20,18 @@ constexpr std::array<int, 6> Picks{5, 12, 23, 47, 66, 78};
 constexpr std::array<int, 20> Drawn{33, 12, 8,  61, 23, 70, 2,  47, 19, 55,
                                     40, 66, 29, 14, 74, 51, 80, 36, 44, 78};
 constexpr std::array<int, 2> HitsShowingTheirNumber{47, 78};
+constexpr int Bet = 4;
+constexpr int Credits = 475;
+constexpr int WinAmount = 280;
+constexpr double Balance = 190.0;
 
 bool Contains(const auto& numbers, int n) {
   return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
+}
+
+int HitCount() {
+  return static_cast<int>(
+      std::count_if(Picks.begin(), Picks.end(), [](int n) { return Contains(Drawn, n); }));
 }
 
 CellLook LookOf(int number) {
@@ -33,60 +42,88 @@ CellLook LookOf(int number) {
   return picked ? CellLook::Picked : CellLook::Plain;
 }
 
-void PutDigits(const Pictures& pictures, const std::string& figures, int x, int y, int pitch) {
-  for (const char c : figures) {
-    PutImage(x, y, pictures.digits, DigitImageElement(c - '0'), PutAction::Replace);
-    x += pitch;
-  }
+// A picture goes into the game's store as loading its data file would put it there.
+void Store(const std::vector<Word>& picture, std::span<Word> store) {
+  if (picture.size() > store.size()) Stop("A picture does not fit the store the game loads it into");
+  std::copy(picture.begin(), picture.end(), store.begin());
 }
 
-void DrawBoard(const Pictures& pictures) {
-  DrawBoardFrame();
+void StorePictures(const Pictures& built) {
+  Store(built.pickMessage, pictures.messageImage1);
+  Store(built.winMessage, pictures.messageImage2);
+  Store(built.digits, pictures.digitImages);
+  Store(built.cells, pictures.cellImageStore);
+}
+
+void PutPanels(const Pictures& built) {
+  PutImage(layout::SwitchPanelCorner.x, layout::SwitchPanelCorner.y, built.switchPanel, 0,
+           PutAction::Replace);
+  PutImage(layout::BottomPanelCorner.x, layout::BottomPanelCorner.y, built.bottomPanel, 0,
+           PutAction::Replace);
+}
+
+void PutCells(const Pictures& built) {
   for (int number = 1; number <= 80; ++number) {
-    const CellPosition at = CellImagePosition(number);
-    PutCell(pictures, number, LookOf(number), at.x, at.y);
+    const layout::Point at = layout::CellImageCorner(number);
+    PutCell(built, number, LookOf(number), at.x, at.y);
   }
 }
 
 void DrawBallBar() {
   for (int ball = 1; ball <= 20; ++ball) {
-    const int colour = Contains(Picks, Drawn[static_cast<std::size_t>(ball - 1)]) ? Red : LightGrey;
-    Fill({141 + 16 * ball, 392, 155 + 16 * ball, 439}, colour);
+    const layout::Rect slot = layout::BallSlot(ball);
+    const bool hit = Contains(Picks, Drawn[static_cast<std::size_t>(ball - 1)]);
+    DrawShape(slot.x1, slot.y1, slot.x2, slot.y2, hit ? layout::HitSlotColour : layout::MissSlotColour,
+              ShapeKind::FilledBox);
   }
 }
 
-void DrawPanelsAndDisplays(const Pictures& pictures) {
-  PutImage(480, 32, pictures.switchPanel, 0, PutAction::Replace);
-  PutImage(0, 400, pictures.bottomPanel, 0, PutAction::Replace);
-  PutDigits(pictures, "5", 122, 400, 18);
-  PutDigits(pictures, "6", 122, 448, 18);
-  PutDigits(pictures, "4", 584, 400, 18);
-  PutDigits(pictures, "475", 584, 448, 18);
-  PutImage(104, 0, pictures.winMessage, 0, PutAction::Replace);
-  PutDigits(pictures, "280", 328, 0, 16);
+void ShowDisplays() {
+  game.hits = static_cast<std::int16_t>(HitCount());
+  game.picks = static_cast<std::int16_t>(Picks.size());
+  game.bet = Bet;
+  game.credits = Credits;
+  RefreshDisplays(1, 1, 1, 1);
 }
 
-void WriteStatusText() {
-  SetTextColour(LightGreen);
-  LocateText(1, 1);
+void ShowWin() {
+  ShowMessage(static_cast<std::int16_t>(MessageMode::WinMessage));
+  const std::string figures = std::to_string(WinAmount);
+  const int length = static_cast<int>(figures.size());
+  for (int i = 0; i < length; ++i) {
+    PutImage(layout::WinDigitX(length, i), layout::WinDigitsY, pictures.digitImages,
+             DigitImageElement(figures[static_cast<std::size_t>(i)] - '0'), PutAction::Replace);
+  }
+}
+
+void WriteStatusRows() {
+  SetTextColour(layout::NameColour);
+  LocateText(layout::NameRow, layout::NameColumn);
   WriteText("PLAYER ONE");
-  LocateText(2, 1);
+  LocateText(layout::VersionRow, layout::VersionColumn);
   WriteText("VER. 10");
-  SetTextColour(Yellow);
-  LocateText(1, 61);
+  SetTextColour(layout::LabelColour);
+  LocateText(layout::BalanceLabelRow, layout::BalanceLabelColumn);
   WriteText("ACCT. BAL. ");
-  SetTextColour(LightCyan);
-  WriteText("  190.00");
+  SetTextColour(layout::BalanceColour);
+  LocateText(layout::BalanceRow, layout::BalanceColumn);
+  WriteNumber("#####.##", Balance);
+  SetTextColour(layout::TextColour);
 }
 
 }  // namespace
 
-void DrawGameScreenPreview(const Pictures& pictures) {
+void DrawGameScreenPreview(const Pictures& built) {
+  ResetProgramState();
+  StorePictures(built);
   ClearScreen();
-  DrawBoard(pictures);
-  DrawPanelsAndDisplays(pictures);
+  PutPanels(built);
+  DrawBoardFrame();
+  PutCells(built);
   DrawBallBar();
-  WriteStatusText();
+  ShowDisplays();
+  ShowWin();
+  WriteStatusRows();
 }
 
 }  // namespace vk::assets

@@ -1,12 +1,14 @@
-// The two screens of the preview sheet: the pictures at work, and all of them on show.
+// The screens of the preview sheet: the pictures at work, and all of them on show.
 #pragma once
 
 #include "tools/pictures.h"
 
 namespace vk::assets {
 
-// A game screen just after a won game: picks, misses and hits on the board (some hits
-// in each blink phase), the ball bar, the displays and message image 2 with its win.
+// A game screen just after a won game, drawn with the game's DrawBoardFrame,
+// RefreshDisplays and ShowMessage: picks, misses and hits on the board (some hits in
+// each blink phase), the ball bar, the displays and message image 2 with its win.
+// Resets the program's state and fills its picture stores.
 void DrawGameScreenPreview(const Pictures& pictures);
 
 // Every picture on its own: banner, both messages, the digits, each look of a cell

@@ -1,4 +1,4 @@
-// Writing the preview sheet: two screens stacked in one PNG.
+// Writing the preview sheet: its screens stacked in one PNG.
 #include "tools/preview_sheet.h"
 
 #include "platform/png/png_file.h"
@@ -6,13 +6,30 @@
 
 namespace vk::assets {
 
+namespace {
+
+using DrawScreen = void (*)(const Pictures&);
+
+// The screens of the sheet, top to bottom. Another screen of the game (the statistics
+// or the pay-table screen) joins the sheet as one more entry here, drawn by the game's
+// own code as the game screen is.
+constexpr DrawScreen Screens[] = {
+    DrawGameScreenPreview,
+    DrawCataloguePreview,
+};
+
+}  // namespace
+
 void WritePreviewSheet(const Pictures& pictures, const std::string& path) {
-  DrawGameScreenPreview(pictures);
-  IndexedImage sheet = ScreenImage(CurrentScreen());
-  DrawCataloguePreview(pictures);
-  const IndexedImage catalogue = ScreenImage(CurrentScreen());
-  sheet.indices.insert(sheet.indices.end(), catalogue.indices.begin(), catalogue.indices.end());
-  sheet.height += catalogue.height;
+  IndexedImage sheet;
+  for (const DrawScreen draw : Screens) {
+    draw(pictures);
+    const IndexedImage screen = ScreenImage(CurrentScreen());
+    sheet.indices.insert(sheet.indices.end(), screen.indices.begin(), screen.indices.end());
+    sheet.width = screen.width;
+    sheet.height += screen.height;
+    sheet.palette = screen.palette;
+  }
   WriteIndexedPng(path, sheet);
 }
 

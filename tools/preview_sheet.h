@@ -7,7 +7,8 @@
 
 namespace vk::assets {
 
-// Writes a 640 x 960 PNG: the mock game screen above the catalogue screen.
+// Writes a PNG of the preview's screens one above the other: the game screen after a
+// won game, then the catalogue of every picture (640 x 960 in all).
 void WritePreviewSheet(const Pictures& pictures, const std::string& path);
 
 }  // namespace vk::assets

@@ -1,6 +1,7 @@
 // Drawing the statistics screen's reset switch.
 #include "tools/stats_switch.h"
 
+#include "screens/layout.h"
 #include "tools/capture.h"
 #include "tools/glyph_text.h"
 #include "tools/palette.h"
@@ -9,7 +10,7 @@ namespace vk::assets {
 
 namespace {
 
-constexpr Rect Picture = RectAt(16, 416, 64, 44);
+constexpr Rect Picture = RectAt(layout::StatsSwitchCorner.x, layout::StatsSwitchCorner.y, 64, 44);
 constexpr Rect Button{17, 418, 64, 455};
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "screens/layout.h"
 #include "tools/capture.h"
 #include "tools/glyph_text.h"
 #include "tools/palette.h"
@@ -12,7 +13,7 @@ namespace vk::assets {
 
 namespace {
 
-constexpr Rect Panel = RectAt(480, 32, 160, 356);
+constexpr Rect Panel = RectAt(layout::SwitchPanelCorner.x, layout::SwitchPanelCorner.y, 160, 356);
 
 struct Switch {
   std::string_view line1, line2, key;
@@ -29,9 +30,15 @@ constexpr std::array<Switch, 6> Switches{{
 
 constexpr int StartSwitch = 5;
 
-// Click band k: x 485 to 547, y 37 + 60k to 76 + 60k.
+constexpr std::array<layout::SwitchBand, 6> Bands{{layout::PayTableBand, layout::StatisticsBand,
+                                                   layout::CashOutBand, layout::BetBand, layout::EraseBand,
+                                                   layout::StartBand}};
+
+// Switch k covers exactly the pixels a click on it may land on (strictly inside the
+// switch column and its band): x 485 to 547, y 37 + 60k to 76 + 60k.
 Rect SwitchBand(int k) {
-  return RectAt(485, 37 + 60 * k, 63, 40);
+  const layout::SwitchBand& band = Bands[static_cast<std::size_t>(k)];
+  return {layout::SwitchColumnLow + 1, band.low + 1, layout::SwitchColumnHigh - 1, band.high - 1};
 }
 
 void DrawLabel(const Switch& s, const Rect& face, int colour) {

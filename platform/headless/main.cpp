@@ -1,7 +1,12 @@
 // vaskkeno-headless: runs the game on an in-memory screen, driven by a script.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "platform/headless/runner.h"
@@ -9,6 +14,7 @@
 namespace {
 
 constexpr const char* Usage = "usage: vaskkeno-headless [--no-mouse] [--realtime] [--log FILE] SCRIPT\n";
+constexpr int RunnerFailed = 2;
 
 struct Arguments {
   vk::HeadlessOptions options;
@@ -34,38 +40,67 @@ bool ReadArguments(int argc, char** argv, Arguments& arguments) {
   return !arguments.scriptPath.empty();
 }
 
+int Fail(const std::string& message) {
+  std::cerr << "vaskkeno-headless: " << message << "\n";
+  return RunnerFailed;
+}
+
+// The whole script, or the reason it cannot be read (a directory, no permission, ...).
+std::optional<std::string> ReadScriptFile(const std::string& path, std::string& reason) {
+  const int file = ::open(path.c_str(), O_RDONLY);
+  if (file < 0) {
+    reason = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = ::read(file, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      reason = std::strerror(errno);
+      ::close(file);
+      return std::nullopt;
+    }
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(file);
+  return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Arguments arguments;
   if (!ReadArguments(argc, argv, arguments)) {
     std::cerr << Usage;
-    return 2;
+    return RunnerFailed;
   }
-  std::ifstream scriptFile(arguments.scriptPath, std::ios::binary);
-  if (!scriptFile) {
-    std::cerr << "vaskkeno-headless: cannot read " << arguments.scriptPath << "\n";
-    return 2;
-  }
-  std::stringstream text;
-  text << scriptFile.rdbuf();
+  std::string reason;
+  const std::optional<std::string> text = ReadScriptFile(arguments.scriptPath, reason);
+  if (!text) return Fail("cannot read " + arguments.scriptPath + ": " + reason);
   vk::Script script;
   try {
-    script = vk::ParseScript(text.str());
+    script = vk::ParseScript(*text);
   } catch (const vk::ScriptError& error) {
     std::cerr << arguments.scriptPath << ":" << error.line << ": " << error.what() << "\n";
-    return 2;
+    return RunnerFailed;
   }
   std::ofstream logFile;
   if (!arguments.logPath.empty()) {
     logFile.open(arguments.logPath, std::ios::trunc);
-    if (!logFile) {
-      std::cerr << "vaskkeno-headless: cannot write " << arguments.logPath << "\n";
-      return 2;
-    }
+    if (!logFile) return Fail("cannot write " + arguments.logPath + ": " + std::strerror(errno));
   }
-  std::ostream& log = arguments.logPath.empty() ? std::cout : logFile;
-  const vk::HeadlessRun run = vk::RunHeadless(script, arguments.options, log);
+  const bool toFile = !arguments.logPath.empty();
+  std::ostream& log = toFile ? logFile : std::cout;
+  const vk::HeadlessRun run =
+      vk::RunHeadless(script, arguments.options, log, toFile ? arguments.logPath : "standard output");
+  if (run.runnerError) return Fail(*run.runnerError);
+  if (toFile) {
+    logFile.close();
+    if (!logFile) return Fail("cannot write " + arguments.logPath);
+  }
   if (run.stopMessage) std::cerr << *run.stopMessage << "\n";
   return run.ExitStatus();
 }

@@ -1,9 +1,10 @@
-// Running the program on the headless backend, as the runner executable and the tests do.
+// Running the program on the headless backend under a script, as the runner executable and the tests do.
 #pragma once
 
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/script.h"
@@ -14,11 +15,17 @@ namespace vk {
 struct HeadlessRun {
   EndReason end = EndReason::Exit;
   std::optional<std::string> stopMessage;  // set when a service or check stopped the program
-  int ExitStatus() const { return stopMessage ? 3 : 0; }
+  // Set when the runner itself failed (an output or the log could not be written); the
+  // message names the file.
+  std::optional<std::string> runnerError;
+  int ExitStatus() const { return runnerError ? 2 : stopMessage ? 3 : 0; }
 };
 
 // Resets the program and platform state, runs the program in the current directory
-// until it ends, and logs how it ended. The last screen stays in CurrentScreen().
-HeadlessRun RunHeadless(const Script& script, HeadlessOptions options, std::ostream& log);
+// until it ends, feeding it the script's commands, and logs what it did and how it
+// ended to `log` (called `logName` in error messages). The last screen stays in
+// CurrentScreen().
+HeadlessRun RunHeadless(const Script& script, HeadlessOptions options, std::ostream& log,
+                        std::string_view logName = "the log");
 
 }  // namespace vk

@@ -1,6 +1,7 @@
 // Parsing the headless runner's scripts.
 #include "platform/headless/script.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -11,6 +12,9 @@
 namespace vk {
 
 namespace {
+
+constexpr double SecondsPerDay = 86400.0;
+constexpr double LongestWaitSeconds = SecondsPerDay;
 
 struct NamedKey {
   std::string_view name;
@@ -124,7 +128,10 @@ void ParseLine(std::string_view line, int lineNumber, Script& script) {
   const std::string& verb = words[0];
   if (verb == "type") {
     ScriptCommand typed = Command(Kind::Keys, lineNumber);
-    const std::string_view text = line.size() > 5 ? line.substr(5) : std::string_view();
+    // The text is everything after the one blank or tab behind the word, however far the
+    // line is indented.
+    const std::string_view rest = line.substr(line.find(verb) + verb.size());
+    const std::string_view text = rest.empty() ? rest : rest.substr(1);
     for (const char c : text) typed.keys.emplace_back(1, c);
     script.commands.push_back(typed);
   } else if (verb == "key") {
@@ -140,6 +147,7 @@ void ParseLine(std::string_view line, int lineNumber, Script& script) {
     RequireCount(words, 2, 2, lineNumber);
     ScriptCommand wait = Command(Kind::Wait, lineNumber);
     wait.seconds = Seconds(words[1], lineNumber);
+    if (wait.seconds > LongestWaitSeconds) throw ScriptError(lineNumber, "a wait may last a day at most");
     script.commands.push_back(wait);
   } else if (verb == "snap" || verb == "text") {
     RequireCount(words, 2, 2, lineNumber);
@@ -154,6 +162,16 @@ void ParseLine(std::string_view line, int lineNumber, Script& script) {
   } else {
     throw ScriptError(lineNumber, "unknown command: " + verb);
   }
+}
+
+// Once the window is closed nothing reaches the program; only the outputs of its last
+// screen, written when it has ended, make sense behind a quit.
+void RequireOnlyOutputsAfterQuit(const Script& script, const std::string& verb, int lineNumber) {
+  const bool quitBefore =
+      std::any_of(script.commands.begin(), script.commands.end(),
+                  [](const ScriptCommand& c) { return c.kind == ScriptCommand::Kind::Quit; });
+  if (quitBefore && verb != "snap" && verb != "text")
+    throw ScriptError(lineNumber, "only snap and text may follow quit");
 }
 
 }  // namespace
@@ -181,8 +199,10 @@ Script ParseScript(std::string_view text) {
     if (first && words[0] == "clock") {
       RequireCount(words, 2, 2, lineNumber);
       script.startClockSeconds = Seconds(words[1], lineNumber);
-      if (script.startClockSeconds >= 86400) throw ScriptError(lineNumber, "clock must lie within a day");
+      if (script.startClockSeconds >= SecondsPerDay)
+        throw ScriptError(lineNumber, "clock must lie within a day");
     } else {
+      RequireOnlyOutputsAfterQuit(script, words[0], lineNumber);
       ParseLine(line, lineNumber, script);
     }
     first = false;

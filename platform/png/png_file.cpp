@@ -143,7 +143,7 @@ void WriteIndexedPng(const std::string& path, const IndexedImage& image) {
     colours[i] = png_color{image.palette[i].red, image.palette[i].green, image.palette[i].blue};
   }
   FileHandle file(std::fopen(path.c_str(), "wb"));
-  if (!file) Stop("Path/File access error");
+  if (!file) Stop(FileAccessError);
   bool written = false;
   {
     WriteStructs structs;
@@ -154,7 +154,7 @@ void WriteIndexedPng(const std::string& path, const IndexedImage& image) {
   }
   // The data is on the disk only once the file is closed without an error.
   const bool closed = std::fclose(file.release()) == 0;
-  if (!written || !closed) Stop("Device I/O error");
+  if (!written || !closed) Stop(DeviceError);
 }
 
 std::optional<IndexedImage> ReadIndexedPng(const std::string& path) {

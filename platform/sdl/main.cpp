@@ -1,4 +1,4 @@
-// The game's entry on a desktop: opens the window, runs the program, reports a stop.
+// The game's entry on a desktop: opens the window, runs the program, reports how it ended.
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -25,13 +25,13 @@ int main() {
   std::unique_ptr<vk::SdlBackend> backend;
   try {
     backend = std::make_unique<vk::SdlBackend>();
-    vk::InstallBackend(*backend);
-    vk::RunProgram();
-  } catch (const vk::ProgramEnd&) {
-    return 0;
   } catch (const vk::ProgramStop& stop) {
-    return ReportStop(backend.get(), stop.message);
+    return ReportStop(nullptr, stop.message);
   } catch (const std::exception& error) {
-    return ReportStop(backend.get(), error.what());
+    return ReportStop(nullptr, error.what());
   }
+  vk::InstallBackend(*backend);
+  const vk::RunOutcome outcome = vk::RunToEnd();
+  if (outcome.stopMessage) return ReportStop(backend.get(), *outcome.stopMessage);
+  return 0;
 }

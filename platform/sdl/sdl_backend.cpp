@@ -25,7 +25,6 @@ void SdlBackend::Pump(const Screen& screen) {
   screen_ = &screen;
   const bool eventsCame = TakeEvents();
   const bool presented = PresentIfDue(false);
-  if (quitRequested_) EndOnQuitRequest();
   if (eventsCame || presented) return;
   IdleUntilTheClockSteps();
 }
@@ -49,15 +48,23 @@ void SdlBackend::IdleUntilTheClockSteps() {
   SDL_WaitEventTimeout(nullptr, waitMilliseconds);
   TakeEvents();
   PresentIfDue(false);
-  if (quitRequested_) EndOnQuitRequest();
 }
 
-// The one place where a quit request (the window closed, SIGINT or SIGTERM, which SDL
-// turns into the same quit event) ends the program. The request is used up, so that
-// anything the program still does on its way out runs normally.
-void SdlBackend::EndOnQuitRequest() {
-  quitRequested_ = false;
-  throw ProgramEnd{EndReason::Quit};
+// A quit request (the window closed, SIGINT or SIGTERM, which SDL turns into the same
+// quit event) is reported to the program once; the program ends where it may, after
+// finishing a draw that is running (platform/quit.h). Meanwhile the window is gone and
+// the speaker silent, so the player sees the game close at once.
+bool SdlBackend::TakeQuitRequest() {
+  if (!quitRequested_ || quitReported_) return false;
+  quitReported_ = true;
+  return true;
+}
+
+void SdlBackend::BeginQuit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  SDL_HideWindow(video_.Window());
+  audio_.Silence(SteadySeconds());
 }
 
 double SdlBackend::SecondsSinceMidnight() {
@@ -84,6 +91,7 @@ void SdlBackend::TextScreenLine(std::string_view line) {
 
 SdlBackend::Picture SdlBackend::WantedPicture() const {
   Picture wanted;
+  wanted.screen = screen_;
   wanted.screenVersion = screen_->version;
   wanted.arrowShown = pointerVisible_ && pointerInWindow_;
   if (wanted.arrowShown) {
@@ -96,14 +104,27 @@ SdlBackend::Picture SdlBackend::WantedPicture() const {
 // Shows the screen when it, the arrow or the window changed, at most once per display
 // refresh unless `atOnce` (a blocking call is about to begin). Returns whether it did.
 bool SdlBackend::PresentIfDue(bool atOnce) {
-  if (screen_ == nullptr) return false;
+  if (screen_ == nullptr || quitRequested_) return false;
   const Picture wanted = WantedPicture();
   if (!repaint_ && wanted == shown_) return false;
   const double now = SteadySeconds();
   if (!atOnce && !pacer_.MayPresent(now)) return false;
-  video_.Present(*screen_, [&wanted](ArgbFrame frame) {
+  const auto drawArrow = [&wanted](ArgbFrame frame) {
     if (wanted.arrowShown) DrawArrow(frame, wanted.arrowX, wanted.arrowY);
-  });
+  };
+  const PixelArea changed = screen_->TakeChangedArea(shown_.screenVersion);
+  if (repaint_ || wanted.screen != shown_.screen) {
+    video_.PresentAll(*screen_, drawArrow);
+  } else {
+    // What the program drew, and where the arrow was and is: when only the pointer
+    // moved, two small rectangles.
+    PixelArea areas[3];
+    int count = 0;
+    if (!changed.Empty()) areas[count++] = changed;
+    if (shown_.arrowShown) areas[count++] = ArrowArea(shown_.arrowX, shown_.arrowY);
+    if (wanted.arrowShown) areas[count++] = ArrowArea(wanted.arrowX, wanted.arrowY);
+    video_.PresentAreas(*screen_, {areas, static_cast<std::size_t>(count)}, drawArrow);
+  }
   pacer_.Presented(now);
   shown_ = wanted;
   repaint_ = false;

@@ -31,6 +31,7 @@ class SdlBackend final : public Backend {
   SdlBackend();
 
   void Pump(const Screen& screen) override;
+  bool TakeQuitRequest() override;
   double SecondsSinceMidnight() override;
   std::string NextKey() override;
 
@@ -53,6 +54,7 @@ class SdlBackend final : public Backend {
  private:
   // What a present shows; a new present is needed only when it changes.
   struct Picture {
+    const Screen* screen = nullptr;
     std::uint64_t screenVersion = 0;
     bool arrowShown = false;
     int arrowX = 0;
@@ -71,7 +73,7 @@ class SdlBackend final : public Backend {
   void IdleUntilTheClockSteps();
   void WaitUntil(double deadlineSeconds);
 
-  [[noreturn]] void EndOnQuitRequest();
+  void BeginQuit();
 
   LocalClock clock_;
   long long idleStep_ = -1;  // the clock step at which the last idle pump returned at once
@@ -86,7 +88,8 @@ class SdlBackend final : public Backend {
   bool repaint_ = true;  // the window lost its picture (opened, resized, exposed)
   bool pointerVisible_ = false;
   bool pointerInWindow_ = false;
-  bool quitRequested_ = false;
+  bool quitRequested_ = false;  // the player asked to end: the window is hidden, the speaker silent
+  bool quitReported_ = false;   // TakeQuitRequest has told the program
 };
 
 }  // namespace vk

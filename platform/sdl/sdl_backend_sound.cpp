@@ -22,7 +22,7 @@ void SdlBackend::PlayTones(std::string_view /*music*/, const std::vector<Tone>& 
   // What the program drew just before the tune is shown now, whatever the pacing, and
   // stays on view while it plays.
   PresentIfDue(true);
-  if (quitRequested_) return;  // the next pump ends the program
+  if (quitRequested_) return;  // the window is closed: the program is only finishing up
   const double playedSeconds = audio_.Play(SynthesiseTones(tones), SteadySeconds());
   if (!foreground) return;
   // Timed by the clock, not by the queue: some drivers empty their queue faster or
@@ -34,13 +34,14 @@ void SdlBackend::PlayTones(std::string_view /*music*/, const std::vector<Tone>& 
 }
 
 void SdlBackend::Beep() {
+  if (quitRequested_) return;
   const Tone bell = BellTone();
   audio_.Play(SynthesiseTones({&bell, 1}), SteadySeconds());
 }
 
 // Keeps the window alive until `deadlineSeconds`: events are taken in (keys typed now are
 // read later), changes are shown. A quit request silences the speaker and ends the wait
-// early; it stays pending, so the program's next pump ends the program.
+// early; the program is told of it after its pump.
 void SdlBackend::WaitUntil(double deadlineSeconds) {
   for (;;) {
     TakeEvents();

@@ -1,13 +1,14 @@
 // What every backend must do alike, run against the SDL backend and the headless one.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/script.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/stop.h"
 #include "tests/sdl/sdl_test_support.h"
@@ -54,36 +55,49 @@ class Machine {
   Screen screen_;
 };
 
-// The headless backend takes the actions as script commands, appended as they come.
-class HeadlessMachine : public Machine {
+// The headless backend is fed the actions by a driver of its own, one at each pump, and
+// each pointer change only once a poll has seen the one before, as the script runner does.
+class HeadlessMachine : public Machine, private HeadlessDriver {
  public:
+  HeadlessMachine() { backend_.SetDriver(this); }
   Backend& Get() override { return backend_; }
   void Perform(const std::vector<Action>& actions) override {
-    std::string script;
-    for (const Action& action : actions) script += Line(action) + "\n";
-    backend_.Append(ParseScript(script));
+    pending_.insert(pending_.end(), actions.begin(), actions.end());
   }
 
  private:
-  static std::string Line(const Action& action) {
+  void Pumped(HeadlessBackend& machine, const Screen&) override {
+    while (!pending_.empty() && !machine.PointerChangeUnseen()) {
+      Apply(pending_.front());
+      pending_.pop_front();
+    }
+  }
+  void Happened(HeadlessBackend&, std::string_view) override {}
+
+  void Apply(const Action& action) {
     switch (action.kind) {
       case Action::Kind::Text:
-        return "type " + action.text;
+        for (const char c : action.text) backend_.Type(std::string(1, c));
+        break;
       case Action::Kind::Key:
-        return "key " + action.text;
+        backend_.Type(KeyFromName(action.text));
+        break;
       case Action::Kind::Move:
-        return "move " + std::to_string(action.x) + " " + std::to_string(action.y);
+        backend_.MovePointer(action.x, action.y);
+        break;
       case Action::Kind::Press:
-        return "down left";
+        backend_.Press(LeftButton);
+        break;
       case Action::Kind::Release:
-        return "up";
+        backend_.Release(0);
+        break;
       case Action::Kind::Quit:
-        return "quit";
+        backend_.RequestQuit();
+        break;
     }
-    return "";
   }
-  std::ostringstream log_;
-  HeadlessBackend backend_{Script{}, HeadlessOptions{.runPastScript = true}, log_};
+  HeadlessBackend backend_;
+  std::deque<Action> pending_;
 };
 
 // The SDL backend gets the actions as events, all at once, in a window at scale 1 so
@@ -217,14 +231,16 @@ TEST_P(BackendContractTest, AForegroundTuneTakesItsLengthAndTheBellNoTime) {
   EXPECT_LT(backend.SecondsSinceMidnight() - afterTune, 0.02);
 }
 
-TEST_P(BackendContractTest, ClosingTheWindowEndsTheRunAsAQuit) {
+// The backend only reports the request, once; the program decides where it ends.
+TEST_P(BackendContractTest, ClosingTheWindowIsReportedOnceAsAQuitRequest) {
+  EXPECT_FALSE(machine_->Get().TakeQuitRequest());
   machine_->Perform({CloseWindow()});
-  try {
-    for (int pump = 0; pump < 10; ++pump) machine_->Pump();
-    ADD_FAILURE() << "the quit request was not seen";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.reason, EndReason::Quit);
+  int requests = 0;
+  for (int pump = 0; pump < 10; ++pump) {
+    machine_->Pump();
+    requests += machine_->Get().TakeQuitRequest();
   }
+  EXPECT_EQ(requests, 1);
 }
 
 TEST_P(BackendContractTest, TheClockReadsTimeOfDayAndRuns) {

@@ -88,7 +88,9 @@ const PressCase PressCases[] = {
     {"AltEnter", SDL_SCANCODE_RETURN, KMOD_LALT, ""},
 };
 
-void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PressCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class KeyPressTest : public KeyboardTest, public ::testing::WithParamInterface<PressCase> {};
 
@@ -129,7 +131,9 @@ const TextCase TextCases[] = {
     {"DeleteCharacter", "\x7f", {}},
 };
 
-void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TextCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class TypedTextTest : public KeyboardTest, public ::testing::WithParamInterface<TextCase> {};
 

@@ -1,4 +1,6 @@
-// The SDL backend's ways out: a quit request ends the program; a stop shows its message.
+// The SDL backend's ways out: a quit request ends the program where it may; a stop shows its message.
+#include "platform/quit.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,32 +17,40 @@
 namespace vk {
 namespace {
 
+// The backend is installed, as the game installs it, so that the services pump it and
+// raise its quit request where the program may end.
 class QuitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     sdltest::UseDummyDrivers();
     backend_.emplace();
+    InstallBackend(*backend_);
+    ResetPlatformState();
   }
-  // The reason the pump ended the program with, or nothing when it went on.
-  std::optional<EndReason> PumpEnds() {
+  void TearDown() override { ResetPlatformState(); }  // no request is left pending for later tests
+
+  // The reason an input service ended the program with, or nothing when it went on.
+  static std::optional<EndReason> InputEnds() {
     try {
-      for (int i = 0; i < 3; ++i) backend_->Pump(screen_);
+      for (int i = 0; i < 3; ++i) ServiceCall();
     } catch (const ProgramEnd& end) {
       return end.reason;
     }
     return std::nullopt;
   }
-  Screen screen_;
+  bool WindowHidden() const { return (SDL_GetWindowFlags(backend_->Window()) & SDL_WINDOW_HIDDEN) != 0; }
+
   std::optional<SdlBackend> backend_;
 };
 
-TEST_F(QuitTest, PumpGoesOnWithoutARequest) {
-  EXPECT_EQ(PumpEnds(), std::nullopt);
+TEST_F(QuitTest, InputGoesOnWithoutARequest) {
+  EXPECT_EQ(InputEnds(), std::nullopt);
+  EXPECT_FALSE(WindowHidden());
 }
 
 TEST_F(QuitTest, ClosingTheWindowEndsTheProgramAsAQuit) {
   sdltest::PushQuit();
-  EXPECT_EQ(PumpEnds(), EndReason::Quit);
+  EXPECT_EQ(InputEnds(), EndReason::Quit);
 }
 
 // Asked to terminate from outside (Ctrl+C in a terminal, a session ending): the same quit.
@@ -53,7 +63,7 @@ TEST_P(SignalQuitTest, SignalEndsTheProgramAsAQuit) {
   sigaction(GetParam(), nullptr, &current);
   if (current.sa_handler == SIG_IGN) GTEST_SKIP() << "the signal is ignored in this process";
   std::raise(GetParam());
-  EXPECT_EQ(PumpEnds(), EndReason::Quit);
+  EXPECT_EQ(InputEnds(), EndReason::Quit);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalQuitTest, ::testing::Values(SIGINT, SIGTERM),
@@ -63,8 +73,26 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalQuitTest, ::testing::Values(SIGINT, SIGT
 // way out (saving the player's credits) is not cut off by the same request again.
 TEST_F(QuitTest, OneRequestEndsTheProgramOnce) {
   sdltest::PushQuit();
-  ASSERT_EQ(PumpEnds(), EndReason::Quit);
-  EXPECT_EQ(PumpEnds(), std::nullopt);
+  ASSERT_EQ(InputEnds(), EndReason::Quit);
+  EXPECT_EQ(InputEnds(), std::nullopt);
+}
+
+// A draw that is running when the window is closed goes on to its settlement: the window
+// goes at once, the bell and the tunes are silent and take no time, and the program ends
+// at its first input after the draw.
+TEST_F(QuitTest, ADeferredQuitClosesTheWindowAtOnceAndEndsTheProgramAfterTheDraw) {
+  {
+    const QuitDeferral draw;
+    sdltest::PushQuit();
+    EXPECT_EQ(InputEnds(), std::nullopt);
+    EXPECT_TRUE(WindowHidden());
+    const auto start = std::chrono::steady_clock::now();
+    backend_->Beep();
+    backend_->PlayTones("L4 C", {Tone{523, 0.4375, 0.0625}}, true);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
+    EXPECT_TRUE(QuitPending());
+  }
+  EXPECT_EQ(InputEnds(), EndReason::Quit);
 }
 
 // Returns whether ShowStopMessage came back within the time, after `act` ran.

@@ -14,6 +14,7 @@
 #include "platform/stop.h"
 #include "platform/tone_synth.h"
 #include "tests/sdl/sdl_test_support.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/sound_analysis.h"
 #include "tests/support/tunes.h"
 
@@ -85,7 +86,7 @@ TEST_P(TuneTimingTest, KeysTypedDuringATuneAreReadAfterIt) {
 }
 
 // Closing the window while a tune plays cuts the tune short; the request is kept, so the
-// program's next pump ends the program.
+// program hears of it after its next pump.
 TEST_P(TuneTimingTest, QuitDuringATuneEndsItAndIsNotLost) {
   backend_->Pump(screen_);
   std::thread closer([] {
@@ -97,12 +98,8 @@ TEST_P(TuneTimingTest, QuitDuringATuneEndsItAndIsNotLost) {
   const double tuneSeconds = SecondsSince(start);
   closer.join();
   EXPECT_LT(tuneSeconds, LoseTuneSeconds);
-  try {
-    backend_->Pump(screen_);
-    FAIL() << "the pump after the tune went on";
-  } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.reason, EndReason::Quit);
-  }
+  backend_->Pump(screen_);
+  EXPECT_TRUE(backend_->TakeQuitRequest());
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, TuneTimingTest, ::testing::ValuesIn(AudioCases),
@@ -111,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Audio, TuneTimingTest, ::testing::ValuesIn(AudioCases),
 // The sound that reaches the device, recorded by SDL's disk driver: the device is opened
 // in the synthesiser's format, and the whole tune gets there at its pitches.
 TEST(SoundOutputTest, TuneReachesTheDeviceAtItsPitches) {
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("vk-sdl-audio-" + std::to_string(getpid()) + ".raw");
+  const test::ScratchDirectory scratch;
+  const std::filesystem::path file = scratch / "audio.raw";
   sdltest::UseDummyDrivers("disk");
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   const std::vector<Tone> tones = test::NormalTones(test::WinTuneNotes);
@@ -124,7 +121,6 @@ TEST(SoundOutputTest, TuneReachesTheDeviceAtItsPitches) {
   }
   std::ifstream in(file, std::ios::binary);
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::filesystem::remove(file);
   std::vector<std::int16_t> samples(bytes.size() / 2);
   std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
   const std::vector<test::NoteSegment> notes = test::FindNotes(samples, SynthSampleRateHz);

@@ -16,6 +16,9 @@
 #include "tests/sdl/child_process.h"
 #include "tests/sdl/sdl_test_support.h"
 #include "tests/sdl/xwd_image.h"
+#include "tests/support/installed_backend.h"
+#include "tests/support/null_backend.h"
+#include "tests/support/scratch_directory.h"
 
 namespace vk {
 namespace {
@@ -26,7 +29,7 @@ using sdltest::CommandOutput;
 
 // Runs the program in-process on a machine that gives no key and no click, until it has
 // waited a while for a key: the stage the real game sits at while the test looks at it.
-class WaitingStageRecorder final : public Backend {
+class WaitingStageRecorder final : public test::NullBackend {
  public:
   static constexpr int EmptyReadsAtTheWait = 500;
 
@@ -40,11 +43,7 @@ class WaitingStageRecorder final : public Backend {
     return "";
   }
   bool PointerPresent() override { return true; }
-  void SetPointerVisible(bool) override {}
   PointerSample SamplePointer() override { return {320, 240, 0}; }
-  void ConfinePointer(int, int, int, int) override {}
-  void PlayTones(std::string_view, const std::vector<Tone>&, bool) override {}
-  void Beep() override {}
   void TextScreenLine(std::string_view line) override { lines.emplace_back(line); }
 
   Screen captured;
@@ -54,22 +53,6 @@ class WaitingStageRecorder final : public Backend {
   const Screen* screen_ = nullptr;
   int clockReads_ = 0;
   int emptyReads_ = 0;
-};
-
-class ScratchDirectory {
- public:
-  ScratchDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "vk-xvfb-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~ScratchDirectory() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
 };
 
 // A copy of the game's data files, as a player's directory would hold them.
@@ -84,8 +67,7 @@ Screen ScreenAtTheWaitingStage(const fs::path& directory, std::vector<std::strin
   const fs::path before = fs::current_path();
   fs::current_path(directory);
   WaitingStageRecorder recorder;
-  InstallBackend(recorder);
-  ResetPlatformState();
+  const test::InstalledBackend installed(recorder);
   try {
     RunProgram();
   } catch (const ProgramEnd&) {
@@ -177,7 +159,7 @@ std::vector<std::string> LinesOf(const fs::path& file) {
 }
 
 TEST_F(XvfbWindowTest, WindowShowsTheScreenAtEveryWholeScale) {
-  ScratchDirectory scratch;
+  test::ScratchDirectory scratch;
   std::vector<std::string> expectedLines;
   const Screen expected = ScreenAtTheWaitingStage(CopyOfData(scratch.Path() / "in-process"), expectedLines);
 

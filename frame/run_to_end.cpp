@@ -1,0 +1,54 @@
+// One run of the program from a fresh state to its outcome, as both executables use it.
+#include <exception>
+
+#include "frame/cash_out.h"
+#include "frame/program_state.h"
+#include "frame/run_program.h"
+#include "platform/backend.h"
+#include "platform/text_screen.h"
+
+namespace vk {
+
+namespace {
+
+constexpr const char* UnknownFailure = "Unexpected error";
+
+// Runs `step` and turns each way it can end into an outcome.
+RunOutcome Outcome(void (*step)()) {
+  RunOutcome outcome;
+  try {
+    step();
+  } catch (const ProgramEnd& end) {
+    outcome.end = end.reason;
+  } catch (const ProgramStop& stop) {
+    outcome.stopMessage = stop.message;
+  } catch (const std::exception& error) {
+    outcome.stopMessage = error.what();
+  } catch (...) {
+    outcome.stopMessage = UnknownFailure;
+  }
+  return outcome;
+}
+
+// A run cut off by the machine leaves everything as it stood, the text line included.
+bool CutOff(EndReason reason) {
+  return reason == EndReason::Kill || reason == EndReason::Abort;
+}
+
+}  // namespace
+
+RunOutcome RunToEnd() {
+  ResetPlatformState();
+  ResetProgramState();
+  RunOutcome outcome = Outcome(RunProgram);
+  if (outcome.end == EndReason::Quit && !outcome.stopMessage) {
+    outcome.stopMessage = Outcome(SettleAccountOnQuit).stopMessage;
+  }
+  if (!CutOff(outcome.end)) {
+    const RunOutcome finished = Outcome(FinishTextScreenLine);
+    if (!outcome.stopMessage) outcome.stopMessage = finished.stopMessage;
+  }
+  return outcome;
+}
+
+}  // namespace vk

@@ -1,0 +1,51 @@
+// 1166 bytes of anything as the player save file (names of any bytes, balances that are
+// not numbers or are huge, negative counters), then a round of play: the program plays
+// it through, and the file is still 1166 bytes with record 11 as it was.
+#include <string>
+
+#include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/game_script.h"
+
+namespace {
+
+using vk::fuzz::Require;
+
+constexpr std::size_t RecordSize = 106;
+constexpr std::size_t FileSize = 11 * RecordSize;
+constexpr std::size_t NameLength = 10;
+
+// A name the script can type: the bytes of a stored name without those that end a line
+// or an item, so that a stored player can be met again.
+std::string TypeableName(std::string_view record) {
+  std::string name;
+  for (const char c : record.substr(0, NameLength)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 32 && byte != 127 && c != ',' && c != '"') name += c;
+  }
+  return name;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  vk::fuzz::ScratchDirectory& directory = vk::fuzz::ScratchDirectory::Get();
+  vk::fuzz::ByteReader input(data, size);
+  std::string file = input.Bytes(FileSize);
+  file.resize(FileSize, '\0');
+  // The bytes after the file choose who signs in (a new player, or one of the ten
+  // stored names) and the answer to the offer to reset the balance.
+  const int who = input.Byte() % 11;
+  const char answer = input.Byte() % 2 == 0 ? 'Y' : 'N';
+  const std::string name =
+      who == 0 ? "NEWCOMER" : TypeableName(std::string_view(file).substr((who - 1) * RecordSize));
+  directory.Write("KENOPLYR.DTR", file);
+  const vk::fuzz::WholeRun run = vk::fuzz::RunInScratch(vk::fuzz::RoundOfPlay(name, answer));
+  const std::string after = directory.Read("KENOPLYR.DTR");
+  directory.ForgetPlayers();
+  Require(!run.run.stopMessage,
+          "a save file's content stopped the program with " + run.run.stopMessage.value_or(""));
+  Require(after.size() == FileSize,
+          "the save file is " + std::to_string(after.size()) + " bytes after a run");
+  Require(after.substr(10 * RecordSize) == file.substr(10 * RecordSize), "record 11 changed");
+  return 0;
+}

@@ -1,0 +1,116 @@
+// A game screen made of solid test pictures, as the game screen's set-up leaves it, for unit
+// tests of the draw, the settlement and the bet.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "frame/program_state.h"
+#include "game/picking.h"
+#include "platform/display.h"
+#include "platform/screen.h"
+#include "players/player_file.h"
+#include "screens/game_screen.h"
+#include "screens/layout.h"
+#include "test_backend.h"
+#include "tests/support/installed_backend.h"
+
+namespace vk::test {
+
+// Colours of the test pictures. The plain numbers use 1 to 6 and the pick mark 7, all with
+// bit 3 clear, and the drawn marker is 8: a cell's colour then tells which images were put
+// and whether the marker went over them with Or (plain | 8 or 7 | 8 = 15) or replaced them.
+constexpr int PickMarkColour = 7;
+constexpr int DrawnMarkerColour = 8;
+constexpr int Message1Colour = 11;  // above the digits' colours 1 to 10
+constexpr int Message2Colour = 12;
+constexpr int NoDigit = -1;
+
+// Neighbours on the board, across and down, differ in colour.
+constexpr int PlainColour(int number) {
+  return 1 + number % 6;
+}
+
+// In a scratch directory with the save file open, since every account transfer writes it.
+class GameTest : public SaveFileTest {
+ protected:
+  void SetUp() override {
+    SaveFileTest::SetUp();
+    LoadPlayerFile();
+    SetGraphicsMode();
+    MakeImage(0, 0, 39, 38, PickMarkColour, pictures.cellImageStore, CellImageElement(PickMarkImage));
+    for (int n = 1; n <= 80; ++n)
+      MakeImage(0, 0, 39, 38, PlainColour(n), pictures.cellImageStore, CellImageElement(n));
+    MakeImage(0, 0, 39, 38, DrawnMarkerColour, pictures.cellImageStore, CellImageElement(DrawnMarkerImage));
+    // Digit d is colour d + 1 (0 on the screen means no digit), with a colour-15 corner.
+    for (int d = 0; d <= 9; ++d) {
+      DrawShape(0, 0, 15, 31, d + 1, ShapeKind::FilledBox);
+      DrawShape(0, 0, 0, 0, 15, ShapeKind::FilledBox);
+      GetImage(0, 0, 15, 31, pictures.digitImages, DigitImageElement(d));
+    }
+    MakeImage(0, 0, 271, 31, Message1Colour, pictures.messageImage1, 0);
+    MakeImage(0, 0, 271, 31, Message2Colour, pictures.messageImage2, 0);
+    ClearScreen();
+    for (int n = 1; n <= 80; ++n) {
+      const layout::Rect cell = layout::ClickCell(n);
+      board[n].x = static_cast<std::int16_t>(cell.x1);
+      board[n].y = static_cast<std::int16_t>(cell.y1);
+      PutImage(board[n].x, board[n].y, pictures.cellImageStore, CellImageElement(n), PutAction::Replace);
+    }
+    game.credits = 200;
+    game.bet = 1;
+    game.boardClean = 1;
+    game.pickMode = PickMode::Picking;
+    RefreshDisplays(1, 1, 1, 1);
+    backend.secondsPerPump = 0.001;
+  }
+
+  // Begins again from the game screen with a fresh backend, for one row of a table.
+  void StartAfresh() {
+    ClosePlayerFile();
+    backend = TestBackend{};
+    ResetStores();
+    SetUp();
+  }
+
+  static void MakeImage(int x1, int y1, int x2, int y2, int colour, std::span<Word> store,
+                        std::size_t element) {
+    DrawShape(x1, y1, x2, y2, colour, ShapeKind::FilledBox);
+    GetImage(x1, y1, x2, y2, store, element);
+  }
+
+  // Picks the numbers as the player would, through the board commands.
+  static void Pick(std::initializer_list<int> numbers) {
+    for (const int n : numbers) {
+      frame.command = static_cast<std::int16_t>(n);
+      TogglePick();
+    }
+  }
+
+  static int CellColour(int number) { return CurrentScreen().At(board[number].x + 20, board[number].y + 20); }
+
+  // The digit put at a digit place, from its colour; NoDigit for a blank place.
+  static int DigitAt(layout::Point place) { return CurrentScreen().At(place.x + 8, place.y + 16) - 1; }
+  static int DigitAt(int x, int y) { return DigitAt(layout::Point{x, y}); }
+
+  static int SlotColour(int ball) {
+    const layout::Rect slot = layout::BallSlot(ball);
+    return CurrentScreen().At(slot.x1 + 7, slot.y1 + 24);
+  }
+
+  // Every pixel of the rectangle has the colour.
+  static bool AllColour(const layout::Rect& r, int colour) {
+    for (int y = r.y1; y <= r.y2; ++y) {
+      for (int x = r.x1; x <= r.x2; ++x) {
+        if (CurrentScreen().At(x, y) != colour) return false;
+      }
+    }
+    return true;
+  }
+
+  static std::vector<int> DrawnNumbers() { return {game.drawnNumbers.begin() + 1, game.drawnNumbers.end()}; }
+};
+
+}  // namespace vk::test

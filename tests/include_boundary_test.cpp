@@ -1,0 +1,177 @@
+// The platform boundary, checked over the source tree: where SDL and the operating system may be included.
+//
+// The rule:
+// - SDL (and the X window system) only in platform/sdl/, the real backend, and tests/sdl/,
+//   its tests.
+// - Operating-system headers (unistd.h, sys/..., fcntl.h, signal.h, dirent.h,
+//   windows.h, ...) only in platform/, and in the few test files that must act on the
+//   machine itself and say why in the list below: start, signal and wait for processes,
+//   or make a disk fail. Every other test reaches the machine through the game's own
+//   services or through tests/support/.
+// The C and C++ standard headers (<csignal>, <cstdio>, <filesystem>, ...) are not
+// operating-system headers.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Test files that may include operating-system headers, and why.
+struct Exception {
+  std::string_view file;
+  std::string_view reason;
+};
+constexpr std::array<Exception, 9> OsHeaderExceptions{{
+    {"tests/support/process.cpp", "decodes the exit status of a command the tests run"},
+    {"tests/support/named_pipe.cpp", "makes a named pipe, a file that is not a regular file"},
+    {"tests/sdl/child_process.h", "starts, signals and waits for the game as a child process"},
+    {"tests/sdl/child_process.cpp", "starts, signals and waits for the game as a child process"},
+    {"tests/sdl/xvfb_window_test.cpp", "reads the display number from an X server through a pipe"},
+    {"tests/sdl/x_session.cpp", "reads the display number from an X server through a pipe"},
+    {"tests/sdl/end_to_end_test.cpp", "signals the real game and waits for it"},
+    {"tests/failing_files_test.cpp", "makes the disk fail: named pipes, file-size limits, child processes"},
+    {"tests/failing_disk_test.cpp", "mounts a full and a read-only file system in a mount namespace of its own"},
+}};
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+bool IsWindowSystemHeader(std::string_view header) {
+  return StartsWith(header, "SDL") || StartsWith(header, "X11/");
+}
+
+bool IsOsHeader(std::string_view header) {
+  static constexpr std::string_view Headers[] = {
+      "unistd.h",  "fcntl.h", "signal.h", "dirent.h",  "windows.h",  "pwd.h",   "grp.h",
+      "termios.h", "poll.h",  "dlfcn.h",  "pthread.h", "spawn.h",    "sched.h", "syslog.h",
+      "netdb.h",   "io.h",    "direct.h", "process.h", "winsock2.h", "wait.h",  "utime.h",
+  };
+  static constexpr std::string_view Prefixes[] = {"sys/", "arpa/", "netinet/", "linux/", "mach/"};
+  for (const std::string_view h : Headers) {
+    if (header == h) return true;
+  }
+  for (const std::string_view prefix : Prefixes) {
+    if (StartsWith(header, prefix)) return true;
+  }
+  return false;
+}
+
+bool MayIncludeOsHeaders(std::string_view file) {
+  if (StartsWith(file, "platform/")) return true;
+  for (const Exception& exception : OsHeaderExceptions) {
+    if (file == exception.file) return true;
+  }
+  return false;
+}
+
+// Why `file` (relative to the source tree, with slashes) may not include `header`, or
+// nothing when it may.
+std::optional<std::string> Breach(std::string_view file, std::string_view header) {
+  if (IsWindowSystemHeader(header) && !StartsWith(file, "platform/sdl/") && !StartsWith(file, "tests/sdl/"))
+    return "includes <" + std::string(header) + "> outside platform/sdl/ and tests/sdl/";
+  if (IsOsHeader(header) && !MayIncludeOsHeaders(file))
+    return "includes the operating-system header <" + std::string(header) +
+           "> outside platform/ (a test that must may be listed in include_boundary_test.cpp)";
+  return std::nullopt;
+}
+
+// The header an #include line names, or nothing for any other line.
+std::optional<std::string> IncludedHeader(const std::string& line) {
+  static const std::regex Include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
+  std::smatch match;
+  if (!std::regex_search(line, match, Include)) return std::nullopt;
+  return match[1].str();
+}
+
+bool IsSourceFile(const fs::path& path) {
+  const std::string extension = path.extension().string();
+  return extension == ".cpp" || extension == ".h" || extension == ".cc" || extension == ".c" ||
+         extension == ".hpp";
+}
+
+// Hidden directories (.git) and build trees (any directory holding a CMakeCache.txt)
+// hold no source of the project.
+bool SkippedDirectory(const fs::path& directory) {
+  return directory.filename().string().starts_with(".") || fs::exists(directory / "CMakeCache.txt");
+}
+
+std::vector<fs::path> SourceFiles(const fs::path& root) {
+  std::vector<fs::path> files;
+  for (auto entry = fs::recursive_directory_iterator(root); entry != fs::recursive_directory_iterator();
+       ++entry) {
+    if (entry->is_directory() && SkippedDirectory(entry->path())) {
+      entry.disable_recursion_pending();
+    } else if (entry->is_regular_file() && IsSourceFile(entry->path())) {
+      files.push_back(entry->path());
+    }
+  }
+  return files;
+}
+
+// A table of files and includes, each with the verdict the rule gives, so that a rule
+// that lets everything pass (or stops everything) fails here.
+TEST(IncludeBoundaryTest, TheRuleTellsAllowedIncludesFromBreaches) {
+  struct Case {
+    const char* file;
+    const char* header;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"platform/sdl/sdl_video.cpp", "SDL.h", true},
+      {"tests/sdl/keyboard_test.cpp", "SDL.h", true},
+      {"platform/headless/runner.cpp", "SDL.h", false},  // platform/ alone is not enough for SDL
+      {"screens/game_screen.cpp", "SDL2/SDL.h", false},
+      {"tests/display_test.cpp", "SDL_events.h", false},
+      {"platform/files.cpp", "unistd.h", true},
+      {"platform/web/web_main.cpp", "sys/stat.h", true},
+      {"players/player_file.cpp", "fcntl.h", false},
+      {"frame/run_program.cpp", "signal.h", false},
+      {"tests/scenario.h", "unistd.h", false},
+      {"tests/sdl/keyboard_test.cpp", "unistd.h", false},  // only the listed test files
+      {"tests/support/process.cpp", "sys/wait.h", true},
+      {"tools/build_data_files.cpp", "dirent.h", false},
+      {"game/draw.cpp", "windows.h", false},
+      {"tests/runner_test.cpp", "csignal", true},  // a standard header
+      {"tests/runner_test.cpp", "filesystem", true},
+      {"bench/sdl_bench.cpp", "platform/sdl/frame_conversion.h", true},  // the game's own headers
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(!Breach(c.file, c.header).has_value(), c.allowed) << c.file << " including " << c.header;
+  }
+  EXPECT_EQ(IncludedHeader("#include <SDL.h>"), "SDL.h");
+  EXPECT_EQ(IncludedHeader("  #  include \"tests/sdl/child_process.h\""), "tests/sdl/child_process.h");
+  EXPECT_EQ(IncludedHeader("// #include <unistd.h> would be wrong here"), std::nullopt);
+}
+
+TEST(IncludeBoundaryTest, NoSourceFileIncludesSdlOrTheSystemOutsideItsPlace) {
+  const fs::path root = fs::path(VK_SOURCE_DIR);
+  const std::vector<fs::path> files = SourceFiles(root);
+  ASSERT_FALSE(files.empty());
+  for (const fs::path& path : files) {
+    const std::string relative = fs::relative(path, root).generic_string();
+    std::ifstream in(path);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++number;
+      const std::optional<std::string> header = IncludedHeader(line);
+      if (!header) continue;
+      if (const std::optional<std::string> breach = Breach(relative, *header)) {
+        ADD_FAILURE_AT(path.string().c_str(), number) << relative << ":" << number << " " << *breach;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vk
