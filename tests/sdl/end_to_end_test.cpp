@@ -408,16 +408,18 @@ TEST_F(EndToEndTest, APlayerPlaysOneGameLooksAtThePayTableAndCashesOut) {
             "");
 
   // The pay-table switch opens its screen under the banner; a click gives the board back.
-  ClickAt((layout::SwitchColumnLow + layout::SwitchColumnHigh) / 2,
-          (layout::PayTableBand.low + layout::PayTableBand.high) / 2);
-  EXPECT_EQ(WaitForWindow(
-                [&](const WindowView& view) {
-                  return view.Shows(pictures_->BannerArea(), pictures_->Banner())
-                             ? ""
-                             : std::string("no banner shown");
-                },
-                5),
-            "");
+  // A click made while the tune still plays is not seen, as the game reads no input
+  // then; so the switch is clicked again until its screen comes.
+  const auto bannerShown = [&](const WindowView& view) {
+    return view.Shows(pictures_->BannerArea(), pictures_->Banner()) ? "" : std::string("no banner shown");
+  };
+  std::string payTable = "not clicked";
+  for (int attempt = 0; attempt < 5 && !payTable.empty(); ++attempt) {
+    ClickAt((layout::SwitchColumnLow + layout::SwitchColumnHigh) / 2,
+            (layout::PayTableBand.low + layout::PayTableBand.high) / 2);
+    payTable = WaitForWindow(bannerShown, 3);
+  }
+  EXPECT_EQ(payTable, "");
   ClickAt(320, 300);
   MovePointerOffTheWindow();
   EXPECT_EQ(WaitForWindow(
