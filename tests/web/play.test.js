@@ -145,9 +145,16 @@ let creditsBeforeReload;
 test('the game screen fills the page at a whole-number scale, letterboxed, crisp', { timeout: 60000 }, async () => {
   await page.goto(url, { waitUntil: 'load', timeout: 30000 });
   await signInAndReachGameScreen({ returning: false });
-  const box = await (await page.$('#canvas')).boundingBox();
-  assert.deepEqual([box.width, box.height], [640 * Scale, 480 * Scale]);
-  assert.deepEqual([box.x, box.y], [(Viewport.width - 640 * Scale) / 2, (Viewport.height - 480 * Scale) / 2]);
+  // The scale follows the window as it changes; below 640 x 480 it stays 1.
+  const windows = [[Viewport.width, Viewport.height, Scale], [1920, 1440, 3], [1919, 1440, 2], [1920, 1439, 2], [700, 500, 1], [500, 300, 1],
+    [Viewport.width, Viewport.height, Scale]];
+  for (const [width, height, scale] of windows) {
+    await page.setViewport({ width, height });
+    await pause(100);
+    const box = await (await page.$('#canvas')).boundingBox();
+    assert.deepEqual([box.width, box.height], [640 * scale, 480 * scale], `window ${width} x ${height}`);
+    if (scale > 1) assert.deepEqual([box.x, box.y], [(width - 640 * scale) / 2, (height - 480 * scale) / 2]);
+  }
   const style = await page.$eval('#canvas', (canvas) => [getComputedStyle(canvas).imageRendering, getComputedStyle(canvas).cursor]);
   assert.deepEqual(style, ['pixelated', 'none']);
 });
@@ -255,4 +262,18 @@ test('a reload in the middle of a draw lets the game finish and count first', { 
   await page.reload({ waitUntil: 'load', timeout: 30000 });
   const stored = await storedRecord();
   assert.equal(stored.games, 2, 'the interrupted game was not counted');
+});
+
+test('cashing out stores the account, and the page says the game has ended', { timeout: 60000 }, async () => {
+  await signInAndReachGameScreen({ returning: true });
+  const balance = balanceShown(await screenText());
+  await page.keyboard.press('End');
+  await page.waitForFunction(() => /THANK YOU FOR PLAYING/.test(Module.UTF8ToString(Module._vk_web_screen_text())),
+    { timeout: 15000 });
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: 15000 });
+  assert.deepEqual(await page.evaluate(() => window.vaskkenoEnded), { message: 'The game has ended.', stopped: false });
+  assert.ok(await page.$eval('#note', (note) => getComputedStyle(note).display !== 'none'));
+  // 200 fresh credits at 0.05 dollars go back into the account.
+  assert.equal(cents((await storedRecord()).balance), cents(balance + 10));
 });
