@@ -130,7 +130,27 @@ before(async () => {
   page = await browser.newPage();
   await page.setViewport(Viewport);
   page.on('pageerror', (error) => console.error('page error:', error.message));
+  await page.evaluateOnNewDocument(recordSounds);
 });
+
+// Runs in the page before its scripts: keeps the length, rate and first samples of every
+// sound started through Web Audio, in window.soundsPlayed.
+function recordSounds() {
+  window.soundsPlayed = [];
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    const samples = this.buffer.getChannelData(0);
+    window.soundsPlayed.push({ seconds: this.buffer.duration, rateHz: this.buffer.sampleRate, samples: Array.from(samples.subarray(0, 4410)) });
+    return start.apply(this, args);
+  };
+}
+
+// How many times a sound's samples change sign: twice its frequency per second.
+function signChanges(samples) {
+  let changes = 0;
+  for (let i = 1; i < samples.length; ++i) if ((samples[i] > 0) !== (samples[i - 1] > 0)) ++changes;
+  return changes;
+}
 
 after(async () => {
   if (browser) await browser.close();
@@ -157,6 +177,21 @@ test('the game screen fills the page at a whole-number scale, letterboxed, crisp
   }
   const style = await page.$eval('#canvas', (canvas) => [getComputedStyle(canvas).imageRendering, getComputedStyle(canvas).cursor]);
   assert.deepEqual(style, ['pixelated', 'none']);
+});
+
+test('the game\'s keys are kept from the browser, its shortcuts are not', { timeout: 30000 }, async () => {
+  // On the game screen without picks none of these keys changes anything.
+  await page.evaluate(() => {
+    window.keysSeen = [];
+    window.addEventListener('keydown', (event) => window.keysSeen.push([event.code, event.defaultPrevented]));
+  });
+  const keys = ['Backspace', 'Space', 'ArrowLeft', 'ArrowDown', 'PageDown', 'Home', 'Tab', 'F1', 'F5', 'F10', 'F11', 'F12'];
+  for (const key of keys) await page.keyboard.press(key);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyF');
+  await page.keyboard.up('Control');
+  const seen = await page.evaluate(() => window.keysSeen);
+  assert.deepEqual(seen, [...keys.map((key) => [key, key !== 'F11' && key !== 'F12']), ['ControlLeft', false], ['KeyF', false]]);
 });
 
 test('five clicked numbers show the pick mark, as in the headless runner, pixel for pixel', { timeout: 60000 }, async () => {
@@ -204,6 +239,7 @@ test('the page shows the canvas scaled up without smoothing', { timeout: 30000 }
 test('the space bar draws twenty numbers, marked on the board and in the ball bar', { timeout: 60000 }, async () => {
   const text = await screenText();
   balanceBeforeReload = balanceShown(text);
+  await page.evaluate(() => { window.soundsPlayed = []; });
   await page.keyboard.press('Space');
   const done = await waitForPixels('twenty ball slots', (pixels) => {
     for (let ball = 1; ball <= 20; ++ball) if (game.slotColour(pixels, ball) <= 0) return false;
@@ -222,6 +258,13 @@ test('the space bar draws twenty numbers, marked on the board and in the ball ba
   const slots = Array.from({ length: 20 }, (_, i) => game.slotColour(done, i + 1));
   assert.ok(slots.every((c) => c === game.HitSlotColour || c === game.MissSlotColour), `slot colours ${slots}`);
   assert.equal(slots.filter((c) => c === game.HitSlotColour).length, hits, `hit slots ${slots}, hits ${hits}`);
+  // Each hit rang the bell, a 0.04 s square wave at 880 Hz, and the game ended with a tune.
+  await page.waitForFunction((bells) => window.soundsPlayed.length > bells, { timeout: 15000 }, hits);
+  const sounds = await page.evaluate(() => window.soundsPlayed);
+  const bells = sounds.filter((sound) => Math.abs(sound.seconds - 0.04) < 0.001);
+  assert.equal(bells.length, hits, `sounds ${JSON.stringify(sounds.map((s) => s.seconds))}`);
+  for (const bell of bells) assert.ok(Math.abs(signChanges(bell.samples) - 2 * 880 * 0.04) <= 2, 'the bell is not 880 Hz');
+  assert.equal(sounds.filter((sound) => sound.seconds > 0.1).length, 1, 'no tune, or more than one');
   creditsBeforeReload = game.creditsShown(pixels, dataDir);
   balanceBeforeReload = balanceShown(await screenText());
 });
