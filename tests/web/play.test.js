@@ -211,6 +211,17 @@ test('five clicked numbers show the pick mark, as in the headless runner, pixel 
   assert.match((await screenText()).split('\n')[0], new RegExp(PlayerName));
 });
 
+test('the pay-table and statistics screens open over the game screen and give it back', { timeout: 60000 }, async () => {
+  for (const [key, shown] of [['Insert', /NUMBERS  PICKED/], ['Escape', /GAME  STATISTICS/]]) {
+    await page.keyboard.press(key);
+    await page.waitForFunction((pattern) => new RegExp(pattern).test(Module.UTF8ToString(Module._vk_web_screen_text())),
+      { timeout: 15000 }, shown.source);
+    await page.keyboard.press('Enter');
+    const back = await waitForPixels(`the game screen after ${key}`, (pixels) => game.firstDifference(pixels, picksPixels) === null);
+    assert.equal(game.firstDifference(back, picksPixels), null);
+  }
+});
+
 test('the page shows the canvas scaled up without smoothing', { timeout: 30000 }, async () => {
   const box = await (await page.$('#canvas')).boundingBox();
   const shot = await page.screenshot({ clip: box, encoding: 'binary', type: 'png' });
