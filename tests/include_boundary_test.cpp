@@ -40,7 +40,8 @@ constexpr std::array<Exception, 9> OsHeaderExceptions{{
     {"tests/sdl/x_session.cpp", "reads the display number from an X server through a pipe"},
     {"tests/sdl/end_to_end_test.cpp", "signals the real game and waits for it"},
     {"tests/failing_files_test.cpp", "makes the disk fail: named pipes, file-size limits, child processes"},
-    {"tests/failing_disk_test.cpp", "mounts a full and a read-only file system in a mount namespace of its own"},
+    {"tests/failing_disk_test.cpp",
+     "mounts a full and a read-only file system in a mount namespace of its own"},
 }};
 
 bool StartsWith(std::string_view text, std::string_view prefix) {

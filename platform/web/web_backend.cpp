@@ -14,7 +14,6 @@ namespace vk {
 
 namespace {
 
-
 double SteadySeconds() {
   return vk_web_steady_seconds();
 }
