@@ -6,6 +6,7 @@
 
 #include "frame/program_state.h"
 #include "game/bet_account.h"
+#include "game/board_cells.h"
 #include "platform/services.h"
 #include "platform/stop.h"
 #include "players/statistics.h"
@@ -19,10 +20,6 @@ namespace {
 constexpr std::string_view NoWinTune = "MN o1 L16 F < o0 L6 F";
 constexpr std::string_view WinTune = "MN o3 L16 C D E F G A B > L8 C";
 constexpr int MaxWinDigits = 5;
-
-void PutCellImage(int number, int image, PutAction action) {
-  PutImage(board[number].x, board[number].y, pictures.cellImageStore, CellImageElement(image), action);
-}
 
 // A win that would carry the credits past the limit goes to the account instead; a total
 // of exactly the limit still goes to the credits.
