@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/stop.h"
@@ -24,7 +25,6 @@ WebBackend::WebBackend() : lastTurnSeconds_(SteadySeconds()) {}
 
 void WebBackend::Pump(const Screen& screen) {
   screen_ = &screen;
-  if (quitRequested_) EndOnQuitRequest();
   const bool presented = PresentIfChanged();
   const bool inputCame = inputCame_;
   inputCame_ = false;
@@ -47,14 +47,12 @@ void WebBackend::Pump(const Screen& screen) {
     freePumps_ = FreePumpsAfterWait;
     PresentIfChanged();
   }
-  if (quitRequested_) EndOnQuitRequest();
 }
 
-// The one place where a closing tab ends the program. The request is used up, so the
-// program's way out runs normally, only without waiting.
-void WebBackend::EndOnQuitRequest() {
-  quitRequested_ = false;
-  throw ProgramEnd{EndReason::Quit};
+// A closing tab is told to the program once; the program ends where it may (a draw
+// under way is settled first, platform/quit.h), and its way out runs without waiting.
+bool WebBackend::TakeQuitRequest() {
+  return std::exchange(quitRequested_, false);
 }
 
 void WebBackend::WaitForPage(int timeoutMilliseconds) {

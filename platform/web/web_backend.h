@@ -44,6 +44,7 @@ class WebBackend final : public Backend {
   WebBackend();
 
   void Pump(const Screen& screen) override;
+  bool TakeQuitRequest() override;
   double SecondsSinceMidnight() override;
   std::string NextKey() override;
 
@@ -65,8 +66,9 @@ class WebBackend final : public Backend {
   void ButtonChanged(int button, bool down, int x, int y);
   void PointerOverCanvas(bool over, int x, int y);
   void FocusLost();
-  // The tab is closing or reloading: the program ends at its next pump, and nothing
-  // it does on its way out waits any more, for the page will not come back to it.
+  // The tab is closing or reloading: the program hears of it at its next pump and ends
+  // where it may; nothing it does on its way out waits any more, for the page will not
+  // come back to it.
   void CloseRequested();
 
   // Called by the page's entry once the program has ended: hands the last picture over.
@@ -76,7 +78,6 @@ class WebBackend final : public Backend {
   bool PresentIfChanged();
   void WaitForPage(int timeoutMilliseconds);
   void WaitUntil(double deadlineSeconds);
-  [[noreturn]] void EndOnQuitRequest();
 
   CanvasFrame frame_;
   PointerLatch pointer_;

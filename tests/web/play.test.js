@@ -1,5 +1,5 @@
 // The game in headless Chromium: sign in, pick, draw, compare with the headless runner,
-// and come back after a reload to the same balance.
+// and come back after a reload to the balance left, with the credits handed back.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -219,13 +219,14 @@ test('the space bar draws twenty numbers, marked on the board and in the ball ba
   balanceBeforeReload = balanceShown(await screenText());
 });
 
-test('after a reload the same player signs in to the balance left before it', { timeout: 60000 }, async () => {
+test('after a reload the same player signs in to the balance left before it, credits handed back', { timeout: 60000 }, async () => {
   await page.reload({ waitUntil: 'load', timeout: 30000 });
   await signInAndReachGameScreen({ returning: true });
   const shown = balanceShown(await screenText());
-  // Signing in buys the first 200 credits again, for 10.00 dollars.
+  // The reload ends the game as a quit, which hands the credits left back at 0.05 dollars
+  // each; signing in then buys the first 200 credits again, for 10.00 dollars.
   const left = balanceBeforeReload;
-  assert.equal(shown, Math.round((left - 10) * 100) / 100,
+  assert.equal(shown, Math.round((left + 0.05 * creditsBeforeReload - 10) * 100) / 100,
     `balance ${shown} after the reload; ${left} and ${creditsBeforeReload} credits before it`);
 });
 
