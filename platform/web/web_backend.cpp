@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/stop.h"
@@ -14,8 +15,6 @@ namespace vk {
 
 namespace {
 
-constexpr std::string_view DeviceError = "Device I/O error";
-
 double SteadySeconds() {
   return vk_web_steady_seconds();
 }
@@ -26,7 +25,6 @@ WebBackend::WebBackend() : lastTurnSeconds_(SteadySeconds()) {}
 
 void WebBackend::Pump(const Screen& screen) {
   screen_ = &screen;
-  if (quitRequested_) EndOnQuitRequest();
   const bool presented = PresentIfChanged();
   const bool inputCame = inputCame_;
   inputCame_ = false;
@@ -34,28 +32,32 @@ void WebBackend::Pump(const Screen& screen) {
     if (SteadySeconds() - closingSinceSeconds_ > LongestWayOutSeconds) throw ProgramEnd{EndReason::Kill};
     return;
   }
+  if (presented || inputCame) lastActivitySeconds_ = SteadySeconds();
   if (presented || inputCame) {
     // The program goes on at once, but the page gets a turn now and then.
-    if (SteadySeconds() - lastTurnSeconds_ > LongestBusySeconds) WaitForPage(0, false);
+    if (SteadySeconds() - lastTurnSeconds_ > LongestBusySeconds) WaitForPage(0);
+  } else if (freePumps_ > 0) {
+    // Just woken: the rest of this pass of the program's polling loop runs on first.
+    --freePumps_;
   } else {
-    // Nothing new: the program is polling. It waits for the next event or frame, so
-    // an idle tab costs next to nothing yet input wakes the program at once.
-    WaitForPage(IdleWaitMilliseconds, true);
+    // Nothing new: the program is polling. It waits for the next event or a step of
+    // its clock, so an idle tab costs next to nothing yet input wakes it at once.
+    const bool quiet = SteadySeconds() - lastActivitySeconds_ > QuietAfterSeconds;
+    WaitForPage(quiet ? QuietWaitMilliseconds : IdleWaitMilliseconds);
+    freePumps_ = FreePumpsAfterWait;
     PresentIfChanged();
   }
-  if (quitRequested_) EndOnQuitRequest();
 }
 
-// The one place where a closing tab ends the program. The request is used up, so the
-// program's way out runs normally, only without waiting.
-void WebBackend::EndOnQuitRequest() {
-  quitRequested_ = false;
-  throw ProgramEnd{EndReason::Quit};
+// A closing tab is told to the program once; the program ends where it may (a draw
+// under way is settled first, platform/quit.h), and its way out runs without waiting.
+bool WebBackend::TakeQuitRequest() {
+  return std::exchange(quitRequested_, false);
 }
 
-void WebBackend::WaitForPage(int timeoutMilliseconds, bool untilFrame) {
+void WebBackend::WaitForPage(int timeoutMilliseconds) {
   if (closing_) return;
-  vk_web_wait(timeoutMilliseconds, untilFrame ? 1 : 0);
+  vk_web_wait(timeoutMilliseconds);
   lastTurnSeconds_ = SteadySeconds();
 }
 
@@ -123,7 +125,7 @@ void WebBackend::WaitUntil(double deadlineSeconds) {
     }
     const double remainingSeconds = deadlineSeconds - SteadySeconds();
     if (remainingSeconds <= 0) return;
-    WaitForPage(std::max(1, static_cast<int>(std::ceil(remainingSeconds * 1000))), false);
+    WaitForPage(std::max(1, static_cast<int>(std::ceil(remainingSeconds * 1000))));
   }
 }
 

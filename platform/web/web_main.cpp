@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "frame/run_program.h"
 #include "platform/backend.h"
 #include "platform/files.h"
+#include "platform/headless/text_readback.h"
 #include "platform/stop.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_bridge.h"
@@ -66,6 +66,14 @@ EMSCRIPTEN_KEEPALIVE void vk_web_focus_lost() {
   if (backend != nullptr) backend->FocusLost();
 }
 
+// The text on the screen, read back from its pixels: for tests of the page, which see
+// only the canvas.
+EMSCRIPTEN_KEEPALIVE const char* vk_web_screen_text() {
+  static std::string text;
+  text = vk::ReadTextGrid(vk::CurrentScreen());
+  return text.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void vk_web_quit() {
   if (backend != nullptr) backend->CloseRequested();
 }
@@ -76,15 +84,13 @@ int main() {
   try {
     if (::chdir(GameDirectory) != 0) vk::Stop("Path not found");
     RestoreStoredFiles();
-    backend = &web;
-    vk::InstallBackend(web);
-    vk_web_start();
-    vk::RunProgram();
-  } catch (const vk::ProgramEnd&) {
-    return ReportEnd("The game has ended.", false);
   } catch (const vk::ProgramStop& stop) {
     return ReportEnd(stop.message, true);
-  } catch (const std::exception& error) {
-    return ReportEnd(error.what(), true);
   }
+  backend = &web;
+  vk::InstallBackend(web);
+  vk_web_start();
+  const vk::RunOutcome outcome = vk::RunToEnd();
+  if (outcome.stopMessage) return ReportEnd(*outcome.stopMessage, true);
+  return ReportEnd("The game has ended.", false);
 }
