@@ -103,6 +103,10 @@ void MouseControl(MouseMode mode) {
   }
 }
 
+void HidePointerIfShown() {
+  if (mouse.cursorVisible == 1) MouseControl(MouseMode::ToggleCursor);
+}
+
 // Called by the game-screen set-up, by StartGame, by TogglePick and by the statistics screen on
 // its way back: sets the range fields from pickMode and confines the pointer to them.
 void SetPointerRange() {

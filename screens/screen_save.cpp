@@ -9,7 +9,7 @@ namespace vk {
 
 void KeepScreen(std::int16_t mode) {
   // The pointer must not be captured with the screen, nor drawn over a restored one.
-  if (mouse.cursorVisible == 1) MouseControl(MouseMode::ToggleCursor);
+  HidePointerIfShown();
   for (int i = 0; i < ScreenStripCount; ++i) {
     auto& strip = pictures.screenStrips[static_cast<std::size_t>(i)];
     if (mode == static_cast<std::int16_t>(KeepMode::SaveScreen)) {
