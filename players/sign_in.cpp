@@ -122,7 +122,8 @@ void CloseSignIn() {
   SetTextColour(layout::LabelColour);
   WriteAt(28, 25, "<Press any key to continue>");
   WaitForKey();
-  DrawShape(0, 56, 639, 479, layout::BackgroundColour, ShapeKind::FilledBox);
+  const layout::Rect& below = layout::BelowBanner;
+  DrawShape(below.x1, below.y1, below.x2, below.y2, layout::BackgroundColour, ShapeKind::FilledBox);
 }
 
 }  // namespace

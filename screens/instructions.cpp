@@ -53,17 +53,17 @@ void WriteLines(std::span<const Line> lines, int column, bool lineEnd) {
 // Shown once after sign-in; only a key ends it, and it leaves colour 14 in force for
 // the game screen's balance label.
 void ShowInstructions() {
-  DrawShape(layout::BelowBanner.x1, layout::BelowBanner.y1, layout::BelowBanner.x2, layout::BelowBanner.y2,
-            layout::BackgroundColour, ShapeKind::FilledBox);
-  SetTextColour(15);
+  const layout::Rect& below = layout::BelowBanner;
+  DrawShape(below.x1, below.y1, below.x2, below.y2, layout::BackgroundColour, ShapeKind::FilledBox);
+  SetTextColour(layout::TextColour);
   LocateText(5, 25);
   WriteText("VASK KENO  GAME  INSTRUCTIONS");
-  SetTextColour(14);
+  SetTextColour(layout::LabelColour);
   WriteLines(SwitchNames, 5, false);
-  SetTextColour(15);
+  SetTextColour(layout::TextColour);
   WriteLines(Descriptions, 20, true);
   WriteLines(Note, 5, true);
-  SetTextColour(14);
+  SetTextColour(layout::LabelColour);
   LocateText(29, 25);
   WriteText("<Press any key to continue>");
   while (ReadKey().empty()) {
