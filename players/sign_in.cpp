@@ -122,8 +122,8 @@ void CloseSignIn() {
   SetTextColour(layout::LabelColour);
   WriteAt(28, 25, "<Press any key to continue>");
   WaitForKey();
-  const layout::Rect& below = layout::BelowBanner;
-  DrawShape(below.x1, below.y1, below.x2, below.y2, layout::BackgroundColour, ShapeKind::FilledBox);
+  DrawShape(layout::BelowBanner.x1, layout::BelowBanner.y1, layout::BelowBanner.x2, layout::BelowBanner.y2,
+            layout::BackgroundColour, ShapeKind::FilledBox);
 }
 
 }  // namespace
