@@ -4,6 +4,7 @@
 #include "platform/display.h"
 #include "platform/services.h"
 #include "screens/layout.h"
+#include "screens/screen_steps.h"
 
 namespace vk {
 
@@ -56,18 +57,15 @@ void ShowInstructions() {
   const layout::Rect& below = layout::BelowBanner;
   DrawShape(below.x1, below.y1, below.x2, below.y2, layout::BackgroundColour, ShapeKind::FilledBox);
   SetTextColour(layout::TextColour);
-  LocateText(5, 25);
-  WriteText("VASK KENO  GAME  INSTRUCTIONS");
+  WriteTextAt(5, 25, "VASK KENO  GAME  INSTRUCTIONS");
   SetTextColour(layout::LabelColour);
   WriteLines(SwitchNames, 5, false);
   SetTextColour(layout::TextColour);
   WriteLines(Descriptions, 20, true);
   WriteLines(Note, 5, true);
   SetTextColour(layout::LabelColour);
-  LocateText(29, 25);
-  WriteText("<Press any key to continue>");
-  while (ReadKey().empty()) {
-  }
+  WriteTextAt(29, 25, "<Press any key to continue>");
+  WaitForKey();
 }
 
 }  // namespace vk
