@@ -47,13 +47,13 @@ class SoakPlayer : public HeadlessDriver {
     while (failure_.empty()) {
       if (steps_.empty()) PlanNext();
       if (steps_.empty()) break;
-      std::deque<Step> inPlace;
-      planning_ = &inPlace;
+      inPlace_.clear();
+      planning_ = &inPlace_;
       const bool done = steps_.front()(machine);
       planning_ = &steps_;
       if (!done) break;
       steps_.pop_front();
-      steps_.insert(steps_.begin(), inPlace.begin(), inPlace.end());
+      steps_.insert(steps_.begin(), inPlace_.begin(), inPlace_.end());
     }
     if (!failure_.empty()) throw ProgramEnd{EndReason::Abort};
   }
@@ -267,9 +267,9 @@ class SoakPlayer : public HeadlessDriver {
     auto started = std::make_shared<std::int64_t>(-1);
     Then([this, started](HeadlessBackend& machine) {
       if (*started < 0) *started = machine.ElapsedMilliseconds();
-      Require(machine.ElapsedMilliseconds() - *started < LongestGameMilliseconds,
-              "no game followed the start (" + std::to_string(game.picks) + " picks, pick mode " +
-                  std::to_string(static_cast<int>(game.pickMode)) + ")");
+      if (machine.ElapsedMilliseconds() - *started >= LongestGameMilliseconds)
+        Require(false, "no game followed the start (" + std::to_string(game.picks) + " picks, pick mode " +
+                           std::to_string(static_cast<int>(game.pickMode)) + ")");
       return tunePlayed_;
     });
     Then([this](HeadlessBackend& machine) {
@@ -369,6 +369,7 @@ class SoakPlayer : public HeadlessDriver {
   std::vector<Word> payTable_;
   std::mt19937 random_{SoakSeed};
   std::deque<Step> steps_;
+  std::deque<Step> inPlace_;              // the steps a running step plans in its place
   std::deque<Step>* planning_ = &steps_;  // where Then puts the steps it is given
   std::ostringstream log_;
   std::string failure_;
