@@ -5,8 +5,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Debian packages the build, the tests and the benchmarks need; clang and its runtimes
 # for the sanitizer and fuzzing builds.
 PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev xvfb xdotool x11-apps desktop-file-utils \
-            clang libclang-rt-14-dev libfuzzer-14-dev
+            libbenchmark-dev xvfb xdotool x11-apps libx11-dev desktop-file-utils clang libclang-rt-14-dev \
+            libfuzzer-14-dev clang-format
 
 # The second build of the test suite, under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and the fuzzing build; FUZZ_SECONDS is each fuzz target's run.
@@ -16,12 +16,23 @@ FUZZ_SECONDS ?= 60
 CLANG_CXX ?= clang++
 
 .PHONY: play test build deps configure data bench format clean install uninstall asan-test fuzz
+.PHONY: web serve web-deps web-test
+
+# The browser version: built with Emscripten into WEB_DIR, tested in headless Chromium.
+WEB_DIR ?= build-web
+WEB_PORT ?= 8000
+WEB_PACKAGES := emscripten node-acorn chromium
+# Where Debian's node-acorn lies, which emcc needs to find.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+WEB_MODULES := tests/web/node_modules/.package-lock.json
 
 play: build
 	cd data && $(abspath $(BUILD_DIR))/vaskkeno
 
-test: build
+test: build web-test
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	VK_WEB_DIR=$(abspath $(WEB_DIR)) VK_HEADLESS=$(abspath $(BUILD_DIR))/vaskkeno-headless \
+	  node --test --test-reporter=spec tests/web/
 	$(MAKE) asan-test
 
 # The whole test suite again, built by clang with the sanitizers; any report fails it.
@@ -52,6 +63,36 @@ deps:
 	  $$sudo apt-get update && DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y --no-install-recommends $$missing; \
 	fi
 
+# Installs the browser build's packages; node and npm only when there are none (a
+# newer Node.js from elsewhere may be installed, which Debian's npm would conflict with).
+web-deps:
+	@missing=""; \
+	for p in $(WEB_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	command -v node >/dev/null 2>&1 || missing="$$missing nodejs"; \
+	command -v npm >/dev/null 2>&1 || missing="$$missing npm"; \
+	command -v python3 >/dev/null 2>&1 || missing="$$missing python3"; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  sudo=""; [ "$$(id -u)" -ne 0 ] && sudo=sudo; \
+	  $$sudo apt-get update && DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+# The page, the script and the wasm, with the data files inside.
+web: web-deps
+	$(WEB_ENV) emcmake cmake -S platform/web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+	$(WEB_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
+
+# Serves the browser version on this machine only.
+serve: web
+	@echo "Open http://127.0.0.1:$(WEB_PORT)/ in a browser (Ctrl+C stops the server)"
+	cd $(WEB_DIR) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+# The browser tests' packages, from the committed lock file.
+$(WEB_MODULES): tests/web/package.json tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund
+
+web-test: web $(WEB_MODULES)
+
 # Rebuilds the data files in data/ and writes the preview sheet of the pictures.
 data: build
 	$(BUILD_DIR)/build-data-files data $(BUILD_DIR)/preview.png platform/desktop/vask-keno.png
@@ -67,11 +108,11 @@ install: build
 uninstall:
 	platform/desktop/uninstall "$(abspath $(PREFIX))"
 
-bench: build
-	bench/run-benchmarks $(BUILD_DIR)
+bench: build web-test
+	VK_WEB_DIR=$(abspath $(WEB_DIR)) bench/run-benchmarks $(BUILD_DIR)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(WEB_DIR)

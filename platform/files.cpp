@@ -19,6 +19,8 @@ namespace {
 
 // ----- System calls, each asking the test seam first and retrying when interrupted. -----
 
+// The tests' seam is kept here, apart from the platform's state: a test installs it for
+// the whole run it checks, across every reset of the program's and the platform's state.
 FileCallHook& Hook() {
   static FileCallHook hook;
   return hook;
@@ -72,6 +74,7 @@ ssize_t SysPwrite(int descriptor, const std::string& path, const std::uint8_t* d
 int SysFsync(int descriptor, const std::string& path) {
   return Retrying([&] {
     const FileCallFault fault = Consult(FileCall::Sync, path);
+    if (fault.skip) return 0;
     return fault.error != 0 ? Failed(fault.error) : ::fsync(descriptor);
   });
 }
@@ -175,6 +178,12 @@ std::optional<std::string> FindFile(const std::string& path) {
   const std::optional<std::string> match = MatchInDirectory(DirectoryOf(path), BareName(path));
   if (!match) return std::nullopt;
   return PrefixOf(path) + *match;
+}
+
+// Whether anything at all (a directory, say) has the name as given.
+bool AnythingAt(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
 }
 
 // After a file is created, renamed or removed, the directory that names it is synced, so
@@ -308,7 +317,8 @@ void RecordFile::Read(int n, std::span<std::uint8_t> record) {
 // room for the blocks it adds (or the device fails); overwriting bytes the file already
 // holds needs no new room. So when a write fails, the old bytes are put back over what it
 // wrote and the file is cut back to its old length, which gives up only the blocks the
-// failed write added; then the program stops with "Device I/O error". When the sync fails,
+// failed write added; then the program stops with "Device I/O error". Only a device that
+// refuses the putting back as well can leave part of the new record. When the sync fails,
 // the kernel holds the new record and the disk the old or the new: a record of the save
 // file lies inside the file's first page, which the disk takes whole.
 void RecordFile::Write(int n, std::span<const std::uint8_t> record) {
@@ -341,7 +351,7 @@ void RecordFile::Close() {
 
 InputFile::InputFile(const std::string& path) {
   const std::optional<std::string> found = FindFile(path);
-  if (!found) Stop(FileNotFound);
+  if (!found) Stop(AnythingAt(path) ? FileAccessError : FileNotFound);
   const int descriptor = SysOpen(*found, O_RDONLY | O_NONBLOCK);
   if (descriptor < 0) Stop(errno == ENOENT || errno == ENOTDIR ? FileNotFound : FileAccessError);
   RequireRegularFile(descriptor, *found);
@@ -380,12 +390,13 @@ void RenameFile(const std::string& from, const std::string& to) {
   const std::optional<std::string> found = FindFile(from);
   if (!found) Stop(FileNotFound);
   const std::string target = FindFile(to).value_or(to);
-  if (std::rename(found->c_str(), target.c_str()) != 0) Stop(FileAccessError);
+  if (SysRename(*found, target) != 0) Stop(errno == ENOENT ? FileNotFound : FileAccessError);
   SyncDirectory(target);
+  if (DirectoryOf(target) != DirectoryOf(*found)) SyncDirectory(*found);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {
-  if (!FindFile(path)) return std::nullopt;
+  if (!FindFile(path) && !AnythingAt(path)) return std::nullopt;
   InputFile file(path);
   std::vector<std::uint8_t> contents;
   constexpr std::size_t Chunk = 65536;

@@ -1,8 +1,9 @@
 // Reading and putting rectangular image blocks in the 16-colour planar block layout.
 #include <algorithm>
-#include <cstdlib>
+#include <array>
 
 #include "platform/display.h"
+#include "platform/pixel_rows.h"
 #include "platform/platform_state.h"
 #include "platform/stop.h"
 
@@ -10,85 +11,112 @@ namespace vk {
 
 namespace {
 
-// The bytes of a block lie in its words low byte first, from the third word on.
-struct BlockBytes {
-  std::size_t firstWord;
+constexpr int PlaneCount = 4;
+constexpr int MaxBytesPerPlaneRow = (ScreenWidth + 7) / 8;
+
+// One row of a block: its four planes one after the other, each `bytesPerPlaneRow` bytes,
+// bit 7 of a byte the leftmost of its eight pixels. In the store the bytes lie in words,
+// low byte first, from the third word of the block on; every row fills whole words.
+struct BlockRow {
+  std::array<std::uint8_t, PlaneCount * MaxBytesPerPlaneRow> bytes;
   int bytesPerPlaneRow;
 
-  std::size_t ByteIndex(int row, int plane, int byteInRow) const {
-    return static_cast<std::size_t>((row * 4 + plane) * bytesPerPlaneRow + byteInRow);
+  std::uint8_t& Byte(int plane, int byteInRow) { return bytes[plane * bytesPerPlaneRow + byteInRow]; }
+  int Words() const { return PlaneCount * bytesPerPlaneRow / 2; }
+
+  void Unpack(const Word* words) {
+    for (int i = 0; i < Words(); ++i) {
+      bytes[2 * i] = static_cast<std::uint8_t>(words[i] & 0xFF);
+      bytes[2 * i + 1] = static_cast<std::uint8_t>(words[i] >> 8);
+    }
+  }
+  void Pack(Word* words) const {
+    for (int i = 0; i < Words(); ++i) words[i] = static_cast<Word>(bytes[2 * i] | bytes[2 * i + 1] << 8);
   }
 };
 
-std::uint8_t ReadByte(std::span<const Word> store, std::size_t firstWord, std::size_t index) {
-  const Word word = store[firstWord + index / 2];
-  return static_cast<std::uint8_t>(index % 2 == 0 ? word & 0xFF : word >> 8);
-}
-
-void WriteByte(std::span<Word> store, std::size_t firstWord, std::size_t index, std::uint8_t value) {
-  Word& word = store[firstWord + index / 2];
-  word = index % 2 == 0 ? static_cast<Word>((word & 0xFF00) | value)
-                        : static_cast<Word>((word & 0x00FF) | (value << 8));
+// A store holds the block from `element` on only when all its words fit before the
+// store's end. Written as a difference of sizes so that an element near the top of
+// size_t cannot wrap the sum round to a small number.
+bool HasRoom(std::size_t storeWords, std::size_t element, std::size_t blockWords) {
+  return element <= storeWords && storeWords - element >= blockWords;
 }
 
 // A block must lie wholly inside its store: a damaged header must never make a put
 // read, or a get write, past the store's end.
 void RequireRoom(std::size_t storeWords, std::size_t element, int width, int height) {
-  if (element + 2 > storeWords || element + ImageBlockWords(width, height) > storeWords) {
-    Stop(IllegalFunctionCall);
+  if (!HasRoom(storeWords, element, ImageBlockWords(width, height))) Stop(IllegalFunctionCall);
+}
+
+bool OnScreen(int x, int y) {
+  return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight;
+}
+
+// The pixels of columns `count` and on read as colour 0: they are not part of the block.
+PixelOctet LoadPixels(const std::uint8_t* pixels, int count) {
+  if (count >= 8) return LoadOctet(pixels);
+  std::array<std::uint8_t, 8> partial{};
+  std::copy(pixels, pixels + count, partial.begin());
+  return LoadOctet(partial.data());
+}
+
+void StorePixels(std::uint8_t* pixels, PixelOctet octet, int count) {
+  if (count >= 8) {
+    StoreOctet(pixels, octet);
+  } else {
+    StorePartialOctet(pixels, octet, count);
   }
+}
+
+PixelOctet ColoursOf(BlockRow& row, int byteInRow) {
+  PixelOctet colours = 0;
+  for (int plane = 0; plane < PlaneCount; ++plane) colours |= SpreadBits[row.Byte(plane, byteInRow)] << plane;
+  return colours;
 }
 
 }  // namespace
 
 void GetImage(int x1, int y1, int x2, int y2, std::span<Word> store, std::size_t element) {
-  // The corners are checked before the size is worked out, so that no difference of two
-  // coordinates can overflow.
-  if (std::min(x1, x2) < 0 || std::min(y1, y2) < 0 || std::max(x1, x2) >= ScreenWidth ||
-      std::max(y1, y2) >= ScreenHeight)
-    Stop(IllegalFunctionCall);
+  // Each corner on its own, so that no width is worked out from corners far apart.
+  if (!OnScreen(x1, y1) || !OnScreen(x2, y2)) Stop(IllegalFunctionCall);
   const int left = std::min(x1, x2), top = std::min(y1, y2);
-  const int width = std::abs(x2 - x1) + 1, height = std::abs(y2 - y1) + 1;
+  const int width = std::max(x1, x2) - left + 1, height = std::max(y1, y2) - top + 1;
   RequireRoom(store.size(), element, width, height);
   store[element] = static_cast<Word>(width);
   store[element + 1] = static_cast<Word>(height);
-  const BlockBytes layout{element + 2, (width + 7) / 8};
-  const Screen& screen = Platform().screen;
-  for (int row = 0; row < height; ++row) {
-    for (int plane = 0; plane < 4; ++plane) {
-      for (int byte = 0; byte < layout.bytesPerPlaneRow; ++byte) {
-        std::uint8_t bits = 0;
-        for (int bit = 0; bit < 8; ++bit) {
-          const int column = byte * 8 + bit;
-          if (column < width && (screen.At(left + column, top + row) >> plane & 1)) bits |= 0x80 >> bit;
-        }
-        WriteByte(store, layout.firstWord, layout.ByteIndex(row, plane, byte), bits);
-      }
+  BlockRow row{{}, (width + 7) / 8};
+  Word* words = store.data() + element + 2;
+  const std::uint8_t* line = Platform().screen.pixels.data() + top * ScreenWidth + left;
+  for (int y = 0; y < height; ++y, line += ScreenWidth, words += row.Words()) {
+    for (int byte = 0; byte < row.bytesPerPlaneRow; ++byte) {
+      const PixelOctet pixels = LoadPixels(line + 8 * byte, width - 8 * byte);
+      for (int plane = 0; plane < PlaneCount; ++plane) row.Byte(plane, byte) = GatherPlane(pixels, plane);
     }
+    row.Pack(words);
   }
 }
 
 void PutImage(int x, int y, std::span<const Word> store, std::size_t element, PutAction action) {
-  if (element + 2 > store.size()) Stop(IllegalFunctionCall);
+  if (!HasRoom(store.size(), element, 2)) Stop(IllegalFunctionCall);
   const int width = store[element], height = store[element + 1];
   if (width == 0 || height == 0) return;  // an empty block, as a store holds before it is filled
   RequireRoom(store.size(), element, width, height);
+  // Against the room left beside the block, so that a position near the top of int
+  // cannot overflow when the block's size is added.
   if (x < 0 || y < 0 || x > ScreenWidth - width || y > ScreenHeight - height) Stop(IllegalFunctionCall);
-  const BlockBytes layout{element + 2, (width + 7) / 8};
-  Screen& screen = Platform().screen;
-  for (int row = 0; row < height; ++row) {
-    for (int column = 0; column < width; ++column) {
-      const int byte = column / 8, bit = 7 - column % 8;
-      int colour = 0;
-      for (int plane = 0; plane < 4; ++plane) {
-        colour |= (ReadByte(store, layout.firstWord, layout.ByteIndex(row, plane, byte)) >> bit & 1) << plane;
-      }
-      std::uint8_t& pixel = screen.pixels[(y + row) * ScreenWidth + x + column];
-      pixel = action == PutAction::Or ? static_cast<std::uint8_t>(pixel | colour)
-                                      : static_cast<std::uint8_t>(colour);
+  BlockRow row{{}, (width + 7) / 8};
+  const Word* words = store.data() + element + 2;
+  std::uint8_t* line = Platform().screen.pixels.data() + y * ScreenWidth + x;
+  for (int r = 0; r < height; ++r, line += ScreenWidth, words += row.Words()) {
+    row.Unpack(words);
+    for (int byte = 0; byte < row.bytesPerPlaneRow; ++byte) {
+      const int count = width - 8 * byte;
+      PixelOctet colours = ColoursOf(row, byte);
+      if (action == PutAction::Or) colours |= LoadPixels(line + 8 * byte, count);
+      StorePixels(line + 8 * byte, colours, count);
     }
   }
-  ScreenChanged();
+  ScreenChanged({x, y, x + width, y + height});
 }
 
 }  // namespace vk

@@ -1,9 +1,36 @@
 // The screen of colour numbers, its standard palette and single-pixel access.
 #include "platform/screen.h"
 
+#include <algorithm>
+
 #include "platform/platform_state.h"
 
 namespace vk {
+
+PixelArea PixelArea::Joined(const PixelArea& other) const {
+  if (other.Empty()) return *this;
+  if (Empty()) return other;
+  return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+          std::max(bottom, other.bottom)};
+}
+
+PixelArea PixelArea::OnScreen() const {
+  return {std::max(left, 0), std::max(top, 0), std::min(right, ScreenWidth), std::min(bottom, ScreenHeight)};
+}
+
+void Screen::MarkChanged(const PixelArea& area) {
+  const PixelArea visible = area.OnScreen();
+  if (visible.Empty()) return;  // nothing on the screen changed
+  changedArea_ = changedArea_.Joined(visible);
+  ++version;
+}
+
+PixelArea Screen::TakeChangedArea(std::uint64_t shownVersion) const {
+  PixelArea taken = changedArea_;
+  changedArea_ = PixelArea{};
+  if (taken.Empty() && version != shownVersion) taken = WholeScreen;
+  return taken;
+}
 
 Palette StandardPalette() {
   Palette palette{};
@@ -27,7 +54,11 @@ TextState& CurrentText() {
 }
 
 void ScreenChanged() {
-  ++Platform().screen.version;
+  Platform().screen.MarkAllChanged();
+}
+
+void ScreenChanged(const PixelArea& area) {
+  Platform().screen.MarkChanged(area);
 }
 
 void PlotPixel(int x, int y, int colour) {

@@ -27,6 +27,25 @@ using Palette = std::array<Rgb6, ColourCount>;
 // colour adapters (attribute 6 is brown: green 21 instead of 42).
 Palette StandardPalette();
 
+// A rectangle of screen pixels, its right and bottom edges excluded.
+struct PixelArea {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  bool Empty() const { return right <= left || bottom <= top; }
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  // The smallest rectangle holding both; an empty one adds nothing.
+  PixelArea Joined(const PixelArea& other) const;
+  // The part that lies on the screen.
+  PixelArea OnScreen() const;
+  friend bool operator==(const PixelArea&, const PixelArea&) = default;
+};
+
+inline constexpr PixelArea WholeScreen{0, 0, ScreenWidth, ScreenHeight};
+
 // Everything a backend needs to show the screen. `version` grows with every change of
 // the pixels or the palette, so a backend presents only when it differs from the last
 // version it showed.
@@ -37,6 +56,20 @@ struct Screen {
   bool graphicsMode = false;  // false: still the text screen found at start
 
   std::uint8_t At(int x, int y) const { return pixels[y * ScreenWidth + x]; }
+
+  // Called for every change: grows the changed area and the version. A palette change
+  // changes every pixel's colour, so it marks the whole screen.
+  void MarkChanged(const PixelArea& area);
+  void MarkAllChanged() { MarkChanged(WholeScreen); }
+
+  // Called by the one presenter when it shows the screen: what changed since it last
+  // took it, and from then on nothing. When the version moved with no area marked (a
+  // change made by hand), the whole screen. Bookkeeping of the presenter, not part of
+  // the picture: hence callable on a screen it may only read.
+  PixelArea TakeChangedArea(std::uint64_t shownVersion) const;
+
+ private:
+  mutable PixelArea changedArea_;
 };
 
 // The text output state: where the next character goes and in which colour.
@@ -56,8 +89,10 @@ constexpr std::uint8_t Level8(std::uint8_t level6) {
 Screen& CurrentScreen();
 TextState& CurrentText();
 
-// Marks the screen changed, so that the next present shows it.
+// Marks the screen changed, so that the next present shows it: the whole screen, or
+// only the given area (cut to the screen).
 void ScreenChanged();
+void ScreenChanged(const PixelArea& area);
 
 // Sets one pixel; coordinates outside the screen are ignored.
 void PlotPixel(int x, int y, int colour);

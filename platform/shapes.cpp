@@ -1,6 +1,8 @@
 // Lines, box outlines and filled boxes.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/display.h"
 #include "platform/platform_state.h"
@@ -10,31 +12,70 @@ namespace vk {
 
 namespace {
 
-void DrawLine(int x1, int y1, int x2, int y2, int colour) {
-  const int dx = std::abs(x2 - x1);
-  const int dy = -std::abs(y2 - y1);
-  const int stepX = x1 < x2 ? 1 : -1;
-  const int stepY = y1 < y2 ? 1 : -1;
-  int error = dx + dy;
-  for (;;) {
-    PlotPixel(x1, y1, colour);
-    if (x1 == x2 && y1 == y2) return;
-    const int doubled = 2 * error;
-    if (doubled >= dy) {
-      error += dy;
-      x1 += stepX;
-    }
-    if (doubled <= dx) {
-      error += dx;
-      y1 += stepY;
-    }
+std::uint8_t ColourByte(int colour) {
+  return static_cast<std::uint8_t>(colour & 15);
+}
+
+// The part of the box from (left, top) to (right, bottom), all included, that lies on
+// the screen; cut before the edges are made exclusive, so that no edge near the top of
+// int overflows.
+PixelArea BoxOnScreen(int left, int top, int right, int bottom) {
+  const int x0 = std::max(left, 0), y0 = std::max(top, 0);
+  const int x1 = std::min(right, ScreenWidth - 1), y1 = std::min(bottom, ScreenHeight - 1);
+  if (x0 > x1 || y0 > y1) return {};
+  return {x0, y0, x1 + 1, y1 + 1};
+}
+
+// Every row of the area in one colour.
+void FillArea(const PixelArea& area, int colour) {
+  if (area.Empty()) return;
+  std::uint8_t* row = Platform().screen.pixels.data() + area.top * ScreenWidth + area.left;
+  for (int y = area.top; y < area.bottom; ++y, row += ScreenWidth)
+    std::memset(row, ColourByte(colour), static_cast<std::size_t>(area.Width()));
+}
+
+// Wide enough for twice the product of two differences of ints.
+__extension__ using WideInt = __int128;
+
+// A slanted line takes one step along its major axis per pixel, from 0 to `major` steps;
+// after k steps its minor coordinate has moved floor((2 minor k + major) / (2 major)),
+// exactly the pixels of the midpoint (Bresenham) walk between the corners. Worked out
+// per step rather than walked, only the steps on the screen are visited: a line with
+// corners near both ends of int costs no more than one across the screen, and nothing
+// overflows.
+void DrawSlantedLine(int x1, int y1, int x2, int y2, int colour) {
+  const std::int64_t dx = std::abs(std::int64_t{x2} - x1), dy = std::abs(std::int64_t{y2} - y1);
+  const bool alongX = dx >= dy;
+  const std::int64_t major = alongX ? dx : dy, minor = alongX ? dy : dx;
+  const std::int64_t majorStart = alongX ? x1 : y1, minorStart = alongX ? y1 : x1;
+  const int majorStep = (alongX ? x1 < x2 : y1 < y2) ? 1 : -1;
+  const int minorStep = (alongX ? y1 < y2 : x1 < x2) ? 1 : -1;
+  const std::int64_t majorLast = (alongX ? ScreenWidth : ScreenHeight) - 1;
+  // The steps whose major coordinate lies on the screen.
+  const std::int64_t firstStep =
+      std::max<std::int64_t>(0, majorStep > 0 ? -majorStart : majorStart - majorLast);
+  const std::int64_t lastStep = std::min(major, majorStep > 0 ? majorLast - majorStart : majorStart);
+  std::uint8_t* pixels = Platform().screen.pixels.data();
+  for (std::int64_t step = firstStep; step <= lastStep; ++step) {
+    const auto moved = static_cast<std::int64_t>((2 * WideInt{minor} * step + major) / (2 * WideInt{major}));
+    const std::int64_t a = majorStart + majorStep * step, b = minorStart + minorStep * moved;
+    const std::int64_t x = alongX ? a : b, y = alongX ? b : a;
+    if (x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight)
+      pixels[y * ScreenWidth + x] = ColourByte(colour);
   }
 }
 
-void FillBox(int left, int top, int right, int bottom, int colour) {
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) PlotPixel(x, y, colour);
+void DrawLine(int x1, int y1, int x2, int y2, int colour) {
+  const int left = std::min(x1, x2), right = std::max(x1, x2);
+  const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+  const PixelArea visible = BoxOnScreen(left, top, right, bottom);
+  if (visible.Empty()) return;  // no pixel of it can be on the screen
+  // A row or a column is its whole box.
+  if (y1 == y2 || x1 == x2) {
+    FillArea(visible, colour);
+    return;
   }
+  DrawSlantedLine(x1, y1, x2, y2, colour);
 }
 
 }  // namespace
@@ -53,12 +94,12 @@ void DrawShape(int x1, int y1, int x2, int y2, int colour, ShapeKind kind) {
       DrawLine(right, top, right, bottom, colour);
       break;
     case ShapeKind::FilledBox:
-      FillBox(left, top, right, bottom, colour);
+      FillArea(BoxOnScreen(left, top, right, bottom), colour);
       break;
     default:
       Stop(IllegalFunctionCall);
   }
-  ScreenChanged();
+  ScreenChanged(BoxOnScreen(left, top, right, bottom));
 }
 
 }  // namespace vk

@@ -5,6 +5,7 @@
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/number_format.h"
+#include "platform/pixel_rows.h"
 #include "platform/platform_state.h"
 #include "platform/stop.h"
 #include "platform/text_screen.h"
@@ -13,17 +14,27 @@ namespace vk {
 
 namespace {
 
+static_assert(GlyphWidth == 8, "a glyph row is one octet of pixels");
+
+// The screen area of a text cell; the cursor always lies on the grid.
+PixelArea CellArea(int row, int column) {
+  const int left = (column - 1) * GlyphWidth, top = (row - 1) * GlyphHeight;
+  return {left, top, left + GlyphWidth, top + GlyphHeight};
+}
+
 // Replaces the whole cell: glyph pixels in the text colour, the rest colour 0.
 void DrawCharacter(int row, int column, unsigned char c, int colour) {
   const Glyph& glyph = GlyphFor(c);
-  const int left = (column - 1) * GlyphWidth;
-  const int top = (row - 1) * GlyphHeight;
-  for (int y = 0; y < GlyphHeight; ++y) {
-    for (int x = 0; x < GlyphWidth; ++x) {
-      const bool lit = (glyph[y] >> (7 - x)) & 1;
-      PlotPixel(left + x, top + y, lit ? colour : 0);
-    }
+  const PixelArea cell = CellArea(row, column);
+  if (cell.OnScreen() != cell) {  // a cursor set off the grid by hand: only what is on the screen
+    for (int y = 0; y < GlyphHeight; ++y)
+      for (int x = 0; x < GlyphWidth; ++x)
+        PlotPixel(cell.left + x, cell.top + y, (glyph[y] >> (7 - x)) & 1 ? colour : 0);
+    return;
   }
+  std::uint8_t* line = Platform().screen.pixels.data() + cell.top * ScreenWidth + cell.left;
+  for (int y = 0; y < GlyphHeight; ++y, line += ScreenWidth)
+    StoreOctet(line, SpreadBits[glyph[y]] * static_cast<PixelOctet>(colour & 15));
 }
 
 // Text that runs past the last column goes on at the start of the next row; the last
@@ -56,9 +67,11 @@ void LocateText(int row, int column) {
 void WriteText(std::string_view characters, bool lineEnd) {
   PlatformState& state = Platform();
   TextState& text = state.text;
+  PixelArea written;
   for (const char c : characters) {
     if (text.column > TextColumns) NextRow(text);
     DrawCharacter(text.row, text.column, static_cast<unsigned char>(c), text.colour);
+    written = written.Joined(CellArea(text.row, text.column));
     ++text.column;
   }
   if (!state.screen.graphicsMode) text.pendingLine += characters;
@@ -69,7 +82,7 @@ void WriteText(std::string_view characters, bool lineEnd) {
     }
     NextRow(text);
   }
-  ScreenChanged();
+  ScreenChanged(written);
 }
 
 void WriteSpaces(int count) {

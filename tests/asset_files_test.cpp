@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
 #include "frame/program_state.h"
+#include "platform/files.h"
 #include "platform/stop.h"
 #include "test_backend.h"
 #include "tests/support/expect_stop.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/named_pipe.h"
 #include "tests/support/scratch_directory.h"
 
 namespace vk {
@@ -103,6 +107,69 @@ TEST_F(AssetFilesTest, AFileLargerThanTheRoomLeftIsRefusedBeforeCopying) {
   EXPECT_EQ(guarded[0], 0);
   EXPECT_EQ(guarded[10], 0);
   EXPECT_EQ(guarded[11], 0);
+}
+
+// Only the header and the data it announces are read: a file with a huge tail (here 800 MB,
+// sparse, so that it costs no disk) loads as fast and in as little memory as its data.
+TEST_F(AssetFilesTest, OnlyTheHeaderAndTheStatedLengthAreRead) {
+  WriteAsset("HUGE.DTB", {1, 2, 3, 4, 5, 6}, 6);
+  fs::resize_file(directory / "HUGE.DTB", 800'000'000);
+  test::InjectedFileFaults faults;
+  LoadAsset("HUGE.DTB", store, 1);
+  EXPECT_EQ(store, (std::array<Word, 8>{0, 0x0201, 0x0403, 0x0605, 0, 0, 0, 0}));
+  EXPECT_EQ(faults.BytesAsked(FileCall::Read, "HUGE.DTB"), AssetHeaderBytes + 6);
+}
+
+// What is no regular file is refused before a byte is read: a device gives endless bytes,
+// a named pipe none ever, a directory is not a data file.
+TEST_F(AssetFilesTest, WhatIsNoRegularFileIsRefused) {
+  fs::create_directory(directory / "DIR.DTB");
+  ASSERT_TRUE(test::MakeNamedPipe((directory / "PIPE.DTB")));
+  fs::create_symlink("/dev/zero", directory / "ZERO.DTB");
+  for (const char* name : {"DIR.DTB", "PIPE.DTB", "ZERO.DTB"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(LoadStops(FileAccessError, name, store, 0));
+  }
+  EXPECT_EQ(store, (std::array<Word, 8>{}));
+}
+
+TEST_F(AssetFilesTest, FailingOpensAndReadsStopWithTheirOwnMessages) {
+  WriteAsset("A.DTB", {1, 2, 3, 4}, 4);
+  struct Case {
+    test::FileFault fault;
+    std::string_view message;
+  };
+  const std::vector<Case> cases = {
+      {{FileCall::Open, "A.DTB", EACCES}, FileAccessError},
+      {{FileCall::Open, "A.DTB", EMFILE}, FileAccessError},
+      {{FileCall::Open, "A.DTB", ENOENT}, FileNotFound},  // gone since the lookup
+      {{FileCall::Read, "A.DTB", EIO}, DeviceError},      // in the header
+      {{FileCall::Read, "A.DTB", EIO, 1}, DeviceError},   // in the data
+      {{FileCall::Stat, "A.DTB", EIO}, DeviceError},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    test::InjectedFileFaults faults({c.fault});
+    EXPECT_TRUE(LoadStops(c.message, "A.DTB", store, 0));
+  }
+}
+
+// A data file that goes between the required-file check and its load is "File not found".
+TEST_F(AssetFilesTest, AFileThatGoesAfterTheCheckIsNotFound) {
+  WriteAsset("GONE.DTB", {1, 2}, 2);
+  ASSERT_EQ(FileExists(frame.pathPrefix + "GONE.DTB"), "GONE.DTB");
+  test::ScopedFileCallHook hook([&](FileCall call, std::string_view path, std::size_t) {
+    if (call == FileCall::Open && path.ends_with("GONE.DTB")) fs::remove(directory / "GONE.DTB");
+    return FileCallFault{};
+  });
+  EXPECT_TRUE(LoadStops(FileNotFound, "GONE.DTB", store, 0));
+}
+
+TEST_F(AssetFilesTest, ANameIsFoundWithoutRegardToCase) {
+  WriteAsset("kenopay.dtb", {7, 0, 9, 0}, 4);
+  LoadAsset("KENOPAY.DTB", store, 0);
+  EXPECT_EQ(store[0], 7);
+  EXPECT_EQ(store[1], 9);
 }
 
 }  // namespace

@@ -1,25 +1,76 @@
-// File services: record files, the file lookup, the current directory and its prefix.
+// File services: record files, failing disks, the case-blind lookup, whole files, the current directory.
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/stop.h"
 #include "test_backend.h"
+#include "tests/support/expect_stop.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/named_pipe.h"
 #include "tests/support/scratch_directory.h"
 
 namespace vk {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FileFault;
+using test::InjectedFileFaults;
 
 class FilesTest : public test::ServicesTest {
  protected:
   std::string PathOf(const char* name) { return (directory / name).string(); }
+  std::string DirectoryName() const { return directory.filename().string(); }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   test::ScratchDirectory scratch;
   const fs::path directory = scratch.Path();
+};
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteContents(const std::string& path, const std::string& contents) {
+  std::ofstream(path, std::ios::binary) << contents;
+}
+
+// A save file as the game keeps it: 11 records of 106 bytes. Each record has a letter of
+// its own, so a record put back in the wrong place or only in part shows.
+constexpr int RecordBytes = 106;
+constexpr int Records = 11;
+
+std::string RecordOf(char letter) {
+  return std::string(RecordBytes, letter);
+}
+
+std::string OldSaveFile() {
+  std::string contents;
+  for (int n = 1; n <= Records; ++n) contents += RecordOf(static_cast<char>('a' + n - 1));
+  return contents;
+}
+
+const std::vector<std::uint8_t> NewRecord(RecordBytes, 'N');
+
+class SaveFileTest : public FilesTest {
+ protected:
+  void SetUp() override {
+    FilesTest::SetUp();
+    save = PathOf("KENOPLYR.DTR");
+    WriteContents(save, OldSaveFile());
+  }
+  std::string save;
 };
 
 TEST_F(FilesTest, OpeningAMissingRecordFileCreatesItEmpty) {
@@ -71,6 +122,259 @@ TEST_F(FilesTest, FileExistsGivesTheBareNameOfARegularFile) {
   EXPECT_EQ(FileExists(PathOf("KENOPAY.DTB")), "KENOPAY.DTB");
   EXPECT_EQ(FileExists(PathOf("KENOBANR.DTB")), "");
   EXPECT_EQ(FileExists(directory.string()), "");  // a directory is not a data file
+}
+
+// Opening an existing save file must never create it anew: the create would truncate it and
+// every player's record would be gone after a passing failure of the open.
+TEST_F(SaveFileTest, AFailingOpenStopsAndLeavesTheFileAsItWas) {
+  for (const int error : {EMFILE, ENFILE, ENOMEM, EACCES, EIO}) {
+    SCOPED_TRACE(error);
+    {
+      InjectedFileFaults faults({{FileCall::Open, "KENOPLYR.DTR", error, 0, 1}});
+      RecordFile file;
+      EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { file.Open(save, RecordBytes); }));
+      EXPECT_FALSE(file.IsOpen());
+    }
+    EXPECT_EQ(Contents(save), OldSaveFile());
+    RecordFile again;
+    again.Open(save, RecordBytes);
+    EXPECT_EQ(again.Length(), RecordBytes * Records);
+  }
+}
+
+// A signal that interrupts a call is no failure: the call is made again and the record
+// goes through whole, as do transfers that the system cuts short without an error.
+TEST_F(SaveFileTest, InterruptedAndShortTransfersAreCarriedOn) {
+  const std::vector<std::vector<FileFault>> cases = {
+      {{FileCall::Open, "KENOPLYR.DTR", EINTR, 0, 1}},  {{FileCall::Read, "KENOPLYR.DTR", EINTR, 0, 1}},
+      {{FileCall::Write, "KENOPLYR.DTR", EINTR, 0, 1}}, {{FileCall::Sync, "KENOPLYR.DTR", EINTR, 0, 1}},
+      {{FileCall::Read, "KENOPLYR.DTR", 0, 0, 1, 10}},  {{FileCall::Write, "KENOPLYR.DTR", 0, 0, 1, 10}},
+  };
+  for (const auto& faults : cases) {
+    SCOPED_TRACE(static_cast<int>(faults[0].call));
+    WriteContents(save, OldSaveFile());
+    InjectedFileFaults injected(faults);
+    RecordFile file;
+    file.Open(save, RecordBytes);
+    std::vector<std::uint8_t> record(RecordBytes);
+    file.Read(4, record);
+    EXPECT_EQ(std::string(record.begin(), record.end()), RecordOf('d'));
+    file.Write(4, NewRecord);
+    file.Close();
+    std::string expected = OldSaveFile();
+    expected.replace(3 * RecordBytes, RecordBytes, RecordOf('N'));
+    EXPECT_EQ(Contents(save), expected);
+  }
+}
+
+// Every way a record write can fail: the program stops with "Device I/O error", and the
+// file holds the old record or the new one whole, never a mix and never fewer bytes.
+TEST_F(SaveFileTest, AFailedRecordWriteLeavesTheOldRecordOrTheNewOneWhole) {
+  enum class Holds { Old, New };
+  struct Case {
+    const char* what;
+    std::vector<FileFault> faults;
+    int record;
+    Holds holds;
+  };
+  const std::vector<Case> cases = {
+      {"no room for any byte", {{FileCall::Write, "KENOPLYR.DTR", ENOSPC}}, 5, Holds::Old},
+      {"cut short, then no room", {{FileCall::Write, "KENOPLYR.DTR", ENOSPC, 0, 2, 40}}, 5, Holds::Old},
+      {"cut short while making the file longer",
+       {{FileCall::Write, "KENOPLYR.DTR", ENOSPC, 0, 2, 50}},
+       12,
+       Holds::Old},
+      {"no room past a gap", {{FileCall::Write, "KENOPLYR.DTR", ENOSPC}}, 14, Holds::Old},
+      {"the device fails part-way", {{FileCall::Write, "KENOPLYR.DTR", EIO, 0, 2, 1}}, 1, Holds::Old},
+      {"the file's size cannot be read", {{FileCall::Stat, "KENOPLYR.DTR", EIO}}, 3, Holds::Old},
+      {"the old record cannot be read", {{FileCall::Read, "KENOPLYR.DTR", EIO}}, 3, Holds::Old},
+      {"the sync fails", {{FileCall::Sync, "KENOPLYR.DTR", EIO, 0, 1}}, 11, Holds::New},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteContents(save, OldSaveFile());
+    RecordFile file;
+    file.Open(save, RecordBytes);
+    {
+      InjectedFileFaults faults(c.faults);
+      EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Write(c.record, NewRecord); }));
+    }
+    file.Close();
+    std::string expected = OldSaveFile();
+    if (c.holds == Holds::New) expected.replace((c.record - 1) * RecordBytes, RecordBytes, RecordOf('N'));
+    EXPECT_EQ(Contents(save), expected);
+  }
+}
+
+TEST_F(SaveFileTest, AFailedSyncOnCloseStops) {
+  RecordFile file;
+  file.Open(save, RecordBytes);
+  InjectedFileFaults faults({{FileCall::Sync, "KENOPLYR.DTR", EIO}});
+  EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Close(); }));
+  EXPECT_FALSE(file.IsOpen());
+}
+
+// The length decides whether the save file is made anew; one that cannot be read must
+// stop the program, not read as an empty file.
+TEST_F(SaveFileTest, ALengthThatCannotBeReadStops) {
+  RecordFile file;
+  file.Open(save, RecordBytes);
+  InjectedFileFaults faults({{FileCall::Stat, "KENOPLYR.DTR", EIO}});
+  EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Length(); }));
+}
+
+TEST_F(SaveFileTest, AFailingReadStops) {
+  RecordFile file;
+  file.Open(save, RecordBytes);
+  InjectedFileFaults faults({{FileCall::Read, "KENOPLYR.DTR", EIO, 0, -1, 20}});
+  std::vector<std::uint8_t> record(RecordBytes);
+  EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Read(2, record); }));
+  EXPECT_TRUE(test::StopsWith(BadRecordNumber, [&] { file.Read(0, record); }));
+}
+
+// A save file under another case is the game's own file: it is opened, not joined by a new one.
+TEST_F(FilesTest, ARecordFileUnderAnotherCaseIsOpenedNotMadeAnew) {
+  WriteContents(PathOf("kenoplyr.dtr"), OldSaveFile());
+  RecordFile file;
+  file.Open(PathOf("KENOPLYR.DTR"), RecordBytes);
+  EXPECT_EQ(file.Length(), RecordBytes * Records);
+  file.Write(2, NewRecord);
+  file.Close();
+  EXPECT_EQ(Names(), std::vector<std::string>{"kenoplyr.dtr"});
+  EXPECT_EQ(Contents(PathOf("kenoplyr.dtr")).substr(RecordBytes, RecordBytes), RecordOf('N'));
+}
+
+// A directory or a named pipe where the save file should be is refused at once; the pipe
+// must not hang the open or the reads.
+TEST_F(FilesTest, ARecordFileThatIsNoRegularFileIsRefused) {
+  fs::create_directory(PathOf("DIR.DTR"));
+  ASSERT_TRUE(test::MakeNamedPipe(PathOf("PIPE.DTR")));
+  for (const char* name : {"DIR.DTR", "PIPE.DTR"}) {
+    SCOPED_TRACE(name);
+    RecordFile file;
+    EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { file.Open(PathOf(name), RecordBytes); }));
+    EXPECT_FALSE(file.IsOpen());
+  }
+}
+
+// Creating or removing a file changes its directory, which is synced so that the change
+// survives a power loss; opening an existing file changes nothing there.
+TEST_F(FilesTest, CreatingRenamingAndDeletingSyncTheDirectory) {
+  InjectedFileFaults faults;
+  RecordFile file;
+  file.Open(PathOf("NEW.DTR"), RecordBytes);
+  file.Close();
+  EXPECT_EQ(faults.Calls(FileCall::Sync, DirectoryName()), 1);
+  file.Open(PathOf("NEW.DTR"), RecordBytes);
+  file.Close();
+  EXPECT_EQ(faults.Calls(FileCall::Sync, DirectoryName()), 1);
+  RenameFile(PathOf("NEW.DTR"), PathOf("OLD.DTR"));
+  EXPECT_EQ(faults.Calls(FileCall::Sync, DirectoryName()), 2);
+  DeleteFile(PathOf("OLD.DTR"));
+  EXPECT_EQ(faults.Calls(FileCall::Sync, DirectoryName()), 3);
+  EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(FilesTest, AFailingDirectorySyncStops) {
+  InjectedFileFaults faults({{FileCall::Sync, DirectoryName(), EIO}});
+  RecordFile file;
+  EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Open(PathOf("NEW.DTR"), RecordBytes); }));
+}
+
+TEST_F(FilesTest, DeletingAndRenamingStopWithTheErrorsOwnMessage) {
+  EXPECT_TRUE(test::StopsWith(FileNotFound, [&] { DeleteFile(PathOf("MISSING")); }));
+  EXPECT_TRUE(test::StopsWith(FileNotFound, [&] { RenameFile(PathOf("MISSING"), PathOf("OTHER")); }));
+  WriteContents(PathOf("BUSY"), "x");
+  {
+    InjectedFileFaults faults({{FileCall::Remove, "BUSY", EBUSY}, {FileCall::Rename, "OTHER", EXDEV}});
+    EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { DeleteFile(PathOf("BUSY")); }));
+    EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { RenameFile(PathOf("BUSY"), PathOf("OTHER")); }));
+  }
+  EXPECT_EQ(Names(), std::vector<std::string>{"BUSY"});
+  DeleteFile(PathOf("busy"));  // found without regard to case
+  EXPECT_TRUE(Names().empty());
+}
+
+// Names are found as DOS found them, without regard to upper or lower case. Each case lists
+// the files on disk, the name asked for and the name the lookup gives.
+TEST_F(FilesTest, FileExistsFindsNamesWithoutRegardToCase) {
+  struct Case {
+    std::vector<const char*> onDisk;
+    const char* asked;
+    const char* found;
+  };
+  const std::vector<Case> cases = {
+      {{"kenopay.dtb"}, "KENOPAY.DTB", "kenopay.dtb"},
+      {{"KenoPay.Dtb"}, "kenopay.DTB", "KenoPay.Dtb"},
+      {{"kenopay.dtb", "KENOPAY.DTB"}, "KENOPAY.DTB", "KENOPAY.DTB"},   // the name as given wins
+      {{"kenoPAY.DTB", "KenoPay.dtb"}, "KENOPAY.DTB", "KenoPay.dtb"},   // else the first in byte order
+      {{"KENOPAY.DTB/", "kenopay.dtb"}, "KENOPAY.DTB", "kenopay.dtb"},  // a directory is no file
+      {{"KENOPAY.DTB/"}, "KENOPAY.DTB", ""},
+      {{"KENOPAY.DT"}, "KENOPAY.DTB", ""},
+      {{"KENOPAY.DTB"}, "KENOPAY_DTB", ""},  // no wildcards
+      {{"\xC9.DTB"}, "\xE9.DTB", ""},        // only ASCII letters have a case
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    fs::remove_all(directory);
+    fs::create_directories(directory);
+    for (const std::string name : c.onDisk) {
+      if (name.ends_with('/')) {
+        fs::create_directory(PathOf(name.substr(0, name.size() - 1).c_str()));
+      } else {
+        WriteContents(PathOf(name.c_str()), "x");
+      }
+    }
+    EXPECT_EQ(FileExists(PathOf(c.asked)), c.found);
+  }
+  EXPECT_EQ(FileExists(PathOf("no-such-directory/KENOPAY.DTB")), "");
+}
+
+TEST_F(FilesTest, AFileFoundUnderAnotherCaseIsReadUnderItsRealName) {
+  WriteContents(PathOf("kenopay.dtb"), "pay");
+  EXPECT_EQ(ReadWholeFile(PathOf("KENOPAY.DTB")), (std::vector<std::uint8_t>{'p', 'a', 'y'}));
+  InputFile file(PathOf("KenoPay.Dtb"));
+  std::uint8_t bytes[8] = {};
+  EXPECT_EQ(file.Read(bytes), 3u);
+}
+
+TEST_F(FilesTest, ReadingAWholeFileTellsMissingFromUnreadable) {
+  EXPECT_EQ(ReadWholeFile(PathOf("MISSING")), std::nullopt);
+  fs::create_directory(PathOf("DIR"));
+  ASSERT_TRUE(test::MakeNamedPipe(PathOf("PIPE")));
+  EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { ReadWholeFile(PathOf("DIR")); }));
+  EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { ReadWholeFile(PathOf("PIPE")); }));
+  WriteContents(PathOf("BAD"), std::string(100000, 'x'));
+  InjectedFileFaults faults({{FileCall::Read, "BAD", EIO, 1}});
+  EXPECT_TRUE(test::StopsWith(DeviceError, [&] { ReadWholeFile(PathOf("BAD")); }));
+}
+
+// A whole file is written beside its old self and takes its place only when complete, so
+// a failure at any step leaves the old file and no draft behind.
+TEST_F(FilesTest, AFailedWholeFileWriteLeavesTheOldFile) {
+  const std::vector<std::uint8_t> bytes(5000, 'n');
+  const std::string path = PathOf("KENOPAY.DTB");
+  struct Case {
+    FileFault fault;
+    std::string_view message;
+  };
+  const std::vector<Case> cases = {
+      {{FileCall::Open, "KENOPAY.DTB.new", EACCES}, FileAccessError},
+      {{FileCall::Write, "KENOPAY.DTB.new", ENOSPC, 0, -1, 4096}, DeviceError},
+      {{FileCall::Sync, "KENOPAY.DTB.new", EIO}, DeviceError},
+      {{FileCall::Close, "KENOPAY.DTB.new", EIO}, DeviceError},
+      {{FileCall::Rename, "KENOPAY.DTB", EIO}, FileAccessError},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.fault.call));
+    WriteContents(path, "old");
+    InjectedFileFaults faults({c.fault});
+    EXPECT_TRUE(test::StopsWith(c.message, [&] { WriteWholeFile(path, bytes); }));
+    EXPECT_EQ(Contents(path), "old");
+    EXPECT_EQ(Names(), std::vector<std::string>{"KENOPAY.DTB"});
+  }
+  WriteWholeFile(path, bytes);
+  EXPECT_EQ(Contents(path), std::string(5000, 'n'));
 }
 
 TEST(DirectoryPrefixTest, NamesAFileInTheDirectory) {

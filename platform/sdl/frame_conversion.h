@@ -31,4 +31,11 @@ struct ArgbFrame {
 // everything already drawn.
 void ConvertFrame(const Screen& screen, ArgbFrame frame);
 
+// The same for one area of the screen only (cut to the screen); the rest of the frame
+// keeps what it holds.
+void ConvertArea(const Screen& screen, const PixelArea& area, ArgbFrame frame);
+
+// The way ConvertArea takes on processors without a byte shuffle: two pixels per lookup.
+void ConvertAreaByPairs(const Screen& screen, const PixelArea& area, ArgbFrame frame);
+
 }  // namespace vk

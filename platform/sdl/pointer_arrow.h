@@ -16,4 +16,9 @@ constexpr std::uint32_t ArrowOutlineArgb = ArgbPixel(0, 0, 0);
 // the screen the program draws on never holds the pointer.
 void DrawArrow(ArgbFrame frame, int x, int y);
 
+// The screen pixels the arrow with its tip at (x, y) may cover.
+constexpr PixelArea ArrowArea(int x, int y) {
+  return {x, y, x + ArrowWidth, y + ArrowHeight};
+}
+
 }  // namespace vk

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/sdl/local_clock.h"
 #include "platform/sdl/pointer_arrow.h"
@@ -13,7 +14,7 @@
 
 namespace vk {
 
-SdlBackend::SdlBackend() {
+SdlBackend::SdlBackend(TimeSource time) : clock_(std::move(time)) {
   pacer_.SetRefreshHz(video_.RefreshHz());
   int x = 0;
   int y = 0;
@@ -91,6 +92,7 @@ void SdlBackend::TextScreenLine(std::string_view line) {
 
 SdlBackend::Picture SdlBackend::WantedPicture() const {
   Picture wanted;
+  wanted.screen = screen_;
   wanted.screenVersion = screen_->version;
   wanted.arrowShown = pointerVisible_ && pointerInWindow_;
   if (wanted.arrowShown) {
@@ -108,9 +110,22 @@ bool SdlBackend::PresentIfDue(bool atOnce) {
   if (!repaint_ && wanted == shown_) return false;
   const double now = SteadySeconds();
   if (!atOnce && !pacer_.MayPresent(now)) return false;
-  video_.Present(*screen_, [&wanted](ArgbFrame frame) {
+  const auto drawArrow = [&wanted](ArgbFrame frame) {
     if (wanted.arrowShown) DrawArrow(frame, wanted.arrowX, wanted.arrowY);
-  });
+  };
+  const PixelArea changed = screen_->TakeChangedArea(shown_.screenVersion);
+  if (repaint_ || wanted.screen != shown_.screen) {
+    video_.PresentAll(*screen_, drawArrow);
+  } else {
+    // What the program drew, and where the arrow was and is: when only the pointer
+    // moved, two small rectangles.
+    PixelArea areas[3];
+    int count = 0;
+    if (!changed.Empty()) areas[count++] = changed;
+    if (shown_.arrowShown) areas[count++] = ArrowArea(shown_.arrowX, shown_.arrowY);
+    if (wanted.arrowShown) areas[count++] = ArrowArea(wanted.arrowX, wanted.arrowY);
+    video_.PresentAreas(*screen_, {areas, static_cast<std::size_t>(count)}, drawArrow);
+  }
   pacer_.Presented(now);
   shown_ = wanted;
   repaint_ = false;

@@ -45,24 +45,22 @@ void SdlBackend::TakeEvent(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       for (std::string& key : KeysOfTypedText(event.text.text)) keys_.Push(std::move(key));
       break;
-    case SDL_MOUSEMOTION:
-      // With the renderer's logical size set, SDL hands these over in screen pixels.
-      pointer_.MoveTo(event.motion.x, event.motion.y);
+    case SDL_MOUSEMOTION: {
+      int x = 0, y = 0;
+      video_.WindowToScreen(event.motion.x, event.motion.y, x, y);
+      pointer_.MoveTo(x, y);
       break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (const int bit = ButtonBit(event.button.button))
-        pointer_.SetButton(bit, event.type == SDL_MOUSEBUTTONDOWN, event.button.x, event.button.y);
+      if (const int bit = ButtonBit(event.button.button)) {
+        int x = 0, y = 0;
+        video_.WindowToScreen(event.button.x, event.button.y, x, y);
+        pointer_.SetButton(bit, event.type == SDL_MOUSEBUTTONDOWN, x, y);
+      }
       break;
     case SDL_WINDOWEVENT:
       TakeWindowEvent(event);
-      break;
-    case SDL_RENDER_DEVICE_RESET:
-      video_.RecreateTexture();
-      repaint_ = true;
-      break;
-    case SDL_RENDER_TARGETS_RESET:
-      repaint_ = true;
       break;
     default:
       break;

@@ -17,7 +17,7 @@ void SdlBackend::ShowStopMessage(std::string_view message) {
   const Uint32 shownAtTicks = SDL_GetTicks();
   bool paint = true;
   for (;;) {
-    if (paint) video_.Present(screen, [message](ArgbFrame frame) { DrawStopBanner(frame, message); });
+    if (paint) video_.PresentAll(screen, [message](ArgbFrame frame) { DrawStopBanner(frame, message); });
     paint = false;
     SDL_Event event;
     if (SDL_WaitEvent(&event) == 0) return;
@@ -34,10 +34,6 @@ void SdlBackend::ShowStopMessage(std::string_view message) {
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) video_.OutputSizeChanged();
-        paint = true;
-        break;
-      case SDL_RENDER_DEVICE_RESET:
-        video_.RecreateTexture();
         paint = true;
         break;
       default:

@@ -1,4 +1,4 @@
-// Window, renderer and streaming texture of the game's picture.
+// The game's window and its surface: converting, scaling and sending the changed parts of the picture.
 #include "platform/sdl/sdl_video.h"
 
 #include <SDL.h>
@@ -26,11 +26,9 @@ namespace {
 
 // Hints that must be in place before SDL's video starts.
 void SetVideoHints() {
-  // Whole screen pixels as crisp blocks at every scale.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  // Presents are paced by the backend itself; a vsync wait would hold up the program's
-  // polling and, on some drivers, is faked by sleeping.
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  // The window's surface in plain memory, sent to the display as it is: without this SDL
+  // backs it by a renderer, and so by OpenGL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A game of turns that sits still for long stretches: let the screen saver run.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // A windowed game should not switch the desktop's compositor off.
@@ -39,27 +37,40 @@ void SetVideoHints() {
   SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
 }
 
-// For the start-up benchmark: with VK_REPORT_FIRST_FRAME set, the wall-clock time at which
-// the first picture of the graphics mode was shown goes to standard error.
-void ReportFirstFrame(const Screen& screen) {
-  static bool reported = false;
-  if (reported || !screen.graphicsMode || SDL_getenv("VK_REPORT_FIRST_FRAME") == nullptr) return;
-  reported = true;
-  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-  std::fprintf(
-      stderr, "first frame at %lld ns\n",
-      static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count()));
-}
-
 int StartScale() {
   SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight + WindowDecorationPixels};
   SDL_GetDisplayUsableBounds(0, &usable);
   return InitialWindowScale(usable.w, usable.h);
 }
 
+// Surfaces whose pixels are 0xAARRGGBB or 0x00RRGGBB words take the frame's pixels as
+// they are.
+bool TakesArgb(const SDL_Surface* surface) {
+  const Uint32 format = surface->format->format;
+  return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
+SDL_Rect ToSdl(const OutputRect& rect) {
+  return {rect.x, rect.y, rect.width, rect.height};
+}
+
+// Black round the picture: above and below it, and beside it on its rows.
+void FillBorders(std::uint32_t* pixels, int pitch, int width, int height, const OutputRect& picture) {
+  const std::uint32_t black = ArgbPixel(0, 0, 0);
+  for (int y = 0; y < height; ++y) {
+    std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    if (y < picture.y || y >= picture.y + picture.height) {
+      std::fill_n(row, width, black);
+    } else {
+      std::fill_n(row, picture.x, black);
+      std::fill(row + picture.x + picture.width, row + width, black);
+    }
+  }
+}
+
 }  // namespace
 
-SdlVideo::SdlVideo() {
+SdlVideo::SdlVideo() : frame_(static_cast<std::size_t>(ScreenWidth) * ScreenHeight, ArgbPixel(0, 0, 0)) {
   SetVideoHints();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) StopWithSdlError("Cannot open the game window");
   // Without a display SDL may fall back to an invisible window nobody could play in.
@@ -72,59 +83,120 @@ SdlVideo::SdlVideo() {
                              ScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) StopWithSdlError("Cannot open the game window");
   SDL_SetWindowMinimumSize(window_, ScreenWidth, ScreenHeight);
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ == nullptr) StopWithSdlError("Cannot draw in the game window", window_);
-  SDL_RenderSetLogicalSize(renderer_, ScreenWidth, ScreenHeight);
-  RecreateTexture();
-  OutputSizeChanged();
+  if (Target() == nullptr) StopWithSdlError("Cannot draw in the game window", window_);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
 }
 
 SdlVideo::~SdlVideo() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
+  if (staging_ != nullptr) SDL_FreeSurface(staging_);
   SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
-void SdlVideo::RecreateTexture() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScreenWidth,
-                               ScreenHeight);
+// The window's surface, with the scaling for its size; nothing when it cannot be had
+// (a window being resized may refuse it for a moment).
+SDL_Surface* SdlVideo::Target() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return nullptr;
+  if (surface->w != surfaceWidth_ || surface->h != surfaceHeight_) {
+    surfaceWidth_ = surface->w;
+    surfaceHeight_ = surface->h;
+    scaling_ = PictureScaling(surfaceWidth_, surfaceHeight_);
+    surfaceResized_ = true;
+  }
+  return surface;
 }
 
-void SdlVideo::Present(const Screen& screen, const Overlay& overlay) {
-  void* pixels = nullptr;
-  int pitchBytes = 0;
-  if (texture_ == nullptr || SDL_LockTexture(texture_, nullptr, &pixels, &pitchBytes) != 0) return;
-  const ArgbFrame frame{static_cast<std::uint32_t*>(pixels),
-                        pitchBytes / static_cast<int>(sizeof(std::uint32_t))};
+// A new surface (after a resize, fullscreen) holds nothing of what was shown. SDL may
+// give it the old one's address, hence the size too.
+bool SdlVideo::SurfaceChanged(SDL_Surface* surface) const {
+  return surface != shownSurface_ || surfaceResized_;
+}
+
+void SdlVideo::PresentAll(const Screen& screen, const Overlay& overlay) {
+  SDL_Surface* surface = Target();
+  if (surface == nullptr) return;
+  const ArgbFrame frame{frame_.data(), ScreenWidth};
   ConvertFrame(screen, frame);
   if (overlay) overlay(frame);
-  SDL_UnlockTexture(texture_);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  SendAreas(surface, {&WholeScreen, 1}, true);
   ReportFirstFrame(screen);
+}
+
+// For the start-up benchmark: with VK_REPORT_FIRST_FRAME set, the wall-clock time at
+// which the first picture of the graphics mode was shown goes to standard error.
+void SdlVideo::ReportFirstFrame(const Screen& screen) {
+  if (firstFrameReported_ || !screen.graphicsMode || SDL_getenv("VK_REPORT_FIRST_FRAME") == nullptr) return;
+  firstFrameReported_ = true;
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  std::fprintf(
+      stderr, "first frame at %lld ns\n",
+      static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count()));
+}
+
+void SdlVideo::PresentAreas(const Screen& screen, std::span<const PixelArea> areas, const Overlay& overlay) {
+  SDL_Surface* surface = Target();
+  if (surface == nullptr) return;
+  if (SurfaceChanged(surface)) {
+    PresentAll(screen, overlay);
+    return;
+  }
+  const ArgbFrame frame{frame_.data(), ScreenWidth};
+  for (const PixelArea& area : areas) ConvertArea(screen, area.OnScreen(), frame);
+  if (overlay) overlay(frame);
+  SendAreas(surface, areas, false);
+  ReportFirstFrame(screen);
+}
+
+// Scales the areas of the frame into the surface (and the borders round the picture
+// black, when asked), then sends just those rectangles to the display.
+void SdlVideo::SendAreas(SDL_Surface* surface, std::span<const PixelArea> areas, bool borders) {
+  SDL_Surface* target = surface;
+  if (!TakesArgb(surface)) {
+    if (staging_ == nullptr || staging_->w != surface->w || staging_->h != surface->h) {
+      if (staging_ != nullptr) SDL_FreeSurface(staging_);
+      staging_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (staging_ == nullptr) return;
+    }
+    target = staging_;
+  }
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+  auto* pixels = static_cast<std::uint32_t*>(target->pixels);
+  const int pitch = target->pitch / static_cast<int>(sizeof(std::uint32_t));
+  if (borders) FillBorders(pixels, pitch, target->w, target->h, scaling_.Picture());
+  std::vector<SDL_Rect> rects;
+  for (const PixelArea& area : areas) {
+    const PixelArea visible = area.OnScreen();
+    if (visible.Empty()) continue;
+    scaling_.Scale(frame_.data(), visible, pixels, pitch);
+    rects.push_back(ToSdl(scaling_.Covering(visible)));
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  if (target != surface) {
+    if (borders) {
+      SDL_BlitSurface(target, nullptr, surface, nullptr);
+    } else {
+      for (SDL_Rect rect : rects) SDL_BlitSurface(target, &rect, surface, &rect);
+    }
+  }
+  shownSurface_ = surface;
+  if (borders) {
+    surfaceResized_ = false;
+    SDL_UpdateWindowSurface(window_);
+  } else if (!rects.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  }
+}
+
+void SdlVideo::Resize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+  OutputSizeChanged();
 }
 
 void SdlVideo::ToggleFullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  OutputSizeChanged();
-}
-
-void SdlVideo::OutputSizeChanged() {
-  int width = 0;
-  int height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
-  SDL_RenderSetIntegerScale(renderer_, PreferIntegerScale(width, height) ? SDL_TRUE : SDL_FALSE);
 }
 
 int SdlVideo::RefreshHz() const {
@@ -134,16 +206,26 @@ int SdlVideo::RefreshHz() const {
   return mode.refresh_rate;
 }
 
+void SdlVideo::WindowToScreen(int windowX, int windowY, int& x, int& y) const {
+  // Events come in window coordinates; the surface may have more pixels (a high-density display).
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  const int outputX = windowWidth > 0 && surfaceWidth_ > 0
+                          ? static_cast<int>(static_cast<long long>(windowX) * surfaceWidth_ / windowWidth)
+                          : windowX;
+  const int outputY = windowHeight > 0 && surfaceHeight_ > 0
+                          ? static_cast<int>(static_cast<long long>(windowY) * surfaceHeight_ / windowHeight)
+                          : windowY;
+  x = scaling_.ScreenX(outputX);
+  y = scaling_.ScreenY(outputY);
+}
+
 bool SdlVideo::PointerOverWindow(int& x, int& y) const {
   if (SDL_GetMouseFocus() != window_) return false;
   int windowX = 0;
   int windowY = 0;
   SDL_GetMouseState(&windowX, &windowY);
-  float logicalX = 0;
-  float logicalY = 0;
-  SDL_RenderWindowToLogical(renderer_, windowX, windowY, &logicalX, &logicalY);
-  x = static_cast<int>(logicalX);
-  y = static_cast<int>(logicalY);
+  WindowToScreen(windowX, windowY, x, y);
   return true;
 }
 

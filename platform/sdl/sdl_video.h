@@ -2,18 +2,25 @@
 #pragma once
 
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "platform/screen.h"
 #include "platform/sdl/frame_conversion.h"
+#include "platform/sdl/picture_scaling.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 
 namespace vk {
 
 inline constexpr const char* WindowTitle = "VASK KENO";
 
+// The picture goes straight into the window's own surface, with no renderer: on a
+// machine without a GPU driver a renderer means OpenGL emulated on the processor (tens
+// of megabytes of libraries, milliseconds of CPU a frame on many threads), which a
+// 640 x 480 picture of 16 colours does not need. Only what changed is converted,
+// scaled and sent.
 class SdlVideo {
  public:
   // Starts SDL's video and opens the window, centred, at the largest whole-number scale
@@ -23,24 +30,33 @@ class SdlVideo {
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
 
-  // Drawn over a converted frame before it is shown; the screen itself is never touched.
+  // Drawn over the converted frame before it is shown; the screen itself is never touched.
   using Overlay = std::function<void(ArgbFrame)>;
 
-  // Shows the screen through its palette, with the overlay on top.
-  void Present(const Screen& screen, const Overlay& overlay);
+  // Shows the whole screen through its palette, with the overlay on top, borders included.
+  void PresentAll(const Screen& screen, const Overlay& overlay);
+
+  // Shows only the given areas of the screen (screen pixels, cut to the screen) as they
+  // are now, with the overlay drawn again on top; the overlay must lie inside them. The
+  // rest of the window keeps what it showed. Falls back to the whole screen when the
+  // window's surface has changed since the last present.
+  void PresentAreas(const Screen& screen, std::span<const PixelArea> areas, const Overlay& overlay);
+
+  // Called when the window's size changes: the picture's place in it is worked out again.
+  void OutputSizeChanged() { Target(); }
+
+  // Gives the window another size, as a player dragging its frame would (for benchmarks).
+  void Resize(int width, int height);
 
   // Called on Alt+Enter: between the window and the desktop-sized fullscreen.
   void ToggleFullscreen();
 
-  // Called when the window's size changes: letterboxes the picture at 4:3, at a
-  // whole-number scale when that fills enough of the window.
-  void OutputSizeChanged();
-
-  // Called when the renderer lost its textures (a graphics device reset).
-  void RecreateTexture();
-
   // The refresh rate of the window's display in Hz, 0 when unknown.
   int RefreshHz() const;
+
+  // The screen pixel under a point of the window, given in window coordinates as events
+  // report them; off the screen over the borders.
+  void WindowToScreen(int windowX, int windowY, int& x, int& y) const;
 
   // Where the system pointer is over the picture, in screen pixels, when it is over the
   // window; false when it is elsewhere.
@@ -49,9 +65,20 @@ class SdlVideo {
   SDL_Window* Window() const { return window_; }
 
  private:
+  SDL_Surface* Target();
+  bool SurfaceChanged(SDL_Surface* surface) const;
+  void ReportFirstFrame(const Screen& screen);
+  void SendAreas(SDL_Surface* surface, std::span<const PixelArea> areas, bool borders);
+
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  std::vector<std::uint32_t> frame_;  // the picture as shown: the screen converted, the overlay on top
+  PictureScaling scaling_;            // for the surface size below
+  int surfaceWidth_ = 0;
+  int surfaceHeight_ = 0;
+  SDL_Surface* shownSurface_ = nullptr;  // the surface last drawn on
+  bool surfaceResized_ = false;          // since it was last drawn on whole
+  SDL_Surface* staging_ = nullptr;       // for a window surface of another pixel format
+  bool firstFrameReported_ = false;
 };
 
 }  // namespace vk

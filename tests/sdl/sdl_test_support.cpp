@@ -72,16 +72,16 @@ std::vector<std::string> TakeAllKeys(Backend& backend, const Screen& screen) {
 }
 
 WindowPicture ReadWindow(SDL_Window* window) {
-  SDL_Renderer* renderer = SDL_GetRenderer(window);
+  // The window's own surface: what was last sent to the display, borders included.
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
   WindowPicture picture;
-  SDL_GetRendererOutputSize(renderer, &picture.width, &picture.height);
+  if (surface == nullptr) return picture;
+  picture.width = surface->w;
+  picture.height = surface->h;
   picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
-  // The whole output, borders included, not just the picture's viewport.
-  SDL_RenderSetLogicalSize(renderer, 0, 0);
-  SDL_RenderSetViewport(renderer, nullptr);
-  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
-                       picture.width * static_cast<int>(sizeof(std::uint32_t)));
-  SDL_RenderSetLogicalSize(renderer, ScreenWidth, ScreenHeight);
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
+                    picture.width * static_cast<int>(sizeof(std::uint32_t)));
   return picture;
 }
 

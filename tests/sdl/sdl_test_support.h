@@ -28,7 +28,7 @@ void PushWindowEvent(SDL_Window* window, SDL_WindowEventID which);
 // Every key the backend has, in order, after a pump.
 std::vector<std::string> TakeAllKeys(Backend& backend, const Screen& screen);
 
-// The picture the window shows, as 0xAARRGGBB pixels of the renderer's output area.
+// The picture the window shows, as 0xAARRGGBB pixels of its whole surface.
 struct WindowPicture {
   int width = 0;
   int height = 0;

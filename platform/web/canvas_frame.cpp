@@ -1,0 +1,117 @@
+// Palette conversion into the canvas's RGBA pixels, limited to what changed.
+#include "platform/web/canvas_frame.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/pointer_arrow_shape.h"
+
+namespace vk {
+
+namespace {
+
+constexpr std::size_t RgbaBytes = std::size_t{ScreenWidth} * ScreenHeight * 4;
+constexpr PixelRect WholeCanvas{0, 0, ScreenWidth, ScreenHeight};
+
+PixelRect Clipped(int x, int y, int width, int height) {
+  const int left = std::max(x, 0);
+  const int top = std::max(y, 0);
+  const int right = std::min(x + width, ScreenWidth);
+  const int bottom = std::min(y + height, ScreenHeight);
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+void PutRgba(std::uint8_t* pixel, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  pixel[0] = red;
+  pixel[1] = green;
+  pixel[2] = blue;
+  pixel[3] = 255;
+}
+
+}  // namespace
+
+PixelRect ArrowBox(int x, int y) {
+  return Clipped(x, y, ArrowWidth, ArrowHeight);
+}
+
+CanvasFrame::CanvasFrame() : rgba_(RgbaBytes), shownPixels_(std::size_t{ScreenWidth} * ScreenHeight) {}
+
+std::vector<PixelRect> CanvasFrame::Update(const Screen& screen, ArrowPlacement arrow) {
+  std::vector<PixelRect> changed;
+  if (!valid_ || screen.palette != shownPalette_) {
+    changed.push_back(WholeCanvas);
+  } else {
+    if (const PixelRect pixels = ChangedPixels(screen); !pixels.Empty()) changed.push_back(pixels);
+    if (arrow != shownArrow_) {
+      // The old arrow's place gets the screen back; the new one gets the arrow.
+      if (shownArrow_.shown) changed.push_back(ArrowBox(shownArrow_.x, shownArrow_.y));
+      if (arrow.shown) changed.push_back(ArrowBox(arrow.x, arrow.y));
+    } else if (arrow.shown && !changed.empty()) {
+      // Changed pixels under the arrow must not cover it.
+      changed.push_back(ArrowBox(arrow.x, arrow.y));
+    }
+  }
+  std::erase_if(changed, [](const PixelRect& rect) { return rect.Empty(); });
+  if (changed.empty()) return changed;
+  for (const PixelRect& rect : changed) Convert(screen, rect);
+  if (arrow.shown) DrawArrow(arrow);
+  std::memcpy(shownPixels_.data(), screen.pixels.data(), shownPixels_.size());
+  shownPalette_ = screen.palette;
+  shownArrow_ = arrow;
+  valid_ = true;
+  return changed;
+}
+
+// The smallest rectangle that holds every pixel differing from the last frame.
+PixelRect CanvasFrame::ChangedPixels(const Screen& screen) const {
+  int top = ScreenHeight, bottom = -1, left = ScreenWidth, right = -1;
+  for (int y = 0; y < ScreenHeight; ++y) {
+    const std::uint8_t* now = screen.pixels.data() + y * ScreenWidth;
+    const std::uint8_t* before = shownPixels_.data() + y * ScreenWidth;
+    if (std::memcmp(now, before, ScreenWidth) == 0) continue;
+    top = std::min(top, y);
+    bottom = y;
+    int first = 0;
+    while (now[first] == before[first]) ++first;
+    int last = ScreenWidth - 1;
+    while (now[last] == before[last]) --last;
+    left = std::min(left, first);
+    right = std::max(right, last);
+  }
+  if (bottom < 0) return {};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+void CanvasFrame::Convert(const Screen& screen, PixelRect rect) {
+  std::array<std::array<std::uint8_t, 3>, ColourCount> colours{};
+  for (int i = 0; i < ColourCount; ++i) {
+    const Rgb6& c = screen.palette[i];
+    colours[i] = {Level8(c.red), Level8(c.green), Level8(c.blue)};
+  }
+  for (int y = rect.y; y < rect.y + rect.height; ++y) {
+    const std::uint8_t* source = screen.pixels.data() + y * ScreenWidth;
+    std::uint8_t* target = rgba_.data() + (std::size_t{ScreenWidth} * y) * 4;
+    for (int x = rect.x; x < rect.x + rect.width; ++x) {
+      const auto& colour = colours[source[x] & 0x0F];
+      PutRgba(target + x * 4, colour[0], colour[1], colour[2]);
+    }
+  }
+}
+
+void CanvasFrame::DrawArrow(ArrowPlacement arrow) {
+  for (int row = 0; row < ArrowHeight; ++row) {
+    const int y = arrow.y + row;
+    if (y < 0 || y >= ScreenHeight) continue;
+    for (int column = 0; column < ArrowWidth; ++column) {
+      const int x = arrow.x + column;
+      if (x < 0 || x >= ScreenWidth) continue;
+      const ArrowPart part = ArrowPartAt(column, row);
+      if (part == ArrowPart::None) continue;
+      const std::uint8_t level = part == ArrowPart::Fill ? 255 : 0;
+      PutRgba(rgba_.data() + (std::size_t{ScreenWidth} * y + x) * 4, level, level, level);
+    }
+  }
+}
+
+}  // namespace vk

@@ -1,0 +1,61 @@
+// The page's copy of the screen: RGBA pixels for the canvas, and which parts changed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/screen.h"
+
+namespace vk {
+
+// A rectangle of screen pixels: left, top, width, height.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool Empty() const { return width <= 0 || height <= 0; }
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// Where the game's arrow is drawn over the screen, if at all.
+struct ArrowPlacement {
+  bool shown = false;
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const ArrowPlacement&, const ArrowPlacement&) = default;
+};
+
+class CanvasFrame {
+ public:
+  CanvasFrame();
+
+  // Called by the backend before it hands the frame to the canvas: brings the RGBA
+  // pixels up to date with the screen as its palette colours it, with the arrow over
+  // it, and returns the rectangles that differ from what was handed over last (the
+  // whole frame the first time and after a palette change; none when nothing changed).
+  std::vector<PixelRect> Update(const Screen& screen, ArrowPlacement arrow);
+
+  // Makes the next update hand over the whole frame (the canvas lost its picture).
+  void Invalidate() { valid_ = false; }
+
+  // 640 x 480 pixels of 4 bytes, red, green, blue, alpha, row after row.
+  const std::uint8_t* Rgba() const { return rgba_.data(); }
+
+ private:
+  PixelRect ChangedPixels(const Screen& screen) const;
+  void Convert(const Screen& screen, PixelRect rect);
+  void DrawArrow(ArrowPlacement arrow);
+
+  std::vector<std::uint8_t> rgba_;
+  std::vector<std::uint8_t> shownPixels_;
+  Palette shownPalette_{};
+  ArrowPlacement shownArrow_;
+  bool valid_ = false;
+};
+
+// The box the arrow covers with its tip at (x, y), cut to the screen.
+PixelRect ArrowBox(int x, int y);
+
+}  // namespace vk

@@ -1,0 +1,198 @@
+// The backend's polling, presenting, waiting, sound and files in the browser.
+#include "platform/web/web_backend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/files.h"
+#include "platform/stop.h"
+#include "platform/tone_synth.h"
+#include "platform/web/web_bridge.h"
+#include "platform/web/web_keys.h"
+
+namespace vk {
+
+namespace {
+
+constexpr double SecondsPerDay = 86400.0;
+
+double SteadySeconds() {
+  return vk_web_steady_seconds();
+}
+
+}  // namespace
+
+WebBackend::WebBackend() : lastTurnSeconds_(SteadySeconds()) {}
+
+void WebBackend::Pump(const Screen& screen) {
+  screen_ = &screen;
+  const bool presented = PresentIfChanged();
+  const bool inputCame = inputCame_;
+  inputCame_ = false;
+  if (closing_) {
+    if (SteadySeconds() - closingSinceSeconds_ > LongestWayOutSeconds) throw ProgramEnd{EndReason::Kill};
+    return;
+  }
+  if (presented || inputCame) lastActivitySeconds_ = SteadySeconds();
+  if (presented || inputCame) {
+    // The program goes on at once, but the page gets a turn now and then.
+    if (SteadySeconds() - lastTurnSeconds_ > LongestBusySeconds) WaitForPage(0);
+  } else if (freePumps_ > 0) {
+    // Just woken: the rest of this pass of the program's polling loop runs on first.
+    --freePumps_;
+  } else {
+    // Nothing new: the program is polling. It waits for the next event or a step of
+    // its clock, so an idle tab costs next to nothing yet input wakes it at once.
+    const bool quiet = SteadySeconds() - lastActivitySeconds_ > QuietAfterSeconds;
+    WaitForPage(quiet ? QuietWaitMilliseconds : IdleWaitMilliseconds);
+    freePumps_ = FreePumpsAfterWait;
+    PresentIfChanged();
+  }
+}
+
+// A closing tab is reported once; the program ends where it may, after finishing a draw
+// that is running, and settles the account on its way out (platform/quit.h).
+bool WebBackend::TakeQuitRequest() {
+  if (!closing_ || quitReported_) return false;
+  quitReported_ = true;
+  return true;
+}
+
+void WebBackend::WaitForPage(int timeoutMilliseconds) {
+  if (closing_) return;
+  vk_web_wait(timeoutMilliseconds);
+  lastTurnSeconds_ = SteadySeconds();
+}
+
+// While the tab closes the program gets no more turns of the page, so its clock runs on
+// by a step at every reading: a draw that must finish first finishes at once.
+double WebBackend::SecondsSinceMidnight() {
+  if (!closing_) return vk_web_time_of_day();
+  closingClockSeconds_ = std::fmod(closingClockSeconds_ + ClosingClockStepSeconds, SecondsPerDay);
+  return closingClockSeconds_;
+}
+
+std::string WebBackend::NextKey() {
+  if (keys_.empty()) return {};
+  std::string key = std::move(keys_.front());
+  keys_.erase(keys_.begin());
+  return key;
+}
+
+PointerSample WebBackend::SamplePointer() {
+  return pointer_.Sample(SteadySeconds());
+}
+
+void WebBackend::ConfinePointer(int xMin, int yMin, int xMax, int yMax) {
+  pointer_.Confine(xMin, yMin, xMax, yMax);
+}
+
+void WebBackend::TextScreenLine(std::string_view line) {
+  vk_web_log(std::string(line).c_str());
+}
+
+// Every record written goes to the browser's storage before the program goes on, so a
+// closed tab never loses it; storage that refuses it fails the write.
+void WebBackend::RecordWritten(std::string_view fileName, int /*record*/) {
+  const std::string name(fileName);
+  const auto bytes = ReadWholeFile(DirectoryPrefix(CurrentDirectory()) + name);
+  if (!bytes || vk_web_store(name.c_str(), bytes->data(), static_cast<int>(bytes->size())) != 1)
+    Stop(DeviceError);
+}
+
+bool WebBackend::PresentIfChanged() {
+  if (screen_ == nullptr) return false;
+  ArrowPlacement arrow;
+  arrow.shown = pointerVisible_ && pointerOverCanvas_;
+  if (arrow.shown) {
+    arrow.x = pointer_.X();
+    arrow.y = pointer_.Y();
+  }
+  if (screen_->version == shownVersion_ && arrow == shownArrow_) return false;
+  shownVersion_ = screen_->version;
+  shownArrow_ = arrow;
+  const std::vector<PixelRect> changed = frame_.Update(*screen_, arrow);
+  for (const PixelRect& rect : changed)
+    vk_web_put(frame_.Rgba(), rect.x, rect.y, rect.width, rect.height, screen_->graphicsMode ? 1 : 0);
+  return !changed.empty();
+}
+
+void WebBackend::ShowLastPicture() {
+  PresentIfChanged();
+}
+
+// Keeps the page alive until `deadlineSeconds` on the steady clock: events are taken in
+// (keys typed now are read later) and changes shown. A closing tab ends the wait at once.
+void WebBackend::WaitUntil(double deadlineSeconds) {
+  for (;;) {
+    PresentIfChanged();
+    if (closing_) {
+      vk_web_silence();
+      return;
+    }
+    const double remainingSeconds = deadlineSeconds - SteadySeconds();
+    if (remainingSeconds <= 0) return;
+    WaitForPage(std::max(1, static_cast<int>(std::ceil(remainingSeconds * 1000))));
+  }
+}
+
+// A tune is timed by the clock, so it holds the program for its length whether or not
+// the page may play sound yet.
+void WebBackend::PlayTones(std::string_view /*music*/, const std::vector<Tone>& tones, bool foreground) {
+  PresentIfChanged();
+  if (closing_) return;
+  const std::vector<std::int16_t> samples = SynthesiseTones(tones);
+  vk_web_play(samples.data(), static_cast<int>(samples.size()), SynthSampleRateHz);
+  const double startSeconds = std::max(SteadySeconds(), soundUntilSeconds_);
+  soundUntilSeconds_ = startSeconds + static_cast<double>(samples.size()) / SynthSampleRateHz;
+  if (foreground) WaitUntil(soundUntilSeconds_);
+}
+
+void WebBackend::Beep() {
+  if (closing_) return;
+  const Tone bell = BellTone();
+  const std::vector<std::int16_t> samples = SynthesiseTones({&bell, 1});
+  vk_web_play(samples.data(), static_cast<int>(samples.size()), SynthSampleRateHz);
+  soundUntilSeconds_ =
+      std::max(SteadySeconds(), soundUntilSeconds_) + static_cast<double>(samples.size()) / SynthSampleRateHz;
+}
+
+bool WebBackend::KeyPressed(std::string_view key, std::string_view code, int modifiers) {
+  std::string text = WebKeyText(key, code, modifiers);
+  if (text.empty()) return false;
+  if (keys_.size() < TypeAheadLimit) keys_.push_back(std::move(text));
+  inputCame_ = true;
+  return true;
+}
+
+void WebBackend::PointerMoved(int x, int y) {
+  pointer_.MoveTo(x, y);
+  inputCame_ = true;
+}
+
+void WebBackend::ButtonChanged(int button, bool down, int x, int y) {
+  pointer_.SetButton(button, down, x, y);
+  inputCame_ = true;
+}
+
+void WebBackend::PointerOverCanvas(bool over, int x, int y) {
+  pointerOverCanvas_ = over;
+  if (over) pointer_.MoveTo(x, y);
+  inputCame_ = true;
+}
+
+void WebBackend::FocusLost() {
+  // Button releases made outside the page never come.
+  pointer_.ReleaseAll();
+  inputCame_ = true;
+}
+
+void WebBackend::CloseRequested() {
+  if (closing_) return;
+  closingClockSeconds_ = vk_web_time_of_day();
+  closing_ = true;
+  closingSinceSeconds_ = SteadySeconds();
+  vk_web_silence();
+}
+
+}  // namespace vk

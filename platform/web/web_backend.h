@@ -1,0 +1,103 @@
+// The browser as the program's machine: a canvas with keyboard and mouse, Web Audio, the clock.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/pointer_latch.h"
+#include "platform/web/canvas_frame.h"
+
+namespace vk {
+
+class WebBackend final : public Backend {
+ public:
+  // How long a pump that found nothing new waits at most for an input event: one step
+  // of the program's clock, so a timed wait ends at most one step late.
+  static constexpr int IdleWaitMilliseconds = 10;
+
+  // How long the program may run without giving the page a turn: a page that gets
+  // none cannot show anything or take input.
+  static constexpr double LongestBusySeconds = 0.05;
+
+  // When nothing has come in or changed for QuietAfterSeconds, the program is idle
+  // for real (the player is thinking) and its polling waits longer between looks. Any
+  // input ends that at once; a timed wait of the program begins with a change or an
+  // input, so its steps stay short.
+  static constexpr double QuietAfterSeconds = 0.5;
+  static constexpr int QuietWaitMilliseconds = 50;
+
+  // How many pumps after a wait go on without waiting again when they find nothing new:
+  // one pass of the main loop pumps two or three times (the blink clock, the pointer,
+  // the keys), and waiting once per pass is enough.
+  static constexpr int FreePumpsAfterWait = 2;
+
+  // How long a closing tab lets the program's way out run before cutting it off: it
+  // stores what it must at once, and a page that does not return hangs the browser.
+  static constexpr double LongestWayOutSeconds = 1.0;
+
+  // How far the program's clock moves at each reading while the tab closes.
+  static constexpr double ClosingClockStepSeconds = 0.05;
+
+  // Keys typed and not yet read, at most; more are dropped, as on the desktop.
+  static constexpr std::size_t TypeAheadLimit = 32;
+
+  WebBackend();
+
+  void Pump(const Screen& screen) override;
+  bool TakeQuitRequest() override;
+  double SecondsSinceMidnight() override;
+  std::string NextKey() override;
+
+  bool PointerPresent() override { return true; }
+  void SetPointerVisible(bool visible) override { pointerVisible_ = visible; }
+  PointerSample SamplePointer() override;
+  void ConfinePointer(int xMin, int yMin, int xMax, int yMax) override;
+
+  void PlayTones(std::string_view music, const std::vector<Tone>& tones, bool foreground) override;
+  void Beep() override;
+
+  void TextScreenLine(std::string_view line) override;
+  void RecordWritten(std::string_view fileName, int record) override;
+
+  // Called by the page's event handlers while the program waits. KeyPressed returns
+  // whether the key was the program's, so the browser does not act on it too.
+  bool KeyPressed(std::string_view key, std::string_view code, int modifiers);
+  void PointerMoved(int x, int y);
+  void ButtonChanged(int button, bool down, int x, int y);
+  void PointerOverCanvas(bool over, int x, int y);
+  void FocusLost();
+  // The tab is closing or reloading: the program is asked to end, and nothing it does
+  // on its way out waits any more, for the page will not come back to it.
+  void CloseRequested();
+
+  // Called by the page's entry once the program has ended: hands the last picture over.
+  void ShowLastPicture();
+
+ private:
+  bool PresentIfChanged();
+  void WaitForPage(int timeoutMilliseconds);
+  void WaitUntil(double deadlineSeconds);
+
+  CanvasFrame frame_;
+  PointerLatch pointer_;
+  std::vector<std::string> keys_;
+  const Screen* screen_ = nullptr;
+  std::uint64_t shownVersion_ = ~std::uint64_t{0};
+  ArrowPlacement shownArrow_;
+  bool pointerVisible_ = false;
+  bool pointerOverCanvas_ = false;
+  bool inputCame_ = false;
+  bool closing_ = false;
+  bool quitReported_ = false;
+  double closingClockSeconds_ = 0;
+  double closingSinceSeconds_ = 0;
+  double lastTurnSeconds_ = 0;
+  double soundUntilSeconds_ = 0;
+  int freePumps_ = 0;
+  double lastActivitySeconds_ = 0;
+};
+
+}  // namespace vk

@@ -1,0 +1,35 @@
+// The page's side of the backend: functions written in JavaScript (web_library.js).
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// Sets the canvas's size and starts listening to the page's input and closing events.
+void vk_web_start();
+
+// Suspends the program until an input event or `timeoutMilliseconds`, whichever comes
+// first; the page runs meanwhile.
+void vk_web_wait(int timeoutMilliseconds);
+
+// Hands a rectangle of the 640 x 480 RGBA frame at `rgba` to the canvas.
+void vk_web_put(const std::uint8_t* rgba, int x, int y, int width, int height, int graphicsMode);
+
+// Seconds since local midnight, and a steady clock in seconds.
+double vk_web_time_of_day();
+double vk_web_steady_seconds();
+
+// Sound: queues 16-bit mono samples behind what still plays; silences everything queued.
+void vk_web_play(const std::int16_t* samples, int count, int sampleRateHz);
+void vk_web_silence();
+
+// The browser's storage for the program's files, by bare name: stores the bytes and
+// returns 1 when they reached it; `vk_web_stored_length` is -1 for no stored file.
+int vk_web_store(const char* name, const std::uint8_t* bytes, int length);
+int vk_web_stored_length(const char* name);
+void vk_web_stored_bytes(const char* name, std::uint8_t* bytes, int length);
+
+// A line for the page's console, and the note shown when the program has ended.
+void vk_web_log(const char* line);
+void vk_web_show_end(const char* message, int stopped);
+}

@@ -1,0 +1,219 @@
+// The page's side of the browser backend: waiting, the canvas, sound, storage, events.
+mergeInto(LibraryManager.library, {
+  $VkWeb: {
+    wakeUp: null,
+    storagePrefix: 'vaskkeno/',
+    audio: null,
+    audioEnd: 0,
+    sources: [],
+    imageData: null,
+    keyText: 0,
+    keyTextBytes: 64,
+
+    // Ends the program's wait, if it is waiting. `atOnce` resumes it inside the caller
+    // (a closing page gets no later turn); otherwise it resumes after the event.
+    wake: function(atOnce) {
+      var wakeUp = VkWeb.wakeUp;
+      if (!wakeUp) return;
+      VkWeb.wakeUp = null;
+      if (atOnce) wakeUp(); else Promise.resolve().then(wakeUp);
+    },
+
+    canvas: function() {
+      return Module['canvas'];
+    },
+
+    // The canvas's internal pixels are the screen's; it is shown at the largest whole
+    // number of device pixels per screen pixel that fits the page, centred.
+    fitCanvas: function() {
+      var canvas = VkWeb.canvas();
+      var ratio = window.devicePixelRatio || 1;
+      var scale = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / 640, window.innerHeight * ratio / 480)));
+      canvas.style.width = (640 * scale / ratio) + 'px';
+      canvas.style.height = (480 * scale / ratio) + 'px';
+    },
+
+    // Screen pixel under a mouse event; may lie off the screen, as on the desktop.
+    screenPoint: function(event) {
+      var rect = VkWeb.canvas().getBoundingClientRect();
+      return [Math.floor((event.clientX - rect.left) * 640 / rect.width),
+              Math.floor((event.clientY - rect.top) * 480 / rect.height)];
+    },
+
+    startAudio: function() {
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      if (!VkWeb.audio) {
+        try { VkWeb.audio = new Context(); } catch (e) { return; }
+      }
+      if (VkWeb.audio.state === 'suspended') VkWeb.audio.resume();
+    },
+
+    buttonBit: function(button) {
+      return button === 0 ? 1 : button === 2 ? 2 : button === 1 ? 4 : 0;
+    },
+
+    modifiers: function(event) {
+      return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+    },
+
+    listen: function() {
+      var canvas = VkWeb.canvas();
+      VkWeb.fitCanvas();
+      window.addEventListener('resize', VkWeb.fitCanvas);
+      window.addEventListener('keydown', function(event) {
+        VkWeb.startAudio();
+        // Straight into the program: its runtime's ccall would take the suspended
+        // program's pending wait for an asynchronous call of its own.
+        if (!VkWeb.keyText) VkWeb.keyText = _malloc(2 * VkWeb.keyTextBytes);
+        stringToUTF8(event.key, VkWeb.keyText, VkWeb.keyTextBytes);
+        stringToUTF8(event.code, VkWeb.keyText + VkWeb.keyTextBytes, VkWeb.keyTextBytes);
+        if (_vk_web_key(VkWeb.keyText, VkWeb.keyText + VkWeb.keyTextBytes, VkWeb.modifiers(event))) {
+          event.preventDefault();
+        }
+        VkWeb.wake(false);
+      });
+      window.addEventListener('mousemove', function(event) {
+        var p = VkWeb.screenPoint(event);
+        _vk_web_pointer_moved(p[0], p[1]);
+        VkWeb.wake(false);
+      });
+      var button = function(down) {
+        return function(event) {
+          if (down) VkWeb.startAudio();
+          var p = VkWeb.screenPoint(event);
+          var bit = VkWeb.buttonBit(event.button);
+          if (bit) _vk_web_button(bit, down ? 1 : 0, p[0], p[1]);
+          if (event.target === canvas) event.preventDefault();
+          VkWeb.wake(false);
+        };
+      };
+      window.addEventListener('mousedown', button(true));
+      window.addEventListener('mouseup', button(false));
+      canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+      canvas.addEventListener('mouseenter', function(event) {
+        var p = VkWeb.screenPoint(event);
+        _vk_web_pointer_over(1, p[0], p[1]);
+        VkWeb.wake(false);
+      });
+      canvas.addEventListener('mouseleave', function() {
+        _vk_web_pointer_over(0, 0, 0);
+        VkWeb.wake(false);
+      });
+      window.addEventListener('blur', function() {
+        _vk_web_focus_lost();
+        VkWeb.wake(false);
+      });
+      // Closing or reloading the tab asks the program to end, as closing its window does;
+      // it runs its way out now, while the page is still there.
+      window.addEventListener('pagehide', function() {
+        _vk_web_quit();
+        VkWeb.wake(true);
+      });
+    },
+  },
+
+  vk_web_start__deps: ['$VkWeb', 'malloc'],
+  vk_web_start: function() {
+    VkWeb.listen();
+  },
+
+  vk_web_wait__deps: ['$VkWeb'],
+  vk_web_wait: function(timeoutMilliseconds) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var timer = 0;
+      VkWeb.wakeUp = function() {
+        clearTimeout(timer);
+        wakeUp();
+      };
+      timer = setTimeout(function() { VkWeb.wake(true); }, timeoutMilliseconds);
+    });
+  },
+
+  vk_web_put__deps: ['$VkWeb'],
+  vk_web_put: function(rgba, x, y, width, height, graphicsMode) {
+    if (!VkWeb.imageData || VkWeb.imageData.data.buffer !== HEAPU8.buffer) {
+      VkWeb.imageData = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640, 480);
+    }
+    VkWeb.canvas().getContext('2d').putImageData(VkWeb.imageData, 0, 0, x, y, width, height);
+    if (graphicsMode && Module['firstFrameMilliseconds'] === undefined) {
+      Module['firstFrameMilliseconds'] = performance.now();
+    }
+  },
+
+  vk_web_time_of_day: function() {
+    var now = new Date();
+    return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() + now.getMilliseconds() / 1000;
+  },
+
+  vk_web_steady_seconds: function() {
+    return performance.now() / 1000;
+  },
+
+  vk_web_play__deps: ['$VkWeb'],
+  vk_web_play: function(samples, count, sampleRateHz) {
+    var audio = VkWeb.audio;
+    if (!audio || audio.state !== 'running' || count <= 0) return;
+    var buffer = audio.createBuffer(1, count, sampleRateHz);
+    var channel = buffer.getChannelData(0);
+    var first = samples >> 1;
+    for (var i = 0; i < count; ++i) channel[i] = HEAP16[first + i] / 32768;
+    var source = audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(audio.destination);
+    var start = Math.max(audio.currentTime, VkWeb.audioEnd);
+    source.start(start);
+    VkWeb.audioEnd = start + count / sampleRateHz;
+    VkWeb.sources.push(source);
+    source.onended = function() {
+      var at = VkWeb.sources.indexOf(source);
+      if (at >= 0) VkWeb.sources.splice(at, 1);
+    };
+  },
+
+  vk_web_silence__deps: ['$VkWeb'],
+  vk_web_silence: function() {
+    VkWeb.sources.forEach(function(source) { try { source.stop(); } catch (e) {} });
+    VkWeb.sources = [];
+    VkWeb.audioEnd = 0;
+  },
+
+  vk_web_store__deps: ['$VkWeb'],
+  vk_web_store: function(name, bytes, length) {
+    var text = '';
+    for (var i = 0; i < length; ++i) text += String.fromCharCode(HEAPU8[bytes + i]);
+    try {
+      window.localStorage.setItem(VkWeb.storagePrefix + UTF8ToString(name), btoa(text));
+      return 1;
+    } catch (e) {
+      console.error('vaskkeno: cannot store ' + UTF8ToString(name) + ': ' + e);
+      return 0;
+    }
+  },
+
+  vk_web_stored_length__deps: ['$VkWeb'],
+  vk_web_stored_length: function(name) {
+    try {
+      var text = window.localStorage.getItem(VkWeb.storagePrefix + UTF8ToString(name));
+      return text === null ? -1 : atob(text).length;
+    } catch (e) {
+      return -1;
+    }
+  },
+
+  vk_web_stored_bytes__deps: ['$VkWeb'],
+  vk_web_stored_bytes: function(name, bytes, length) {
+    var text = atob(window.localStorage.getItem(VkWeb.storagePrefix + UTF8ToString(name)));
+    for (var i = 0; i < length && i < text.length; ++i) HEAPU8[bytes + i] = text.charCodeAt(i);
+  },
+
+  vk_web_log: function(line) {
+    console.log(UTF8ToString(line));
+  },
+
+  vk_web_show_end: function(message, stopped) {
+    var text = UTF8ToString(message);
+    if (stopped) console.error('vaskkeno: ' + text); else console.log('vaskkeno: ' + text);
+    if (Module['onEnd']) Module['onEnd'](text, !!stopped);
+  },
+});

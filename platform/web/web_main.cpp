@@ -1,0 +1,96 @@
+// The game's entry in a browser: restores the stored files, runs the program, reports its end.
+#include <emscripten.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/run_program.h"
+#include "platform/backend.h"
+#include "platform/files.h"
+#include "platform/headless/text_readback.h"
+#include "platform/stop.h"
+#include "platform/web/web_backend.h"
+#include "platform/web/web_bridge.h"
+
+namespace {
+
+// Where the build puts the data files; the program runs there, as in a game directory.
+constexpr const char* GameDirectory = "/game";
+
+// The files the program writes and keeps from one visit to the next.
+constexpr const char* StoredFiles[] = {"KENOPLYR.DTR"};
+
+vk::WebBackend* backend = nullptr;
+
+// Puts each stored file back where the program will look for it.
+void RestoreStoredFiles() {
+  for (const char* name : StoredFiles) {
+    const int length = vk_web_stored_length(name);
+    if (length < 0) continue;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
+    vk_web_stored_bytes(name, bytes.data(), length);
+    vk::WriteWholeFile(vk::DirectoryPrefix(GameDirectory) + name, bytes);
+  }
+}
+
+int ReportEnd(std::string_view message, bool stopped) {
+  if (backend != nullptr) backend->ShowLastPicture();
+  vk_web_show_end(std::string(message).c_str(), stopped ? 1 : 0);
+  return stopped ? 1 : 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int vk_web_key(const char* key, const char* code, int modifiers) {
+  return backend != nullptr && backend->KeyPressed(key, code, modifiers) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void vk_web_pointer_moved(int x, int y) {
+  if (backend != nullptr) backend->PointerMoved(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void vk_web_button(int button, int down, int x, int y) {
+  if (backend != nullptr) backend->ButtonChanged(button, down != 0, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void vk_web_pointer_over(int over, int x, int y) {
+  if (backend != nullptr) backend->PointerOverCanvas(over != 0, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void vk_web_focus_lost() {
+  if (backend != nullptr) backend->FocusLost();
+}
+
+// The text on the screen, read back from its pixels: for tests of the page, which see
+// only the canvas.
+EMSCRIPTEN_KEEPALIVE const char* vk_web_screen_text() {
+  static std::string text;
+  text = vk::ReadTextGrid(vk::CurrentScreen());
+  return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void vk_web_quit() {
+  if (backend != nullptr) backend->CloseRequested();
+}
+}
+
+int main() {
+  static vk::WebBackend web;
+  try {
+    if (::chdir(GameDirectory) != 0) vk::Stop("Path not found");
+    RestoreStoredFiles();
+  } catch (const vk::ProgramStop& stop) {
+    return ReportEnd(stop.message, true);
+  }
+  backend = &web;
+  vk::InstallBackend(web);
+  vk_web_start();
+  const vk::RunOutcome outcome = vk::RunToEnd();
+  if (outcome.stopMessage) return ReportEnd(*outcome.stopMessage, true);
+  return ReportEnd("The game has ended.", false);
+}

@@ -1,0 +1,86 @@
+// Shared helpers of the browser tests and benchmarks: a local server for build-web/ and
+// Debian's Chromium, headless, driven through puppeteer-core.
+'use strict';
+
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const ContentTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+};
+
+// A page of the server's own with nothing on it, beside the served files: a yardstick.
+const BlankPage = '/blank-page-of-the-test-server.html';
+
+// Serves the files of `directory` on 127.0.0.1 at a free port; resolves to the server
+// and its address.
+function serve(directory) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    if (name === BlankPage) {
+      response.writeHead(200, { 'Content-Type': ContentTypes['.html'] });
+      response.end('<!doctype html><title>blank</title>');
+      return;
+    }
+    const file = path.join(directory, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(directory) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': ContentTypes[path.extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-store',
+    });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+  });
+}
+
+function chromiumPath() {
+  const candidates = [process.env.CHROMIUM, '/usr/bin/chromium', '/usr/bin/chromium-browser'];
+  const found = candidates.find((candidate) => candidate && fs.existsSync(candidate));
+  if (!found) throw new Error('Chromium not found (install the chromium package or set CHROMIUM)');
+  return found;
+}
+
+// Starts headless Chromium with a fresh profile (puppeteer makes one and removes it
+// when the browser closes); fails with a clear message, never
+// hangs, when it cannot start.
+async function launch() {
+  const args = [
+    '--headless=new',
+    '--disable-gpu',
+    '--no-first-run',
+    '--no-default-browser-check',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--autoplay-policy=no-user-gesture-required',
+  ];
+  // Chromium refuses to run as root inside its sandbox.
+  if (typeof process.getuid === 'function' && process.getuid() === 0) args.push('--no-sandbox');
+  let browser;
+  try {
+    browser = await puppeteer.launch({
+      executablePath: chromiumPath(),
+      headless: true,
+      ignoreDefaultArgs: ['--headless'],
+      args,
+      timeout: 30000,
+      protocolTimeout: 60000,
+    });
+  } catch (error) {
+    throw new Error(`Chromium could not start: ${error.message}`);
+  }
+  return browser;
+}
+
+module.exports = { serve, launch, BlankPage };
