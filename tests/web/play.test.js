@@ -333,3 +333,26 @@ test('cashing out stores the account, and the page says the game has ended', { t
   // 200 fresh credits at 0.05 dollars go back into the account.
   assert.equal(cents((await storedRecord()).balance), cents(balance + 10));
 });
+
+test('storage that refuses the save file stops the game with the device error, told on the page', { timeout: 60000 }, async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const full = await context.newPage();
+    // Before the page's scripts run, the storage is filled to its quota.
+    await full.evaluateOnNewDocument(() => {
+      for (let size = 1 << 20; size >= 16; size >>= 1) {
+        try {
+          for (let i = 0; ; ++i) localStorage.setItem(`filler-${size}-${i}`, 'x'.repeat(size));
+        } catch (error) {
+          // full at this size; go on with smaller pieces
+        }
+      }
+    });
+    await full.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await full.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: 30000 });
+    assert.deepEqual(await full.evaluate(() => window.vaskkenoEnded), { message: 'Device I/O error', stopped: true });
+    assert.match(await full.$eval('#note', (note) => note.textContent), /Device I\/O error/);
+  } finally {
+    await context.close();
+  }
+});
