@@ -118,6 +118,57 @@ async function playUntilHitsBlink(page) {
   throw new Error('five games without a hit');
 }
 
+// Runs in the page before its scripts: notes when each ball's slot (x 141 + 16 b, rows
+// 392 to 439) first shows a colour other than the bar's background.
+function recordSlots() {
+  window.slotShown = [];
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    const result = put.apply(this, args);
+    if (window.watchSlots) {
+      const row = this.getImageData(0, 420, 640, 1).data;
+      const background = [row[141 * 4], row[141 * 4 + 1], row[141 * 4 + 2]].join();
+      for (let ball = 1; ball <= 20; ++ball) {
+        const at = (141 + 16 * ball + 7) * 4;
+        if (!window.slotShown[ball] && [row[at], row[at + 1], row[at + 2]].join() !== background) {
+          window.slotShown[ball] = performance.now();
+        }
+      }
+    }
+    return result;
+  };
+}
+
+// Seconds from the first ball's slot to the twentieth's in one draw: 19 ball intervals
+// of 0.12 s when every wait ends on time.
+async function drawPace(browser, url) {
+  const { context, page } = await freshPage(browser);
+  try {
+    await page.evaluateOnNewDocument(recordSlots);
+    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await page.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 30000 });
+    await page.keyboard.type('PACE');
+    for (const key of ['Enter', 'Enter', 'Enter']) {
+      await pause(200);
+      await page.keyboard.press(key);
+    }
+    await pause(1000);
+    const box = await (await page.$('#canvas')).boundingBox();
+    for (const n of [5, 50]) {
+      const { x, y } = game.cellCentre(n);
+      await page.mouse.click(box.x + (x + 0.5) * (box.width / 640), box.y + (y + 0.5) * (box.height / 480));
+      await pause(100);
+    }
+    await page.evaluate(() => { window.watchSlots = true; });
+    await page.keyboard.press('Space');
+    await page.waitForFunction(() => window.slotShown[20] !== undefined, { timeout: 30000 });
+    const shown = await page.evaluate(() => window.slotShown);
+    return (shown[20] - shown[1]) / 1000;
+  } finally {
+    await context.close();
+  }
+}
+
 // The tab's share of a core: on a page with no script ('blank'), on the game screen
 // with nothing to do ('game'), and on the game screen while hits blink ('blinking').
 async function idleShare(browser, url, state) {
@@ -159,6 +210,10 @@ async function main() {
     console.log(`load to first frame: ${spread(frames, 0, ' ms')} (budget ${FirstFrameBudgetMs} ms)`);
     console.log(`  yardstick, fetching the same files: ${spread(fetches, 0, ' ms')}; ratio of medians ${(median(frames) / median(fetches)).toFixed(1)}`);
     withinBudget = withinBudget && median(frames) <= FirstFrameBudgetMs;
+
+    const paces = [];
+    for (let run = 0; run < Math.min(Runs, 3); ++run) paces.push(await drawPace(browser, url));
+    console.log(`a draw, first ball to twentieth: ${spread(paces, 3, ' s')}; ratio of the median to 19 x 0.12 s ${(median(paces) / 2.28).toFixed(3)}`);
 
     const idle = [], blinking = [], blank = [];
     for (let run = 0; run < Math.min(Runs, 3); ++run) {
