@@ -249,6 +249,25 @@ test('the page shows the canvas scaled up without smoothing', { timeout: 30000 }
   }
 });
 
+test('the game draws its own arrow under the mouse, kept inside its range, and takes it away', { timeout: 60000 }, async () => {
+  const rgbAt = (pixels, x, y) => [...pixels.subarray((y * 640 + x) * 4, (y * 640 + x) * 4 + 3)].join();
+  // The tip is outline (black), the pixel one right and two down fill (white).
+  const arrowAt = (x, y) => (pixels) => rgbAt(pixels, x, y) === '0,0,0' && rgbAt(pixels, x + 1, y + 2) === '255,255,255';
+  const moveTo = async (x, y) => {
+    const spot = await pageSpot(x, y);
+    await page.mouse.move(spot.x, spot.y);
+  };
+  await moveTo(300, 300);
+  await waitForPixels('the arrow at 300, 300', arrowAt(300, 300));
+  // While picking, the pointer stays over the board and the switches: x 8 to 548, y 40 to 379.
+  await moveTo(600, 450);
+  await waitForPixels('the arrow held at 548, 379', arrowAt(548, 379));
+  await moveTo(2, 10);
+  await waitForPixels('the arrow held at 8, 40', arrowAt(8, 40));
+  await pointerOffCanvas();
+  await waitForPixels('the screen without the arrow', (pixels) => game.firstDifference(pixels, headlessReference) === null);
+});
+
 test('the space bar draws twenty numbers, marked on the board and in the ball bar', { timeout: 60000 }, async () => {
   const text = await screenText();
   balanceBeforeReload = balanceShown(text);
