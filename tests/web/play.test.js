@@ -1,5 +1,5 @@
 // The game in headless Chromium: sign in, pick, draw, compare with the headless runner,
-// and come back after a reload to the balance left, with the credits handed back.
+// and come back after a reload to the same balance.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -10,6 +10,7 @@ const os = require('os');
 const path = require('path');
 const { serve, launch } = require('./browser');
 const game = require('./game_data');
+const { readPalettedPng, readTrueColourPng } = require('./png');
 
 const webDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web');
 const headless = process.env.VK_HEADLESS || path.resolve(__dirname, '../../build/vaskkeno-headless');
@@ -116,7 +117,7 @@ function headlessSnapshot() {
       'snap picks.png', ''].join('\n');
     fs.writeFileSync(path.join(dir, 'picks.script'), script);
     execFileSync(headless, ['picks.script'], { cwd: dir, timeout: 30000 });
-    return game.readPalettedPng(path.join(dir, 'picks.png'));
+    return readPalettedPng(path.join(dir, 'picks.png'));
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }
@@ -129,7 +130,27 @@ before(async () => {
   page = await browser.newPage();
   await page.setViewport(Viewport);
   page.on('pageerror', (error) => console.error('page error:', error.message));
+  await page.evaluateOnNewDocument(recordSounds);
 });
+
+// Runs in the page before its scripts: keeps the length, rate and first samples of every
+// sound started through Web Audio, in window.soundsPlayed.
+function recordSounds() {
+  window.soundsPlayed = [];
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    const samples = this.buffer.getChannelData(0);
+    window.soundsPlayed.push({ seconds: this.buffer.duration, rateHz: this.buffer.sampleRate, samples: Array.from(samples.subarray(0, 4410)) });
+    return start.apply(this, args);
+  };
+}
+
+// How many times a sound's samples change sign: twice its frequency per second.
+function signChanges(samples) {
+  let changes = 0;
+  for (let i = 1; i < samples.length; ++i) if ((samples[i] > 0) !== (samples[i - 1] > 0)) ++changes;
+  return changes;
+}
 
 after(async () => {
   if (browser) await browser.close();
@@ -144,11 +165,33 @@ let creditsBeforeReload;
 test('the game screen fills the page at a whole-number scale, letterboxed, crisp', { timeout: 60000 }, async () => {
   await page.goto(url, { waitUntil: 'load', timeout: 30000 });
   await signInAndReachGameScreen({ returning: false });
-  const box = await (await page.$('#canvas')).boundingBox();
-  assert.deepEqual([box.width, box.height], [640 * Scale, 480 * Scale]);
-  assert.deepEqual([box.x, box.y], [(Viewport.width - 640 * Scale) / 2, (Viewport.height - 480 * Scale) / 2]);
+  // The scale follows the window as it changes; below 640 x 480 it stays 1.
+  const windows = [[Viewport.width, Viewport.height, Scale], [1920, 1440, 3], [1919, 1440, 2], [1920, 1439, 2], [700, 500, 1], [500, 300, 1],
+    [Viewport.width, Viewport.height, Scale]];
+  for (const [width, height, scale] of windows) {
+    await page.setViewport({ width, height });
+    await pause(100);
+    const box = await (await page.$('#canvas')).boundingBox();
+    assert.deepEqual([box.width, box.height], [640 * scale, 480 * scale], `window ${width} x ${height}`);
+    if (scale > 1) assert.deepEqual([box.x, box.y], [(width - 640 * scale) / 2, (height - 480 * scale) / 2]);
+  }
   const style = await page.$eval('#canvas', (canvas) => [getComputedStyle(canvas).imageRendering, getComputedStyle(canvas).cursor]);
   assert.deepEqual(style, ['pixelated', 'none']);
+});
+
+test('the game\'s keys are kept from the browser, its shortcuts are not', { timeout: 30000 }, async () => {
+  // On the game screen without picks none of these keys changes anything.
+  await page.evaluate(() => {
+    window.keysSeen = [];
+    window.addEventListener('keydown', (event) => window.keysSeen.push([event.code, event.defaultPrevented]));
+  });
+  const keys = ['Backspace', 'Space', 'ArrowLeft', 'ArrowDown', 'PageDown', 'Home', 'Tab', 'F1', 'F5', 'F10', 'F11', 'F12'];
+  for (const key of keys) await page.keyboard.press(key);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyF');
+  await page.keyboard.up('Control');
+  const seen = await page.evaluate(() => window.keysSeen);
+  assert.deepEqual(seen, [...keys.map((key) => [key, key !== 'F11' && key !== 'F12']), ['ControlLeft', false], ['KeyF', false]]);
 });
 
 test('five clicked numbers show the pick mark, as in the headless runner, pixel for pixel', { timeout: 60000 }, async () => {
@@ -168,12 +211,22 @@ test('five clicked numbers show the pick mark, as in the headless runner, pixel 
   assert.match((await screenText()).split('\n')[0], new RegExp(PlayerName));
 });
 
+test('the pay-table and statistics screens open over the game screen and give it back', { timeout: 60000 }, async () => {
+  for (const [key, shown] of [['Insert', /NUMBERS  PICKED/], ['Escape', /GAME  STATISTICS/]]) {
+    await page.keyboard.press(key);
+    await page.waitForFunction((pattern) => new RegExp(pattern).test(Module.UTF8ToString(Module._vk_web_screen_text())),
+      { timeout: 15000 }, shown.source);
+    await page.keyboard.press('Enter');
+    const back = await waitForPixels(`the game screen after ${key}`, (pixels) => game.firstDifference(pixels, picksPixels) === null);
+    assert.equal(game.firstDifference(back, picksPixels), null);
+  }
+});
+
 test('the page shows the canvas scaled up without smoothing', { timeout: 30000 }, async () => {
   const box = await (await page.$('#canvas')).boundingBox();
   const shot = await page.screenshot({ clip: box, encoding: 'binary', type: 'png' });
   const file = path.join(os.tmpdir(), `vaskkeno-web-shot-${process.pid}.png`);
   fs.writeFileSync(file, shot);
-  if (process.env.VK_KEEP_SHOT) fs.copyFileSync(file, process.env.VK_KEEP_SHOT);
   try {
     const { width, height, rgba } = readTrueColourPng(file);
     assert.deepEqual([width, height], [640 * Scale, 480 * Scale]);
@@ -197,6 +250,7 @@ test('the page shows the canvas scaled up without smoothing', { timeout: 30000 }
 test('the space bar draws twenty numbers, marked on the board and in the ball bar', { timeout: 60000 }, async () => {
   const text = await screenText();
   balanceBeforeReload = balanceShown(text);
+  await page.evaluate(() => { window.soundsPlayed = []; });
   await page.keyboard.press('Space');
   const done = await waitForPixels('twenty ball slots', (pixels) => {
     for (let ball = 1; ball <= 20; ++ball) if (game.slotColour(pixels, ball) <= 0) return false;
@@ -215,63 +269,65 @@ test('the space bar draws twenty numbers, marked on the board and in the ball ba
   const slots = Array.from({ length: 20 }, (_, i) => game.slotColour(done, i + 1));
   assert.ok(slots.every((c) => c === game.HitSlotColour || c === game.MissSlotColour), `slot colours ${slots}`);
   assert.equal(slots.filter((c) => c === game.HitSlotColour).length, hits, `hit slots ${slots}, hits ${hits}`);
+  // Each hit rang the bell, a 0.04 s square wave at 880 Hz, and the game ended with a tune.
+  await page.waitForFunction((bells) => window.soundsPlayed.length > bells, { timeout: 15000 }, hits);
+  const sounds = await page.evaluate(() => window.soundsPlayed);
+  const bells = sounds.filter((sound) => Math.abs(sound.seconds - 0.04) < 0.001);
+  assert.equal(bells.length, hits, `sounds ${JSON.stringify(sounds.map((s) => s.seconds))}`);
+  for (const bell of bells) assert.ok(Math.abs(signChanges(bell.samples) - 2 * 880 * 0.04) <= 2, 'the bell is not 880 Hz');
+  assert.equal(sounds.filter((sound) => sound.seconds > 0.1).length, 1, 'no tune, or more than one');
   creditsBeforeReload = game.creditsShown(pixels, dataDir);
   balanceBeforeReload = balanceShown(await screenText());
 });
 
-test('after a reload the same player signs in to the balance left before it, credits handed back', { timeout: 60000 }, async () => {
+// Record 1 of the save file as the page has stored it: the signed-in player's name,
+// balance and count of games.
+async function storedRecord() {
+  const base64 = await page.evaluate(() => localStorage.getItem('vaskkeno/KENOPLYR.DTR'));
+  assert.ok(base64, 'no save file in the page\'s storage');
+  const bytes = Buffer.from(base64, 'base64');
+  assert.equal(bytes.length, 1166);
+  return { name: bytes.toString('latin1', 0, 10), balance: bytes.readFloatLE(10), games: bytes.readInt32LE(14) };
+}
+
+const cents = (dollars) => Math.round(dollars * 100) / 100;
+
+test('after a reload the same player signs in to the balance left before it', { timeout: 60000 }, async () => {
+  assert.equal(typeof creditsBeforeReload, 'number', 'the credits display was not read');
   await page.reload({ waitUntil: 'load', timeout: 30000 });
+  // Closing the tab settled the account as a quit does: the credits went back into it.
+  const left = cents(balanceBeforeReload + creditsBeforeReload * 0.05);
+  const stored = await storedRecord();
+  assert.deepEqual([stored.name, cents(stored.balance), stored.games], [PlayerName.padEnd(10), left, 1]);
   await signInAndReachGameScreen({ returning: true });
-  const shown = balanceShown(await screenText());
-  // The reload ends the game as a quit, which hands the credits left back at 0.05 dollars
-  // each; signing in then buys the first 200 credits again, for 10.00 dollars.
-  const left = balanceBeforeReload;
-  assert.equal(shown, Math.round((left + 0.05 * creditsBeforeReload - 10) * 100) / 100,
-    `balance ${shown} after the reload; ${left} and ${creditsBeforeReload} credits before it`);
+  // Signing in buys the first 200 credits again, for 10.00 dollars.
+  assert.equal(balanceShown(await screenText()), cents(left - 10),
+    `${balanceBeforeReload} dollars and ${creditsBeforeReload} credits before the reload`);
 });
 
-// A PNG screenshot of Chromium: 8-bit RGB or RGBA, not interlaced.
-function readTrueColourPng(file) {
-  const zlib = require('zlib');
-  const bytes = fs.readFileSync(file);
-  let at = 8;
-  let width = 0, height = 0, channels = 0;
-  const chunks = [];
-  while (at < bytes.length) {
-    const length = bytes.readUInt32BE(at);
-    const type = bytes.toString('latin1', at + 4, at + 8);
-    const body = bytes.subarray(at + 8, at + 8 + length);
-    if (type === 'IHDR') {
-      width = body.readUInt32BE(0);
-      height = body.readUInt32BE(4);
-      channels = body[9] === 6 ? 4 : 3;
-      assert.equal(body[8], 8);
-    } else if (type === 'IDAT') chunks.push(body);
-    at += 12 + length;
+test('a reload in the middle of a draw lets the game finish and count first', { timeout: 60000 }, async () => {
+  for (const n of Picks) {
+    const { x, y } = game.cellCentre(n);
+    await clickScreen(x, y);
+    await pause(100);
   }
-  const raw = zlib.inflateSync(Buffer.concat(chunks));
-  const stride = width * channels;
-  const rows = Buffer.alloc(stride * height);
-  for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (stride + 1)];
-    for (let i = 0; i < stride; ++i) {
-      const value = raw[y * (stride + 1) + 1 + i];
-      const left = i >= channels ? rows[y * stride + i - channels] : 0;
-      const up = y > 0 ? rows[(y - 1) * stride + i] : 0;
-      const upLeft = i >= channels && y > 0 ? rows[(y - 1) * stride + i - channels] : 0;
-      let predictor = 0;
-      if (filter === 1) predictor = left;
-      else if (filter === 2) predictor = up;
-      else if (filter === 3) predictor = (left + up) >> 1;
-      else if (filter === 4) {
-        const p = left + up - upLeft;
-        const [pa, pb, pc] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - upLeft)];
-        predictor = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
-      }
-      rows[y * stride + i] = (value + predictor) & 0xff;
-    }
-  }
-  const rgba = new Uint8Array(width * height * 4);
-  for (let p = 0; p < width * height; ++p) rgba.set([rows[p * channels], rows[p * channels + 1], rows[p * channels + 2], 255], p * 4);
-  return { width, height, rgba };
-}
+  await page.keyboard.press('Space');
+  await waitForPixels('the draw under way', (pixels) => game.slotColour(pixels, 1) > 0 && game.slotColour(pixels, 20) <= 0);
+  await page.reload({ waitUntil: 'load', timeout: 30000 });
+  const stored = await storedRecord();
+  assert.equal(stored.games, 2, 'the interrupted game was not counted');
+});
+
+test('cashing out stores the account, and the page says the game has ended', { timeout: 60000 }, async () => {
+  await signInAndReachGameScreen({ returning: true });
+  const balance = balanceShown(await screenText());
+  await page.keyboard.press('End');
+  await page.waitForFunction(() => /THANK YOU FOR PLAYING/.test(Module.UTF8ToString(Module._vk_web_screen_text())),
+    { timeout: 15000 });
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: 15000 });
+  assert.deepEqual(await page.evaluate(() => window.vaskkenoEnded), { message: 'The game has ended.', stopped: false });
+  assert.ok(await page.$eval('#note', (note) => getComputedStyle(note).display !== 'none'));
+  // 200 fresh credits at 0.05 dollars go back into the account.
+  assert.equal(cents((await storedRecord()).balance), cents(balance + 10));
+});
