@@ -122,7 +122,8 @@ void CloseSignIn() {
   SetTextColour(layout::LabelColour);
   WriteAt(28, 25, "<Press any key to continue>");
   WaitForKey();
-  DrawShape(0, 56, 639, 479, layout::BackgroundColour, ShapeKind::FilledBox);
+  DrawShape(layout::BelowBanner.x1, layout::BelowBanner.y1, layout::BelowBanner.x2, layout::BelowBanner.y2,
+            layout::BackgroundColour, ShapeKind::FilledBox);
 }
 
 }  // namespace

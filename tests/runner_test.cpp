@@ -257,6 +257,16 @@ TEST_F(RunnerFailureTest, ALogThatCannotBeWrittenIsTheRunnersError) {
   EXPECT_EQ(Errors(), "vaskkeno-headless: cannot write standard output\n");
 }
 
+// A wait that would never end (or overflow the clock) is a bad script, refused before anything runs.
+TEST_F(RunnerTest, AWaitLongerThanADayIsABadScript) {
+  for (const std::string seconds : {"86400.5", "9e15", "1e308"}) {
+    std::ofstream(PathOf("s.txt")) << "wait 1\nwait " << seconds << "\n";
+    EXPECT_EQ(RunExecutable("s.txt"), 2) << seconds;
+    EXPECT_NE(ReadFile(PathOf("err.txt")).find("s.txt:2: "), std::string::npos) << seconds;
+    EXPECT_EQ(ReadFile(PathOf("out.txt")), "") << seconds;
+  }
+}
+
 // An indented type line types its text, not the end of its command word.
 TEST_F(RunnerTest, AnIndentedTypeLineTypesItsText) {
   std::ofstream(PathOf("s.txt")) << "  type bob\n\tkey Enter\nwait 0.1\ntext greet.txt\n";

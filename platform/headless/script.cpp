@@ -1,7 +1,6 @@
 // Parsing the headless runner's scripts.
 #include "platform/headless/script.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -166,10 +165,7 @@ void ParseLine(std::string_view line, int lineNumber, Script& script) {
 
 // Once the window is closed nothing reaches the program; only the outputs of its last
 // screen, written when it has ended, make sense behind a quit.
-void RequireOnlyOutputsAfterQuit(const Script& script, const std::string& verb, int lineNumber) {
-  const bool quitBefore =
-      std::any_of(script.commands.begin(), script.commands.end(),
-                  [](const ScriptCommand& c) { return c.kind == ScriptCommand::Kind::Quit; });
+void RequireOnlyOutputsAfterQuit(bool quitBefore, const std::string& verb, int lineNumber) {
   if (quitBefore && verb != "snap" && verb != "text")
     throw ScriptError(lineNumber, "only snap and text may follow quit");
 }
@@ -187,6 +183,7 @@ std::string KeyFromName(std::string_view name) {
 Script ParseScript(std::string_view text) {
   Script script;
   bool first = true;
+  bool quitSeen = false;
   int lineNumber = 0;
   while (!text.empty()) {
     const auto end = text.find('\n');
@@ -202,8 +199,9 @@ Script ParseScript(std::string_view text) {
       if (script.startClockSeconds >= SecondsPerDay)
         throw ScriptError(lineNumber, "clock must lie within a day");
     } else {
-      RequireOnlyOutputsAfterQuit(script, words[0], lineNumber);
+      RequireOnlyOutputsAfterQuit(quitSeen, words[0], lineNumber);
       ParseLine(line, lineNumber, script);
+      quitSeen = quitSeen || words[0] == "quit";
     }
     first = false;
   }

@@ -14,7 +14,11 @@ constexpr int DeviceBufferSamples = 1024;
 }  // namespace
 
 // Without a device the waits still count one buffer, so tunes take as long either way.
-SdlAudio::SdlAudio() : bufferSeconds_(static_cast<double>(DeviceBufferSamples) / SynthSampleRateHz) {
+SdlAudio::SdlAudio() : bufferSeconds_(static_cast<double>(DeviceBufferSamples) / SynthSampleRateHz) {}
+
+void SdlAudio::Open() {
+  if (opened_) return;
+  opened_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{};
   want.freq = SynthSampleRateHz;
@@ -40,6 +44,7 @@ SdlAudio::~SdlAudio() {
 }
 
 double SdlAudio::Play(std::span<const std::int16_t> samples, double nowSeconds) {
+  Open();  // in case the caller did not
   playedUntilSeconds_ =
       std::max(playedUntilSeconds_, nowSeconds) + static_cast<double>(samples.size()) / SynthSampleRateHz;
   if (device_ != 0 && !samples.empty())

@@ -8,13 +8,18 @@ namespace vk {
 
 class SdlAudio {
  public:
-  // Opens the default device for 16-bit mono at the synthesiser's rate. When there is
-  // no device (a headless machine, a busy device, a failing driver) sound is dropped
-  // and only its timing is kept, so the program runs the same, silently.
+  // The default device is opened for 16-bit mono at the synthesiser's rate at the first
+  // sound, not at start: finding that a machine has no device can take a tenth of a
+  // second (the sound drivers' probing), which would hold up the first picture. When
+  // there is no device (a headless machine, a busy device, a failing driver) sound is
+  // dropped and only its timing is kept, so the program runs the same, silently.
   SdlAudio();
   ~SdlAudio();
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
+
+  // Called before a sound's start time is read: opens the device the first time.
+  void Open();
 
   // Queues the samples behind whatever is still playing and returns when, on the
   // steady clock, they will have been played (not counting the device's buffer).
@@ -32,6 +37,7 @@ class SdlAudio {
   bool HasDevice() const { return device_ != 0; }
 
  private:
+  bool opened_ = false;  // the opening was tried
   std::uint32_t device_ = 0;
   double bufferSeconds_;
   double playedUntilSeconds_ = 0;

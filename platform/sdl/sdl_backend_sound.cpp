@@ -36,6 +36,7 @@ void SdlBackend::PlayTones(std::string_view /*music*/, const std::vector<Tone>& 
 void SdlBackend::Beep() {
   if (quitRequested_) return;
   const Tone bell = BellTone();
+  audio_.Open();
   audio_.Play(SynthesiseTones({&bell, 1}), SteadySeconds());
 }
 

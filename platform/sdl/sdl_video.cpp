@@ -103,13 +103,15 @@ SDL_Surface* SdlVideo::Target() {
     surfaceWidth_ = surface->w;
     surfaceHeight_ = surface->h;
     scaling_ = PictureScaling(surfaceWidth_, surfaceHeight_);
+    surfaceResized_ = true;
   }
   return surface;
 }
 
-// A new surface (after a resize, fullscreen) holds nothing of what was shown.
+// A new surface (after a resize, fullscreen) holds nothing of what was shown. SDL may
+// give it the old one's address, hence the size too.
 bool SdlVideo::SurfaceChanged(SDL_Surface* surface) const {
-  return surface != shownSurface_;
+  return surface != shownSurface_ || surfaceResized_;
 }
 
 void SdlVideo::PresentAll(const Screen& screen, const Overlay& overlay) {
@@ -180,6 +182,7 @@ void SdlVideo::SendAreas(SDL_Surface* surface, std::span<const PixelArea> areas,
   }
   shownSurface_ = surface;
   if (borders) {
+    surfaceResized_ = false;
     SDL_UpdateWindowSurface(window_);
   } else if (!rects.empty()) {
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));

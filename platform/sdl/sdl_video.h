@@ -76,6 +76,7 @@ class SdlVideo {
   int surfaceWidth_ = 0;
   int surfaceHeight_ = 0;
   SDL_Surface* shownSurface_ = nullptr;  // the surface last drawn on
+  bool surfaceResized_ = false;          // since it was last drawn on whole
   SDL_Surface* staging_ = nullptr;       // for a window surface of another pixel format
   bool firstFrameReported_ = false;
 };

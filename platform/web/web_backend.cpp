@@ -14,6 +14,8 @@ namespace vk {
 
 namespace {
 
+constexpr double SecondsPerDay = 86400.0;
+
 double SteadySeconds() {
   return vk_web_steady_seconds();
 }
@@ -24,7 +26,6 @@ WebBackend::WebBackend() : lastTurnSeconds_(SteadySeconds()) {}
 
 void WebBackend::Pump(const Screen& screen) {
   screen_ = &screen;
-  if (quitRequested_) EndOnQuitRequest();
   const bool presented = PresentIfChanged();
   const bool inputCame = inputCame_;
   inputCame_ = false;
@@ -47,14 +48,14 @@ void WebBackend::Pump(const Screen& screen) {
     freePumps_ = FreePumpsAfterWait;
     PresentIfChanged();
   }
-  if (quitRequested_) EndOnQuitRequest();
 }
 
-// The one place where a closing tab ends the program. The request is used up, so the
-// program's way out runs normally, only without waiting.
-void WebBackend::EndOnQuitRequest() {
-  quitRequested_ = false;
-  throw ProgramEnd{EndReason::Quit};
+// A closing tab is reported once; the program ends where it may, after finishing a draw
+// that is running, and settles the account on its way out (platform/quit.h).
+bool WebBackend::TakeQuitRequest() {
+  if (!closing_ || quitReported_) return false;
+  quitReported_ = true;
+  return true;
 }
 
 void WebBackend::WaitForPage(int timeoutMilliseconds) {
@@ -63,8 +64,12 @@ void WebBackend::WaitForPage(int timeoutMilliseconds) {
   lastTurnSeconds_ = SteadySeconds();
 }
 
+// While the tab closes the program gets no more turns of the page, so its clock runs on
+// by a step at every reading: a draw that must finish first finishes at once.
 double WebBackend::SecondsSinceMidnight() {
-  return vk_web_time_of_day();
+  if (!closing_) return vk_web_time_of_day();
+  closingClockSeconds_ = std::fmod(closingClockSeconds_ + ClosingClockStepSeconds, SecondsPerDay);
+  return closingClockSeconds_;
 }
 
 std::string WebBackend::NextKey() {
@@ -121,7 +126,7 @@ void WebBackend::ShowLastPicture() {
 void WebBackend::WaitUntil(double deadlineSeconds) {
   for (;;) {
     PresentIfChanged();
-    if (quitRequested_ || closing_) {
+    if (closing_) {
       vk_web_silence();
       return;
     }
@@ -135,7 +140,7 @@ void WebBackend::WaitUntil(double deadlineSeconds) {
 // the page may play sound yet.
 void WebBackend::PlayTones(std::string_view /*music*/, const std::vector<Tone>& tones, bool foreground) {
   PresentIfChanged();
-  if (quitRequested_ || closing_) return;
+  if (closing_) return;
   const std::vector<std::int16_t> samples = SynthesiseTones(tones);
   vk_web_play(samples.data(), static_cast<int>(samples.size()), SynthSampleRateHz);
   const double startSeconds = std::max(SteadySeconds(), soundUntilSeconds_);
@@ -183,9 +188,11 @@ void WebBackend::FocusLost() {
 }
 
 void WebBackend::CloseRequested() {
-  quitRequested_ = true;
+  if (closing_) return;
+  closingClockSeconds_ = vk_web_time_of_day();
   closing_ = true;
   closingSinceSeconds_ = SteadySeconds();
+  vk_web_silence();
 }
 
 }  // namespace vk

@@ -38,12 +38,16 @@ class WebBackend final : public Backend {
   // stores what it must at once, and a page that does not return hangs the browser.
   static constexpr double LongestWayOutSeconds = 1.0;
 
+  // How far the program's clock moves at each reading while the tab closes.
+  static constexpr double ClosingClockStepSeconds = 0.05;
+
   // Keys typed and not yet read, at most; more are dropped, as on the desktop.
   static constexpr std::size_t TypeAheadLimit = 32;
 
   WebBackend();
 
   void Pump(const Screen& screen) override;
+  bool TakeQuitRequest() override;
   double SecondsSinceMidnight() override;
   std::string NextKey() override;
 
@@ -65,8 +69,8 @@ class WebBackend final : public Backend {
   void ButtonChanged(int button, bool down, int x, int y);
   void PointerOverCanvas(bool over, int x, int y);
   void FocusLost();
-  // The tab is closing or reloading: the program ends at its next pump, and nothing
-  // it does on its way out waits any more, for the page will not come back to it.
+  // The tab is closing or reloading: the program is asked to end, and nothing it does
+  // on its way out waits any more, for the page will not come back to it.
   void CloseRequested();
 
   // Called by the page's entry once the program has ended: hands the last picture over.
@@ -76,7 +80,6 @@ class WebBackend final : public Backend {
   bool PresentIfChanged();
   void WaitForPage(int timeoutMilliseconds);
   void WaitUntil(double deadlineSeconds);
-  [[noreturn]] void EndOnQuitRequest();
 
   CanvasFrame frame_;
   PointerLatch pointer_;
@@ -87,8 +90,9 @@ class WebBackend final : public Backend {
   bool pointerVisible_ = false;
   bool pointerOverCanvas_ = false;
   bool inputCame_ = false;
-  bool quitRequested_ = false;
   bool closing_ = false;
+  bool quitReported_ = false;
+  double closingClockSeconds_ = 0;
   double closingSinceSeconds_ = 0;
   double lastTurnSeconds_ = 0;
   double soundUntilSeconds_ = 0;

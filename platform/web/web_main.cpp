@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,15 +84,13 @@ int main() {
   try {
     if (::chdir(GameDirectory) != 0) vk::Stop("Path not found");
     RestoreStoredFiles();
-    backend = &web;
-    vk::InstallBackend(web);
-    vk_web_start();
-    vk::RunProgram();
-  } catch (const vk::ProgramEnd&) {
-    return ReportEnd("The game has ended.", false);
   } catch (const vk::ProgramStop& stop) {
     return ReportEnd(stop.message, true);
-  } catch (const std::exception& error) {
-    return ReportEnd(error.what(), true);
   }
+  backend = &web;
+  vk::InstallBackend(web);
+  vk_web_start();
+  const vk::RunOutcome outcome = vk::RunToEnd();
+  if (outcome.stopMessage) return ReportEnd(*outcome.stopMessage, true);
+  return ReportEnd("The game has ended.", false);
 }

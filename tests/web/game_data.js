@@ -4,7 +4,6 @@
 
 const fs = require('fs');
 const path = require('path');
-const zlib = require('zlib');
 
 const Width = 640;
 const Height = 480;
@@ -120,63 +119,6 @@ function cellCentre(n) {
   return { x: 8 + 40 * column + 20, y: top + 20 };
 }
 
-// A 16-colour PNG as the headless runner writes it, as RGBA: palette, 4-bit rows.
-function readPalettedPng(file) {
-  const bytes = fs.readFileSync(file);
-  let at = 8;
-  let width = 0, height = 0, depth = 0, palette = null;
-  const data = [];
-  while (at < bytes.length) {
-    const length = bytes.readUInt32BE(at);
-    const type = bytes.toString('latin1', at + 4, at + 8);
-    const body = bytes.subarray(at + 8, at + 8 + length);
-    if (type === 'IHDR') {
-      width = body.readUInt32BE(0);
-      height = body.readUInt32BE(4);
-      depth = body[8];
-      if (body[9] !== 3 || body[12] !== 0) throw new Error(`${file}: not a plain paletted PNG`);
-    } else if (type === 'PLTE') {
-      palette = body;
-    } else if (type === 'IDAT') {
-      data.push(body);
-    }
-    at += 12 + length;
-  }
-  const raw = zlib.inflateSync(Buffer.concat(data));
-  const rowBytes = Math.ceil((width * depth) / 8);
-  const rows = Buffer.alloc(rowBytes * height);
-  for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (rowBytes + 1)];
-    const line = raw.subarray(y * (rowBytes + 1) + 1, (y + 1) * (rowBytes + 1));
-    for (let i = 0; i < rowBytes; ++i) {
-      const left = i > 0 ? rows[y * rowBytes + i - 1] : 0;
-      const up = y > 0 ? rows[(y - 1) * rowBytes + i] : 0;
-      const upLeft = i > 0 && y > 0 ? rows[(y - 1) * rowBytes + i - 1] : 0;
-      let predictor = 0;
-      if (filter === 1) predictor = left;
-      else if (filter === 2) predictor = up;
-      else if (filter === 3) predictor = (left + up) >> 1;
-      else if (filter === 4) {
-        const p = left + up - upLeft;
-        const [pa, pb, pc] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - upLeft)];
-        predictor = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
-      }
-      rows[y * rowBytes + i] = (line[i] + predictor) & 0xff;
-    }
-  }
-  const rgba = new Uint8Array(width * height * 4);
-  const perByte = 8 / depth;
-  for (let y = 0; y < height; ++y) {
-    for (let x = 0; x < width; ++x) {
-      const byte = rows[y * rowBytes + Math.floor(x / perByte)];
-      const shift = 8 - depth * ((x % perByte) + 1);
-      const index = (byte >> shift) & ((1 << depth) - 1);
-      rgba.set([palette[index * 3], palette[index * 3 + 1], palette[index * 3 + 2], 255], (y * width + x) * 4);
-    }
-  }
-  return { width, height, rgba };
-}
-
 // The first pixel where two RGBA frames differ, or null.
 function firstDifference(a, b) {
   for (let i = 0; i < Width * Height * 4; i += 4) {
@@ -190,7 +132,7 @@ function firstDifference(a, b) {
 
 module.exports = {
   Width, Height, Palette, HitSlotColour, MissSlotColour,
-  loadGameData, cellLook, slotColour, cellCentre, readPalettedPng, firstDifference,
+  loadGameData, cellLook, slotColour, cellCentre, firstDifference,
 };
 
 // The number the credits display shows, from the digit pictures of KENONUMB.DTB; null

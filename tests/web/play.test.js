@@ -10,6 +10,7 @@ const os = require('os');
 const path = require('path');
 const { serve, launch } = require('./browser');
 const game = require('./game_data');
+const { readPalettedPng, readTrueColourPng } = require('./png');
 
 const webDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web');
 const headless = process.env.VK_HEADLESS || path.resolve(__dirname, '../../build/vaskkeno-headless');
@@ -116,7 +117,7 @@ function headlessSnapshot() {
       'snap picks.png', ''].join('\n');
     fs.writeFileSync(path.join(dir, 'picks.script'), script);
     execFileSync(headless, ['picks.script'], { cwd: dir, timeout: 30000 });
-    return game.readPalettedPng(path.join(dir, 'picks.png'));
+    return readPalettedPng(path.join(dir, 'picks.png'));
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }
@@ -173,7 +174,6 @@ test('the page shows the canvas scaled up without smoothing', { timeout: 30000 }
   const shot = await page.screenshot({ clip: box, encoding: 'binary', type: 'png' });
   const file = path.join(os.tmpdir(), `vaskkeno-web-shot-${process.pid}.png`);
   fs.writeFileSync(file, shot);
-  if (process.env.VK_KEEP_SHOT) fs.copyFileSync(file, process.env.VK_KEEP_SHOT);
   try {
     const { width, height, rgba } = readTrueColourPng(file);
     assert.deepEqual([width, height], [640 * Scale, 480 * Scale]);
@@ -219,58 +219,40 @@ test('the space bar draws twenty numbers, marked on the board and in the ball ba
   balanceBeforeReload = balanceShown(await screenText());
 });
 
+// Record 1 of the save file as the page has stored it: the signed-in player's name,
+// balance and count of games.
+async function storedRecord() {
+  const base64 = await page.evaluate(() => localStorage.getItem('vaskkeno/KENOPLYR.DTR'));
+  assert.ok(base64, 'no save file in the page\'s storage');
+  const bytes = Buffer.from(base64, 'base64');
+  assert.equal(bytes.length, 1166);
+  return { name: bytes.toString('latin1', 0, 10), balance: bytes.readFloatLE(10), games: bytes.readInt32LE(14) };
+}
+
+const cents = (dollars) => Math.round(dollars * 100) / 100;
+
 test('after a reload the same player signs in to the balance left before it', { timeout: 60000 }, async () => {
+  assert.equal(typeof creditsBeforeReload, 'number', 'the credits display was not read');
   await page.reload({ waitUntil: 'load', timeout: 30000 });
+  // Closing the tab settled the account as a quit does: the credits went back into it.
+  const left = cents(balanceBeforeReload + creditsBeforeReload * 0.05);
+  const stored = await storedRecord();
+  assert.deepEqual([stored.name, cents(stored.balance), stored.games], [PlayerName.padEnd(10), left, 1]);
   await signInAndReachGameScreen({ returning: true });
-  const shown = balanceShown(await screenText());
   // Signing in buys the first 200 credits again, for 10.00 dollars.
-  const left = balanceBeforeReload;
-  assert.equal(shown, Math.round((left - 10) * 100) / 100,
-    `balance ${shown} after the reload; ${left} and ${creditsBeforeReload} credits before it`);
+  assert.equal(balanceShown(await screenText()), cents(left - 10),
+    `${balanceBeforeReload} dollars and ${creditsBeforeReload} credits before the reload`);
 });
 
-// A PNG screenshot of Chromium: 8-bit RGB or RGBA, not interlaced.
-function readTrueColourPng(file) {
-  const zlib = require('zlib');
-  const bytes = fs.readFileSync(file);
-  let at = 8;
-  let width = 0, height = 0, channels = 0;
-  const chunks = [];
-  while (at < bytes.length) {
-    const length = bytes.readUInt32BE(at);
-    const type = bytes.toString('latin1', at + 4, at + 8);
-    const body = bytes.subarray(at + 8, at + 8 + length);
-    if (type === 'IHDR') {
-      width = body.readUInt32BE(0);
-      height = body.readUInt32BE(4);
-      channels = body[9] === 6 ? 4 : 3;
-      assert.equal(body[8], 8);
-    } else if (type === 'IDAT') chunks.push(body);
-    at += 12 + length;
+test('a reload in the middle of a draw lets the game finish and count first', { timeout: 60000 }, async () => {
+  for (const n of Picks) {
+    const { x, y } = game.cellCentre(n);
+    await clickScreen(x, y);
+    await pause(100);
   }
-  const raw = zlib.inflateSync(Buffer.concat(chunks));
-  const stride = width * channels;
-  const rows = Buffer.alloc(stride * height);
-  for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (stride + 1)];
-    for (let i = 0; i < stride; ++i) {
-      const value = raw[y * (stride + 1) + 1 + i];
-      const left = i >= channels ? rows[y * stride + i - channels] : 0;
-      const up = y > 0 ? rows[(y - 1) * stride + i] : 0;
-      const upLeft = i >= channels && y > 0 ? rows[(y - 1) * stride + i - channels] : 0;
-      let predictor = 0;
-      if (filter === 1) predictor = left;
-      else if (filter === 2) predictor = up;
-      else if (filter === 3) predictor = (left + up) >> 1;
-      else if (filter === 4) {
-        const p = left + up - upLeft;
-        const [pa, pb, pc] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - upLeft)];
-        predictor = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
-      }
-      rows[y * stride + i] = (value + predictor) & 0xff;
-    }
-  }
-  const rgba = new Uint8Array(width * height * 4);
-  for (let p = 0; p < width * height; ++p) rgba.set([rows[p * channels], rows[p * channels + 1], rows[p * channels + 2], 255], p * 4);
-  return { width, height, rgba };
-}
+  await page.keyboard.press('Space');
+  await waitForPixels('the draw under way', (pixels) => game.slotColour(pixels, 1) > 0 && game.slotColour(pixels, 20) <= 0);
+  await page.reload({ waitUntil: 'load', timeout: 30000 });
+  const stored = await storedRecord();
+  assert.equal(stored.games, 2, 'the interrupted game was not counted');
+});
