@@ -2,6 +2,7 @@
 #include "game/picking.h"
 
 #include "frame/program_state.h"
+#include "game/board_cells.h"
 #include "game/draw.h"
 #include "input/mouse.h"
 #include "platform/services.h"
@@ -11,12 +12,6 @@
 namespace vk {
 
 namespace {
-
-// Puts one of the cell images (the pick mark or a plain number) over the number's cell.
-void PutCellImage(int number, int image) {
-  PutImage(board[number].x, board[number].y, pictures.cellImageStore, CellImageElement(image),
-           PutAction::Replace);
-}
 
 void RefreshPicksDisplay() {
   RefreshDisplays(0, 1, 0, 0);
@@ -32,20 +27,14 @@ void ReopenPicking() {
 
 void Unpick(int number) {
   board[number].picked = 0;
-  PutCellImage(number, number);
+  PutCellImage(number, number, PutAction::Replace);
   --game.picks;
 }
 
 void Pick(int number) {
   ++game.picks;
   board[number].picked = 1;
-  PutCellImage(number, PickMarkImage);
-}
-
-// A pointer left shown over a cell would spoil the new cell image when it moves off; the
-// next poll of the main loop shows it again.
-void HidePointer() {
-  if (mouse.cursorVisible == 1) MouseControl(MouseMode::ToggleCursor);
+  PutCellImage(number, PickMarkImage, PutAction::Replace);
 }
 
 }  // namespace
@@ -64,7 +53,7 @@ void TogglePick() {
   if (c < 1 || c > 80) return;
   const int n = c;
   const bool wasPicked = board[n].picked == 1;
-  HidePointer();
+  HidePointerIfShown();
   if (wasPicked) {
     Unpick(n);
   } else if (game.picks == MaxPicks) {

@@ -5,18 +5,19 @@
 
 #include "frame/program_state.h"
 #include "platform/services.h"
+#include "screens/layout.h"
 
 namespace vk {
 
 namespace {
 
 // The pointer ranges: the board and the switch column while picking, the switch column alone
-// while a result is shown.
-constexpr std::int16_t PickingXMin = 8;
-constexpr std::int16_t SwitchColumnXMin = 484;
-constexpr std::int16_t RangeYMin = 40;
-constexpr std::int16_t RangeXMax = 548;
-constexpr std::int16_t RangeYMax = 379;
+// while a result is shown. Their edges x 484 and 548 give no command.
+constexpr std::int16_t PickingXMin = layout::BoardLeft;
+constexpr std::int16_t SwitchColumnXMin = layout::SwitchColumnLow;
+constexpr std::int16_t RangeYMin = layout::UpperBlockTop;
+constexpr std::int16_t RangeXMax = layout::SwitchColumnHigh;
+constexpr std::int16_t RangeYMax = layout::LowerBlock.y2;
 
 // Only left and right take part in a press; the middle button and higher bits are dropped.
 constexpr int PressButtons = LeftButton | RightButton;
@@ -101,6 +102,10 @@ void MouseControl(MouseMode mode) {
       SetRange();
       break;
   }
+}
+
+void HidePointerIfShown() {
+  if (mouse.cursorVisible == 1) MouseControl(MouseMode::ToggleCursor);
 }
 
 // Called by the game-screen set-up, by StartGame, by TogglePick and by the statistics screen on

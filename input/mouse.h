@@ -12,6 +12,11 @@ bool MousePresent();
 // applies the range in pointerX/rangeXMax and pointerY/rangeYMax.
 void MouseControl(MouseMode mode);
 
+// Called before drawing where the pointer may be: hides the pointer when it is shown, so
+// that a pointer left over the new pixels cannot spoil them when it moves off, and never
+// shows it again itself; the next poll shows it.
+void HidePointerIfShown();
+
 // Confines the pointer to the board and switches while picking, to the switches otherwise.
 void SetPointerRange();
 

@@ -19,6 +19,8 @@ namespace {
 
 // ----- System calls, each asking the test seam first and retrying when interrupted. -----
 
+// The tests' seam is kept here, apart from the platform's state: a test installs it for
+// the whole run it checks, across every reset of the program's and the platform's state.
 FileCallHook& Hook() {
   static FileCallHook hook;
   return hook;

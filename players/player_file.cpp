@@ -13,7 +13,9 @@ namespace vk {
 
 namespace {
 
-// The save file stays open from start-up to cash out.
+// The save file stays open from start-up to cash out. It is kept here rather than with the
+// program-wide stores because it holds an open file of the system: the stores are reset and
+// snapshotted by copying, which a file must not be.
 RecordFile& SaveFile() {
   static RecordFile file;
   return file;

@@ -8,34 +8,25 @@
 #include "platform/services.h"
 #include "players/player_file.h"
 #include "screens/layout.h"
+#include "screens/screen_steps.h"
 
 namespace vk {
 
 namespace {
 
+constexpr int WelcomeRow = 6, WelcomeColumn = 28;
 constexpr int PromptRow = 8, PromptColumn = 10;
 constexpr int GreetingRow = 10, GreetingColumn = 10;
 constexpr int BalanceTextColumn = 40, BalanceNumberColumn = 58;
 constexpr int OfferRow = 12, OfferColumn = 10;
+constexpr int ContinueRow = 28, ContinueColumn = 25;
 constexpr int NotFound = 0;
-
-void WriteAt(int row, int column, std::string_view text) {
-  LocateText(row, column);
-  WriteText(text);
-}
-
-std::string WaitForKey() {
-  for (;;) {
-    std::string key = ReadKey();
-    if (!key.empty()) return key;
-  }
-}
 
 void DrawWelcome() {
   ClearScreen();
-  PutImage(layout::BannerCorner.x, layout::BannerCorner.y, pictures.bannerImage, 0, PutAction::Replace);
+  PutBanner();
   SetTextColour(layout::LabelColour);
-  WriteAt(6, 28, "WELCOME TO VASK KENO!!");
+  WriteTextAt(WelcomeRow, WelcomeColumn, "WELCOME TO VASK KENO!!");
   SetTextColour(layout::TextColour);
 }
 
@@ -91,7 +82,7 @@ void AddNewPlayer(std::string_view name) {
 void Greet(bool returning) {
   SetTextColour(layout::TextColour);
   const std::string name = TrimRight(players.currentPlayer.Name());
-  WriteAt(GreetingRow, GreetingColumn, (returning ? "Welcome back " : "Welcome ") + name + " !!!");
+  WriteTextAt(GreetingRow, GreetingColumn, (returning ? "Welcome back " : "Welcome ") + name + " !!!");
 }
 
 void ShowBalanceAt(int column) {
@@ -101,14 +92,14 @@ void ShowBalanceAt(int column) {
 }
 
 void ShowBalanceLine() {
-  WriteAt(GreetingRow, BalanceTextColumn, "Account Balance = ");
+  WriteTextAt(GreetingRow, BalanceTextColumn, "Account Balance = ");
   ShowBalanceAt(BalanceNumberColumn);
   SetTextColour(layout::TextColour);
 }
 
 // The reset reaches the file with the next write of record 1, at the credit purchase.
 void OfferReset() {
-  WriteAt(OfferRow, OfferColumn, "Do you wish to reset your account balance to zero ? <Y/N> ");
+  WriteTextAt(OfferRow, OfferColumn, "Do you wish to reset your account balance to zero ? <Y/N> ");
   if (ToUpper(WaitForKey()) == "Y") {
     players.currentPlayer.balance = 0.0f;
     ShowBalanceAt(BalanceNumberColumn);
@@ -120,7 +111,7 @@ void OfferReset() {
 
 void CloseSignIn() {
   SetTextColour(layout::LabelColour);
-  WriteAt(28, 25, "<Press any key to continue>");
+  WriteTextAt(ContinueRow, ContinueColumn, "<Press any key to continue>");
   WaitForKey();
   DrawShape(layout::BelowBanner.x1, layout::BelowBanner.y1, layout::BelowBanner.x2, layout::BelowBanner.y2,
             layout::BackgroundColour, ShapeKind::FilledBox);

@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "screens/layout.h"
 #include "screens/screen_save.h"
+#include "screens/screen_steps.h"
 
 namespace vk {
 
@@ -32,11 +33,6 @@ constexpr TableRow RowOf(int hits) {
   return hits <= 5 ? TableRow{10 + 2 * hits, 8, 18, 31} : TableRow{10 + 2 * (hits - 6), 46, 56, 69};
 }
 
-void WriteAt(int row, int column, std::string_view text) {
-  LocateText(row, column);
-  WriteText(text);
-}
-
 void NumberAt(int row, int column, std::string_view picture, double value) {
   LocateText(row, column);
   WriteNumber(picture, value);
@@ -50,11 +46,11 @@ std::int32_t CountedOnce(std::int32_t count) {
 
 void WriteHeadings() {
   SetTextColour(layout::LabelColour);
-  WriteAt(29, 33, "<Press any key>");
+  WriteTextAt(29, 33, "<Press any key>");
   SetTextColour(layout::TextColour);
-  WriteAt(5, 31, "GAME  STATISTICS");
-  WriteAt(7, 1, "                             CYCLES                                CYCLES");
-  WriteAt(8, 1, "      HITS    # OF TIMES   SINCE LAST       HITS    # OF TIMES   SINCE LAST    ");
+  WriteTextAt(5, 31, "GAME  STATISTICS");
+  WriteTextAt(7, 1, "                             CYCLES                                CYCLES");
+  WriteTextAt(8, 1, "      HITS    # OF TIMES   SINCE LAST       HITS    # OF TIMES   SINCE LAST    ");
   for (int h = 0; h < HitCounts; ++h) NumberAt(RowOf(h).row, RowOf(h).hitsColumn, "##", h);
 }
 
@@ -119,20 +115,20 @@ void PrintStatisticsTable() {
       const double since = static_cast<double>(player.totalGameCycles) - player.lastHitCycle[i];
       NumberAt(place.row, place.sinceColumn, CountPicture, since);
     } else {
-      WriteAt(place.row, place.sinceColumn, NeverHit);
+      WriteTextAt(place.row, place.sinceColumn, NeverHit);
     }
   }
 }
 
 void DrawStatisticsScreen() {
   ClearScreen();
-  PutImage(layout::BannerCorner.x, layout::BannerCorner.y, pictures.bannerImage, 0, PutAction::Replace);
+  PutBanner();
   PutImage(layout::StatsSwitchCorner.x, layout::StatsSwitchCorner.y, pictures.statsSwitchImage, 0,
            PutAction::Replace);
   WriteHeadings();
   DrawGrid();
   SetTextColour(layout::TextColour);
-  WriteAt(TotalRow, TotalLabelColumn, "Total Game Cycles =");
+  WriteTextAt(TotalRow, TotalLabelColumn, "Total Game Cycles =");
   PrintStatisticsTable();
 }
 

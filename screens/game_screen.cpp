@@ -6,6 +6,7 @@
 #include "frame/program_state.h"
 #include "frame/run_program.h"
 #include "game/bet_account.h"
+#include "game/board_cells.h"
 #include "input/mouse.h"
 #include "platform/display.h"
 #include "screens/asset_files.h"
@@ -94,7 +95,7 @@ void DrawPanelsAndLoadCells() {
 
 void PutPlainNumbers() {
   for (int n = 1; n <= 80; ++n) {
-    PutImage(board[n].x, board[n].y, pictures.cellImageStore, CellImageElement(n), PutAction::Replace);
+    PutCellImage(n, n, PutAction::Replace);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/display.h"
 #include "platform/services.h"
 #include "screens/layout.h"
+#include "screens/screen_steps.h"
 
 namespace vk {
 
@@ -53,21 +54,18 @@ void WriteLines(std::span<const Line> lines, int column, bool lineEnd) {
 // Shown once after sign-in; only a key ends it, and it leaves colour 14 in force for
 // the game screen's balance label.
 void ShowInstructions() {
-  DrawShape(layout::BelowBanner.x1, layout::BelowBanner.y1, layout::BelowBanner.x2, layout::BelowBanner.y2,
-            layout::BackgroundColour, ShapeKind::FilledBox);
-  SetTextColour(15);
-  LocateText(5, 25);
-  WriteText("VASK KENO  GAME  INSTRUCTIONS");
-  SetTextColour(14);
+  const layout::Rect& below = layout::BelowBanner;
+  DrawShape(below.x1, below.y1, below.x2, below.y2, layout::BackgroundColour, ShapeKind::FilledBox);
+  SetTextColour(layout::TextColour);
+  WriteTextAt(5, 25, "VASK KENO  GAME  INSTRUCTIONS");
+  SetTextColour(layout::LabelColour);
   WriteLines(SwitchNames, 5, false);
-  SetTextColour(15);
+  SetTextColour(layout::TextColour);
   WriteLines(Descriptions, 20, true);
   WriteLines(Note, 5, true);
-  SetTextColour(14);
-  LocateText(29, 25);
-  WriteText("<Press any key to continue>");
-  while (ReadKey().empty()) {
-  }
+  SetTextColour(layout::LabelColour);
+  WriteTextAt(29, 25, "<Press any key to continue>");
+  WaitForKey();
 }
 
 }  // namespace vk

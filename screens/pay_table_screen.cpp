@@ -10,22 +10,18 @@
 #include "platform/services.h"
 #include "screens/layout.h"
 #include "screens/screen_save.h"
+#include "screens/screen_steps.h"
 
 namespace vk {
 
 namespace {
 
-void WriteAt(int row, int column, std::string_view text) {
-  LocateText(row, column);
-  WriteText(text);
-}
-
 void WriteLabels() {
   SetTextColour(layout::PayLabelColour);
-  WriteAt(layout::PayTitleRow, layout::PayTitleColumn, "NUMBERS  PICKED");
+  WriteTextAt(layout::PayTitleRow, layout::PayTitleColumn, "NUMBERS  PICKED");
   const std::string_view letters[] = {"H", "I", "T", "S"};
   for (std::size_t i = 0; i < std::size(letters); ++i) {
-    WriteAt(layout::PayHitsLetterRows[i], layout::PayHitsLetterColumn, letters[i]);
+    WriteTextAt(layout::PayHitsLetterRows[i], layout::PayHitsLetterColumn, letters[i]);
   }
   for (int hits = 2; hits <= 10; ++hits) {
     LocateText(layout::PayHitsRow(hits), layout::PayHitsLabelColumn);
@@ -72,12 +68,12 @@ void WaitForKeyOrClick() {
 void ShowPayTable() {
   KeepScreen(static_cast<std::int16_t>(KeepMode::SaveScreen));
   ClearScreen();
-  PutImage(layout::BannerCorner.x, layout::BannerCorner.y, pictures.bannerImage, 0, PutAction::Replace);
+  PutBanner();
   WriteLabels();
   DrawGrid();
   WritePayValues();
   SetTextColour(layout::PayPromptColour);
-  WriteAt(layout::PayPromptRow, layout::PayPromptColumn, "<Press any key to continue>");
+  WriteTextAt(layout::PayPromptRow, layout::PayPromptColumn, "<Press any key to continue>");
   SetTextColour(layout::TextColour);
   WaitForKeyOrClick();
   KeepScreen(static_cast<std::int16_t>(KeepMode::RestoreScreen));

@@ -18,6 +18,15 @@ using namespace std::string_literals;
 class CommandMappingTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetProgramState(); }
+
+  // The command a click at (x, y) gives, as the main loop asks for it: no command before.
+  static int CommandAt(int x, int y) {
+    frame.command = NoCommand;
+    mouse.pointerX = static_cast<std::int16_t>(x);
+    mouse.pointerY = static_cast<std::int16_t>(y);
+    PointerToCommand();
+    return frame.command;
+  }
 };
 
 struct PointerCase {
@@ -92,11 +101,7 @@ const std::vector<PointerCase> PointerCases = {
 TEST_F(CommandMappingTest, PointerToCommandAtTheEdgesOfEveryRegion) {
   for (const PointerCase& pointerCase : PointerCases) {
     SCOPED_TRACE(::testing::Message() << "(" << pointerCase.x << ", " << pointerCase.y << ")");
-    frame.command = NoCommand;
-    mouse.pointerX = static_cast<std::int16_t>(pointerCase.x);
-    mouse.pointerY = static_cast<std::int16_t>(pointerCase.y);
-    PointerToCommand();
-    EXPECT_EQ(frame.command, pointerCase.command);
+    EXPECT_EQ(CommandAt(pointerCase.x, pointerCase.y), pointerCase.command);
   }
 }
 
@@ -107,11 +112,7 @@ TEST_F(CommandMappingTest, EveryBoardCellGivesItsNumber) {
     const layout::Rect cell = layout::ClickCell(n);
     for (const auto& [x, y] : {std::pair{cell.x1, cell.y1}, std::pair{cell.x2, cell.y2}}) {
       SCOPED_TRACE(::testing::Message() << "number " << n << " at (" << x << ", " << y << ")");
-      frame.command = NoCommand;
-      mouse.pointerX = static_cast<std::int16_t>(x);
-      mouse.pointerY = static_cast<std::int16_t>(y);
-      PointerToCommand();
-      EXPECT_EQ(frame.command, n);
+      EXPECT_EQ(CommandAt(x, y), n);
     }
   }
 }

@@ -20,16 +20,11 @@ namespace vk {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ClickNumber;
 using test::FileFault;
 using test::InjectedFileFaults;
 using test::ScenarioTest;
 using test::ToTheGameScreen;
-
-std::string ClickNumber(int n) {
-  const layout::Rect cell = layout::ClickCell(n);
-  return "click " + std::to_string((cell.x1 + cell.x2) / 2) + " " + std::to_string((cell.y1 + cell.y2) / 2) +
-         "\n";
-}
 
 // A session from sign-in to cash out: the player is put first in the save file (which is
 // made first when there is none), credits are bought, a game is played and settled, and

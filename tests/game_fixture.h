@@ -33,6 +33,21 @@ constexpr int PlainColour(int number) {
   return 1 + number % 6;
 }
 
+// Makes the ten test digits: digit d is a 16 x 32 block of colour d + 1 (0 on the screen
+// means no digit) with a colour-15 corner.
+inline void MakeTestDigits() {
+  for (int d = 0; d <= 9; ++d) {
+    DrawShape(0, 0, 15, 31, d + 1, ShapeKind::FilledBox);
+    DrawShape(0, 0, 0, 0, 15, ShapeKind::FilledBox);
+    GetImage(0, 0, 15, 31, pictures.digitImages, DigitImageElement(d));
+  }
+}
+
+// The test digit put at a digit place, from its colour; NoDigit for a blank place.
+inline int DigitAt(layout::Point place) {
+  return CurrentScreen().At(place.x + 8, place.y + 16) - 1;
+}
+
 // In a scratch directory with the save file open, since every account transfer writes it.
 class GameTest : public SaveFileTest {
  protected:
@@ -44,12 +59,7 @@ class GameTest : public SaveFileTest {
     for (int n = 1; n <= 80; ++n)
       MakeImage(0, 0, 39, 38, PlainColour(n), pictures.cellImageStore, CellImageElement(n));
     MakeImage(0, 0, 39, 38, DrawnMarkerColour, pictures.cellImageStore, CellImageElement(DrawnMarkerImage));
-    // Digit d is colour d + 1 (0 on the screen means no digit), with a colour-15 corner.
-    for (int d = 0; d <= 9; ++d) {
-      DrawShape(0, 0, 15, 31, d + 1, ShapeKind::FilledBox);
-      DrawShape(0, 0, 0, 0, 15, ShapeKind::FilledBox);
-      GetImage(0, 0, 15, 31, pictures.digitImages, DigitImageElement(d));
-    }
+    MakeTestDigits();
     MakeImage(0, 0, 271, 31, Message1Colour, pictures.messageImage1, 0);
     MakeImage(0, 0, 271, 31, Message2Colour, pictures.messageImage2, 0);
     ClearScreen();
@@ -91,9 +101,8 @@ class GameTest : public SaveFileTest {
 
   static int CellColour(int number) { return CurrentScreen().At(board[number].x + 20, board[number].y + 20); }
 
-  // The digit put at a digit place, from its colour; NoDigit for a blank place.
-  static int DigitAt(layout::Point place) { return CurrentScreen().At(place.x + 8, place.y + 16) - 1; }
-  static int DigitAt(int x, int y) { return DigitAt(layout::Point{x, y}); }
+  static int DigitAt(layout::Point place) { return test::DigitAt(place); }
+  static int DigitAt(int x, int y) { return test::DigitAt(layout::Point{x, y}); }
 
   static int SlotColour(int ball) {
     const layout::Rect slot = layout::BallSlot(ball);

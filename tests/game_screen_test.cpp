@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/program_state.h"
+#include "game_fixture.h"
 #include "platform/display.h"
 #include "platform/screen.h"
 #include "screens/layout.h"
@@ -13,22 +14,18 @@
 namespace vk {
 namespace {
 
-constexpr int NoDigit = -1;
+using test::DigitAt;
+using test::NoDigit;
 
-// Digit d is drawn as a 16 x 32 block of colour d + 1 with a colour-15 corner, so the
-// digit at a place can be read back from a pixel, and 0 means blank.
+// The test digits of the game fixture can be read back from a pixel of their place.
 class DisplaysTest : public test::ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
     SetGraphicsMode();
-    for (int d = 0; d <= 9; ++d) {
-      DrawShape(0, 0, 15, 31, d + 1, ShapeKind::FilledBox);
-      GetImage(0, 0, 15, 31, pictures.digitImages, DigitImageElement(d));
-    }
+    test::MakeTestDigits();
     ClearScreen();
   }
-  static int DigitAt(layout::Point place) { return CurrentScreen().At(place.x + 8, place.y + 16) - 1; }
   static std::vector<int> Credits() {
     return {DigitAt(layout::CreditsHundreds), DigitAt(layout::CreditsTens), DigitAt(layout::CreditsUnits)};
   }

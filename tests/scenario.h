@@ -14,6 +14,7 @@
 #include "platform/headless/text_readback.h"
 #include "platform/screen.h"
 #include "players/player_record.h"
+#include "screens/layout.h"
 #include "tests/support/scratch_directory.h"
 
 namespace vk::test {
@@ -59,6 +60,21 @@ inline std::string SignInAs(const std::string& name) {
 // credit purchase; a new player leaves sign-in with that Y, and the last Enter reaches
 // the game, where it does nothing.
 inline const std::string ToTheGameScreen = "type PLAYER\nkey Enter\nkey y\nkey Enter\nkey Enter\nwait 0.5\n";
+
+// A script line that clicks the middle of number n's cell with `button` (left, right, both
+// or middle).
+inline std::string ClickNumber(int n, const std::string& button = "left") {
+  const layout::Rect cell = layout::ClickCell(n);
+  return "click " + std::to_string(cell.x1 + layout::CellPitch / 2) + " " +
+         std::to_string(cell.y1 + layout::CellPitch / 2) + " " + button + "\n";
+}
+
+// Script lines that click each number in turn with the left button.
+inline std::string ClickNumbers(const std::vector<int>& numbers) {
+  std::string script;
+  for (const int n : numbers) script += ClickNumber(n);
+  return script;
+}
 
 // The words GetImage gives for a rectangle of the current screen.
 inline std::vector<Word> Capture(int x, int y, int width, int height) {

@@ -20,6 +20,7 @@ namespace vk {
 namespace {
 
 using test::Capture;
+using test::ClickNumbers;
 using test::ScenarioResult;
 using test::ScenarioTest;
 using test::StoredBlock;
@@ -27,15 +28,6 @@ using test::ToTheGameScreen;
 
 const std::string WinTune = "tune \"" + std::string(test::WinTuneMusic) + "\" 1.125";
 const std::string NoWinTune = "tune \"" + std::string(test::LoseTuneMusic) + "\" 0.458";
-
-std::string ClickNumbers(const std::vector<int>& numbers) {
-  std::string script;
-  for (const int n : numbers) {
-    const layout::Rect cell = layout::ClickCell(n);
-    script += "click " + std::to_string(cell.x1 + 20) + " " + std::to_string(cell.y1 + 20) + "\n";
-  }
-  return script;
-}
 
 const std::vector<int> TenPicks = {1, 2, 13, 24, 35, 46, 57, 68, 79, 80};
 const std::string ClickStart = "click 516 356\n";

@@ -13,6 +13,8 @@ namespace vk {
 namespace {
 
 using test::Capture;
+using test::ClickNumber;
+using test::ClickNumbers;
 using test::ScenarioResult;
 using test::ScenarioTest;
 using test::StoredBlock;
@@ -24,17 +26,6 @@ int CellMiddleX(int n) {
 }
 int CellMiddleY(int n) {
   return layout::ClickCell(n).y1 + layout::CellPitch / 2;
-}
-
-std::string ClickNumber(int n, const std::string& button = "left") {
-  return "click " + std::to_string(CellMiddleX(n)) + " " + std::to_string(CellMiddleY(n)) + " " + button +
-         "\n";
-}
-
-std::string ClickNumbers(const std::vector<int>& numbers) {
-  std::string script;
-  for (const int n : numbers) script += ClickNumber(n);
-  return script;
 }
 
 // The middle of the erase switch.

@@ -15,6 +15,7 @@ namespace vk {
 namespace {
 
 using test::Capture;
+using test::ClickNumbers;
 using test::ScenarioResult;
 using test::StoredBlock;
 using test::TextFileRow;
@@ -30,15 +31,6 @@ std::string GameDump(int g) {
   name.insert(0, 1, 'g');
   name.append(".txt");
   return name;
-}
-
-std::string ClickNumbers(const std::vector<int>& numbers) {
-  std::string script;
-  for (const int n : numbers) {
-    const layout::Rect cell = layout::ClickCell(n);
-    script += "click " + std::to_string(cell.x1 + 20) + " " + std::to_string(cell.y1 + 20) + "\n";
-  }
-  return script;
 }
 
 // The digit shown at `place` of the current screen; a blank place reads as 0.

@@ -1,0 +1,34 @@
+// Steps that the text screens share: the banner at the top, text at a cell, waiting for a key.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/program_state.h"
+#include "platform/display.h"
+#include "platform/services.h"
+#include "screens/layout.h"
+
+namespace vk {
+
+// Puts the banner at the top of the screen, where sign-in, the pay table, the statistics
+// and the farewell show it.
+inline void PutBanner() {
+  PutImage(layout::BannerCorner.x, layout::BannerCorner.y, pictures.bannerImage, 0, PutAction::Replace);
+}
+
+// Writes `text` from (row, column) in the text colour in force, with no line end.
+inline void WriteTextAt(int row, int column, std::string_view text) {
+  LocateText(row, column);
+  WriteText(text);
+}
+
+// Reads keys without waiting until one comes, and gives it.
+inline std::string WaitForKey() {
+  for (;;) {
+    std::string key = ReadKey();
+    if (!key.empty()) return key;
+  }
+}
+
+}  // namespace vk
