@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/program_state.h"
+#include "game_fixture.h"
 #include "platform/display.h"
 #include "scenario.h"
 #include "screens/layout.h"
@@ -15,6 +16,7 @@ namespace {
 using test::CellShows;
 using test::ClickNumber;
 using test::ClickNumbers;
+using test::PickedNumbers;
 using test::ScenarioResult;
 using test::ScenarioTest;
 using test::ShowsDigit;
@@ -43,14 +45,6 @@ bool PicksTensBlank() {
     }
   }
   return true;
-}
-
-std::vector<int> PickedNumbers() {
-  std::vector<int> picked;
-  for (int n = 1; n <= 80; ++n) {
-    if (board[n].picked == 1) picked.push_back(n);
-  }
-  return picked;
 }
 
 std::vector<std::uint8_t> ScreenPixels() {
