@@ -1,5 +1,4 @@
-// Small steps the screens share: a filled rectangle of the layout, the banner, text at a
-// cell, waiting for a key.
+// Small steps the screens share: a filled layout rectangle, the banner, text at a cell, a key wait.
 #pragma once
 
 #include <string>
