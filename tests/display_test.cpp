@@ -30,13 +30,7 @@ void PaintPattern(int left, int top, int width, int height) {
   }
 }
 
-class DisplayTest : public ServicesTest {
- protected:
-  void SetUp() override {
-    ServicesTest::SetUp();
-    SetGraphicsMode();
-  }
-};
+class DisplayTest : public test::GraphicsTest {};
 
 TEST_F(DisplayTest, GraphicsModeStartsWithTheStandardPalette) {
   const Palette palette = CurrentScreen().palette;
