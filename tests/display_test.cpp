@@ -15,7 +15,6 @@
 namespace vk {
 namespace {
 
-using test::ServicesTest;
 
 int CountPixels(int colour) {
   int count = 0;
