@@ -1,6 +1,11 @@
 // Reading and putting rectangular image blocks in the 16-colour planar block layout.
 #include <algorithm>
 #include <array>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/display.h"
 #include "platform/pixel_rows.h"
@@ -14,25 +19,50 @@ namespace {
 constexpr int PlaneCount = 4;
 constexpr int MaxBytesPerPlaneRow = (ScreenWidth + 7) / 8;
 
-// One row of a block: its four planes one after the other, each `bytesPerPlaneRow` bytes,
-// bit 7 of a byte the leftmost of its eight pixels. In the store the bytes lie in words,
-// low byte first, from the third word of the block on; every row fills whole words.
-struct BlockRow {
-  std::array<std::uint8_t, PlaneCount * MaxBytesPerPlaneRow> bytes;
-  int bytesPerPlaneRow;
+// One row of a block is its four planes one after the other, `bytesPerPlaneRow` bytes
+// each, bit 7 of a byte the leftmost of its eight pixels. In the store the bytes lie in
+// words, low byte first, from the third word of the block on; every row fills whole
+// words. On a little-endian machine that is the words' own byte order in memory, so the
+// rows are read and written in place; elsewhere they go through a copy.
+constexpr bool BytesInPlace = std::endian::native == std::endian::little;
 
-  std::uint8_t& Byte(int plane, int byteInRow) { return bytes[plane * bytesPerPlaneRow + byteInRow]; }
-  int Words() const { return PlaneCount * bytesPerPlaneRow / 2; }
+class BlockRow {
+ public:
+  explicit BlockRow(int width) : bytesPerPlaneRow_((width + 7) / 8) {}
 
-  void Unpack(const Word* words) {
-    for (int i = 0; i < Words(); ++i) {
-      bytes[2 * i] = static_cast<std::uint8_t>(words[i] & 0xFF);
-      bytes[2 * i + 1] = static_cast<std::uint8_t>(words[i] >> 8);
+  int BytesPerPlaneRow() const { return bytesPerPlaneRow_; }
+  int Words() const { return PlaneCount * bytesPerPlaneRow_ / 2; }
+
+  // The row's bytes for reading, from the row's first word.
+  const std::uint8_t* Read(const Word* words) {
+    if constexpr (BytesInPlace) {
+      return reinterpret_cast<const std::uint8_t*>(words);
+    } else {
+      for (int i = 0; i < Words(); ++i) {
+        copy_[2 * i] = static_cast<std::uint8_t>(words[i] & 0xFF);
+        copy_[2 * i + 1] = static_cast<std::uint8_t>(words[i] >> 8);
+      }
+      return copy_.data();
     }
   }
-  void Pack(Word* words) const {
-    for (int i = 0; i < Words(); ++i) words[i] = static_cast<Word>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+
+  // The row's bytes for writing; Written puts them into the words.
+  std::uint8_t* Write(Word* words) {
+    if constexpr (BytesInPlace) {
+      return reinterpret_cast<std::uint8_t*>(words);
+    } else {
+      return copy_.data();
+    }
   }
+  void Written(Word* words) const {
+    if constexpr (!BytesInPlace) {
+      for (int i = 0; i < Words(); ++i) words[i] = static_cast<Word>(copy_[2 * i] | copy_[2 * i + 1] << 8);
+    }
+  }
+
+ private:
+  int bytesPerPlaneRow_;
+  std::array<std::uint8_t, PlaneCount * MaxBytesPerPlaneRow> copy_{};
 };
 
 // A store holds the block from `element` on only when all its words fit before the
@@ -60,18 +90,61 @@ PixelOctet LoadPixels(const std::uint8_t* pixels, int count) {
   return LoadOctet(partial.data());
 }
 
-void StorePixels(std::uint8_t* pixels, PixelOctet octet, int count) {
-  if (count >= 8) {
-    StoreOctet(pixels, octet);
-  } else {
-    StorePartialOctet(pixels, octet, count);
+// Sixteen pixels to two bytes of each plane: a 16-bit shift moves bit `plane` of every
+// byte to its top bit, which the byte mask collects. The bytes are first reversed within
+// each half, so that the leftmost pixel lands in bit 7.
+int GatherSixteen(const std::uint8_t* pixels, std::uint8_t* planes, int bytesPerPlaneRow, int byte) {
+#if defined(__SSE2__)
+  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+  v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+  v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(0, 1, 2, 3)), _MM_SHUFFLE(0, 1, 2, 3));
+  const int masks[PlaneCount] = {
+      _mm_movemask_epi8(_mm_slli_epi16(v, 7)), _mm_movemask_epi8(_mm_slli_epi16(v, 6)),
+      _mm_movemask_epi8(_mm_slli_epi16(v, 5)), _mm_movemask_epi8(_mm_slli_epi16(v, 4))};
+  for (int plane = 0; plane < PlaneCount; ++plane) {
+    planes[plane * bytesPerPlaneRow + byte] = static_cast<std::uint8_t>(masks[plane]);
+    planes[plane * bytesPerPlaneRow + byte + 1] = static_cast<std::uint8_t>(masks[plane] >> 8);
+  }
+  return 2;
+#else
+  for (int half = 0; half < 2; ++half) {
+    const PixelOctet octet = LoadOctet(pixels + 8 * half);
+    for (int plane = 0; plane < PlaneCount; ++plane)
+      planes[plane * bytesPerPlaneRow + byte + half] = GatherPlane(octet, plane);
+  }
+  return 2;
+#endif
+}
+
+void GatherRow(const std::uint8_t* line, int width, std::uint8_t* planes, int bytesPerPlaneRow) {
+  int byte = 0;
+  while (8 * byte + 16 <= width) byte += GatherSixteen(line + 8 * byte, planes, bytesPerPlaneRow, byte);
+  for (; byte < bytesPerPlaneRow; ++byte) {
+    const PixelOctet pixels = LoadPixels(line + 8 * byte, width - 8 * byte);
+    for (int plane = 0; plane < PlaneCount; ++plane)
+      planes[plane * bytesPerPlaneRow + byte] = GatherPlane(pixels, plane);
   }
 }
 
-PixelOctet ColoursOf(BlockRow& row, int byteInRow) {
-  PixelOctet colours = 0;
-  for (int plane = 0; plane < PlaneCount; ++plane) colours |= SpreadBits[row.Byte(plane, byteInRow)] << plane;
-  return colours;
+template <PutAction Action>
+void PutRow(const std::uint8_t* planes, int width, int bytesPerPlaneRow, std::uint8_t* line) {
+  const std::uint8_t *p0 = planes, *p1 = p0 + bytesPerPlaneRow, *p2 = p1 + bytesPerPlaneRow,
+                     *p3 = p2 + bytesPerPlaneRow;
+  auto colours = [&](int byte) {
+    return PlaneSpread[0][p0[byte]] | PlaneSpread[1][p1[byte]] | PlaneSpread[2][p2[byte]] |
+           PlaneSpread[3][p3[byte]];
+  };
+  const int whole = width / 8;
+  for (int byte = 0; byte < whole; ++byte) {
+    std::uint8_t* pixels = line + 8 * byte;
+    const PixelOctet octet = colours(byte);
+    StoreOctet(pixels, Action == PutAction::Or ? octet | LoadOctet(pixels) : octet);
+  }
+  if (const int rest = width - 8 * whole; rest > 0) {
+    std::uint8_t* pixels = line + 8 * whole;
+    const PixelOctet octet = colours(whole);
+    StorePartialOctet(pixels, Action == PutAction::Or ? octet | LoadPixels(pixels, rest) : octet, rest);
+  }
 }
 
 }  // namespace
@@ -84,15 +157,12 @@ void GetImage(int x1, int y1, int x2, int y2, std::span<Word> store, std::size_t
   RequireRoom(store.size(), element, width, height);
   store[element] = static_cast<Word>(width);
   store[element + 1] = static_cast<Word>(height);
-  BlockRow row{{}, (width + 7) / 8};
+  BlockRow row(width);
   Word* words = store.data() + element + 2;
   const std::uint8_t* line = Platform().screen.pixels.data() + top * ScreenWidth + left;
   for (int y = 0; y < height; ++y, line += ScreenWidth, words += row.Words()) {
-    for (int byte = 0; byte < row.bytesPerPlaneRow; ++byte) {
-      const PixelOctet pixels = LoadPixels(line + 8 * byte, width - 8 * byte);
-      for (int plane = 0; plane < PlaneCount; ++plane) row.Byte(plane, byte) = GatherPlane(pixels, plane);
-    }
-    row.Pack(words);
+    GatherRow(line, width, row.Write(words), row.BytesPerPlaneRow());
+    row.Written(words);
   }
 }
 
@@ -104,16 +174,14 @@ void PutImage(int x, int y, std::span<const Word> store, std::size_t element, Pu
   // Against the room left beside the block, so that a position near the top of int
   // cannot overflow when the block's size is added.
   if (x < 0 || y < 0 || x > ScreenWidth - width || y > ScreenHeight - height) Stop(IllegalFunctionCall);
-  BlockRow row{{}, (width + 7) / 8};
+  BlockRow row(width);
   const Word* words = store.data() + element + 2;
   std::uint8_t* line = Platform().screen.pixels.data() + y * ScreenWidth + x;
   for (int r = 0; r < height; ++r, line += ScreenWidth, words += row.Words()) {
-    row.Unpack(words);
-    for (int byte = 0; byte < row.bytesPerPlaneRow; ++byte) {
-      const int count = width - 8 * byte;
-      PixelOctet colours = ColoursOf(row, byte);
-      if (action == PutAction::Or) colours |= LoadPixels(line + 8 * byte, count);
-      StorePixels(line + 8 * byte, colours, count);
+    if (action == PutAction::Or) {
+      PutRow<PutAction::Or>(row.Read(words), width, row.BytesPerPlaneRow(), line);
+    } else {
+      PutRow<PutAction::Replace>(row.Read(words), width, row.BytesPerPlaneRow(), line);
     }
   }
   ScreenChanged({x, y, x + width, y + height});

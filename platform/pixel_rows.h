@@ -21,6 +21,14 @@ inline constexpr std::array<PixelOctet, 256> SpreadBits = [] {
   return table;
 }();
 
+// SpreadBits with each octet shifted to one plane's bit: colour bit `plane` on the set pixels.
+inline constexpr std::array<std::array<PixelOctet, 256>, 4> PlaneSpread = [] {
+  std::array<std::array<PixelOctet, 256>, 4> tables{};
+  for (int plane = 0; plane < 4; ++plane)
+    for (int bits = 0; bits < 256; ++bits) tables[plane][bits] = SpreadBits[bits] << plane;
+  return tables;
+}();
+
 // The plane byte of bit `plane` of eight pixels: the inverse of SpreadBits. The multiply
 // moves bit 8k of the masked octet to bit 63 - k; no two partial products share a bit, so
 // nothing carries into the top byte.

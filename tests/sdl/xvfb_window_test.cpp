@@ -249,12 +249,14 @@ TEST_F(XvfbWindowTest, PointerMovesRedrawTheArrowAndLeaveNoTrace) {
   X("xdotool type --window " + window + " PLAYER");
   X("xdotool key --window " + window + " Return y Return Return");
 
-  // The picture with no arrow, once it has settled: two screenshots in a row alike.
+  // The picture with no arrow, once it has settled on the game screen: the same in five
+  // screenshots in a row, so that a loaded machine still between two stages of the
+  // sign-in is not taken for it.
   std::optional<sdltest::XwdImage> without;
-  for (int attempt = 0; attempt < 100 && game.Running(); ++attempt) {
+  for (int attempt = 0, alike = 0; attempt < 200 && alike < 4 && game.Running(); ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     auto shot = Screenshot(window);
-    if (shot && without && shot->pixels == without->pixels) break;
+    alike = shot && without && shot->pixels == without->pixels ? alike + 1 : 0;
     without = std::move(shot);
   }
   ASSERT_TRUE(without.has_value()) << "no screenshot";

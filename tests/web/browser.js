@@ -63,7 +63,6 @@ async function launch() {
     '--disable-background-networking',
     '--disable-component-update',
     '--disable-sync',
-    '--autoplay-policy=no-user-gesture-required',
   ];
   // Chromium refuses to run as root inside its sandbox.
   if (typeof process.getuid === 'function' && process.getuid() === 0) args.push('--no-sandbox');

@@ -130,7 +130,27 @@ before(async () => {
   page = await browser.newPage();
   await page.setViewport(Viewport);
   page.on('pageerror', (error) => console.error('page error:', error.message));
+  await page.evaluateOnNewDocument(recordSounds);
 });
+
+// Runs in the page before its scripts: keeps the length, rate and first samples of every
+// sound started through Web Audio, in window.soundsPlayed.
+function recordSounds() {
+  window.soundsPlayed = [];
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    const samples = this.buffer.getChannelData(0);
+    window.soundsPlayed.push({ seconds: this.buffer.duration, rateHz: this.buffer.sampleRate, samples: Array.from(samples.subarray(0, 4410)) });
+    return start.apply(this, args);
+  };
+}
+
+// How many times a sound's samples change sign: twice its frequency per second.
+function signChanges(samples) {
+  let changes = 0;
+  for (let i = 1; i < samples.length; ++i) if ((samples[i] > 0) !== (samples[i - 1] > 0)) ++changes;
+  return changes;
+}
 
 after(async () => {
   if (browser) await browser.close();
@@ -139,17 +159,40 @@ after(async () => {
 
 // The tests below are steps of one visit, in order.
 let picksPixels;
+let headlessReference;
 let balanceBeforeReload;
 let creditsBeforeReload;
 
 test('the game screen fills the page at a whole-number scale, letterboxed, crisp', { timeout: 60000 }, async () => {
   await page.goto(url, { waitUntil: 'load', timeout: 30000 });
   await signInAndReachGameScreen({ returning: false });
-  const box = await (await page.$('#canvas')).boundingBox();
-  assert.deepEqual([box.width, box.height], [640 * Scale, 480 * Scale]);
-  assert.deepEqual([box.x, box.y], [(Viewport.width - 640 * Scale) / 2, (Viewport.height - 480 * Scale) / 2]);
+  // The scale follows the window as it changes; below 640 x 480 it stays 1.
+  const windows = [[Viewport.width, Viewport.height, Scale], [1920, 1440, 3], [1919, 1440, 2], [1920, 1439, 2], [700, 500, 1], [500, 300, 1],
+    [Viewport.width, Viewport.height, Scale]];
+  for (const [width, height, scale] of windows) {
+    await page.setViewport({ width, height });
+    await pause(100);
+    const box = await (await page.$('#canvas')).boundingBox();
+    assert.deepEqual([box.width, box.height], [640 * scale, 480 * scale], `window ${width} x ${height}`);
+    if (scale > 1) assert.deepEqual([box.x, box.y], [(width - 640 * scale) / 2, (height - 480 * scale) / 2]);
+  }
   const style = await page.$eval('#canvas', (canvas) => [getComputedStyle(canvas).imageRendering, getComputedStyle(canvas).cursor]);
   assert.deepEqual(style, ['pixelated', 'none']);
+});
+
+test('the game\'s keys are kept from the browser, its shortcuts are not', { timeout: 30000 }, async () => {
+  // On the game screen without picks none of these keys changes anything.
+  await page.evaluate(() => {
+    window.keysSeen = [];
+    window.addEventListener('keydown', (event) => window.keysSeen.push([event.code, event.defaultPrevented]));
+  });
+  const keys = ['Backspace', 'Space', 'ArrowLeft', 'ArrowDown', 'PageDown', 'Home', 'Tab', 'F1', 'F5', 'F10', 'F11', 'F12'];
+  for (const key of keys) await page.keyboard.press(key);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyF');
+  await page.keyboard.up('Control');
+  const seen = await page.evaluate(() => window.keysSeen);
+  assert.deepEqual(seen, [...keys.map((key) => [key, key !== 'F11' && key !== 'F12']), ['ControlLeft', false], ['KeyF', false]]);
 });
 
 test('five clicked numbers show the pick mark, as in the headless runner, pixel for pixel', { timeout: 60000 }, async () => {
@@ -164,9 +207,21 @@ test('five clicked numbers show the pick mark, as in the headless runner, pixel 
   const looks = looksOfBoard(picksPixels);
   for (let n = 1; n <= 80; ++n) assert.equal(looks[n - 1], Picks.includes(n) ? 'picked' : 'plain', `number ${n}`);
   const reference = headlessSnapshot();
+  headlessReference = reference.rgba;
   const difference = game.firstDifference(picksPixels, reference.rgba);
   assert.equal(difference, null, `first difference from the headless snapshot: ${JSON.stringify(difference)}`);
   assert.match((await screenText()).split('\n')[0], new RegExp(PlayerName));
+});
+
+test('the pay-table and statistics screens open over the game screen and give it back', { timeout: 60000 }, async () => {
+  for (const [key, shown] of [['Insert', /NUMBERS  PICKED/], ['Escape', /GAME  STATISTICS/]]) {
+    await page.keyboard.press(key);
+    await page.waitForFunction((pattern) => new RegExp(pattern).test(Module.UTF8ToString(Module._vk_web_screen_text())),
+      { timeout: 15000 }, shown.source);
+    await page.keyboard.press('Enter');
+    const back = await waitForPixels(`the game screen after ${key}`, (pixels) => game.firstDifference(pixels, picksPixels) === null);
+    assert.equal(game.firstDifference(back, picksPixels), null);
+  }
 });
 
 test('the page shows the canvas scaled up without smoothing', { timeout: 30000 }, async () => {
@@ -177,12 +232,12 @@ test('the page shows the canvas scaled up without smoothing', { timeout: 30000 }
   try {
     const { width, height, rgba } = readTrueColourPng(file);
     assert.deepEqual([width, height], [640 * Scale, 480 * Scale]);
-    // Every screen pixel is a 2 x 2 block of its own colour. (The compositor blends the
+    // Every pixel of the headless runner's picture is a 2 x 2 block of its colour. (The compositor blends the
     // canvas's outermost page pixels with the page around it, so the ring of screen
     // pixels along the edge is left out.)
     for (let y = 1; y < 479; y += 3) {
       for (let x = 1; x < 639; x += 2) {
-        const want = picksPixels.subarray((y * 640 + x) * 4, (y * 640 + x) * 4 + 3);
+        const want = headlessReference.subarray((y * 640 + x) * 4, (y * 640 + x) * 4 + 3);
         for (const [dx, dy] of [[0, 0], [1, 0], [0, 1], [1, 1]]) {
           const at = ((y * 2 + dy) * width + x * 2 + dx) * 4;
           assert.deepEqual([...rgba.subarray(at, at + 3)], [...want], `screen pixel ${x},${y}`);
@@ -197,6 +252,7 @@ test('the page shows the canvas scaled up without smoothing', { timeout: 30000 }
 test('the space bar draws twenty numbers, marked on the board and in the ball bar', { timeout: 60000 }, async () => {
   const text = await screenText();
   balanceBeforeReload = balanceShown(text);
+  await page.evaluate(() => { window.soundsPlayed = []; });
   await page.keyboard.press('Space');
   const done = await waitForPixels('twenty ball slots', (pixels) => {
     for (let ball = 1; ball <= 20; ++ball) if (game.slotColour(pixels, ball) <= 0) return false;
@@ -215,6 +271,13 @@ test('the space bar draws twenty numbers, marked on the board and in the ball ba
   const slots = Array.from({ length: 20 }, (_, i) => game.slotColour(done, i + 1));
   assert.ok(slots.every((c) => c === game.HitSlotColour || c === game.MissSlotColour), `slot colours ${slots}`);
   assert.equal(slots.filter((c) => c === game.HitSlotColour).length, hits, `hit slots ${slots}, hits ${hits}`);
+  // Each hit rang the bell, a 0.04 s square wave at 880 Hz, and the game ended with a tune.
+  await page.waitForFunction((bells) => window.soundsPlayed.length > bells, { timeout: 15000 }, hits);
+  const sounds = await page.evaluate(() => window.soundsPlayed);
+  const bells = sounds.filter((sound) => Math.abs(sound.seconds - 0.04) < 0.001);
+  assert.equal(bells.length, hits, `sounds ${JSON.stringify(sounds.map((s) => s.seconds))}`);
+  for (const bell of bells) assert.ok(Math.abs(signChanges(bell.samples) - 2 * 880 * 0.04) <= 2, 'the bell is not 880 Hz');
+  assert.equal(sounds.filter((sound) => sound.seconds > 0.1).length, 1, 'no tune, or more than one');
   creditsBeforeReload = game.creditsShown(pixels, dataDir);
   balanceBeforeReload = balanceShown(await screenText());
 });
@@ -255,4 +318,41 @@ test('a reload in the middle of a draw lets the game finish and count first', { 
   await page.reload({ waitUntil: 'load', timeout: 30000 });
   const stored = await storedRecord();
   assert.equal(stored.games, 2, 'the interrupted game was not counted');
+});
+
+test('cashing out stores the account, and the page says the game has ended', { timeout: 60000 }, async () => {
+  await signInAndReachGameScreen({ returning: true });
+  const balance = balanceShown(await screenText());
+  await page.keyboard.press('End');
+  await page.waitForFunction(() => /THANK YOU FOR PLAYING/.test(Module.UTF8ToString(Module._vk_web_screen_text())),
+    { timeout: 15000 });
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: 15000 });
+  assert.deepEqual(await page.evaluate(() => window.vaskkenoEnded), { message: 'The game has ended.', stopped: false });
+  assert.ok(await page.$eval('#note', (note) => getComputedStyle(note).display !== 'none'));
+  // 200 fresh credits at 0.05 dollars go back into the account.
+  assert.equal(cents((await storedRecord()).balance), cents(balance + 10));
+});
+
+test('storage that refuses the save file stops the game with the device error, told on the page', { timeout: 60000 }, async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const full = await context.newPage();
+    // Before the page's scripts run, the storage is filled to its quota.
+    await full.evaluateOnNewDocument(() => {
+      for (let size = 1 << 20; size >= 16; size >>= 1) {
+        try {
+          for (let i = 0; ; ++i) localStorage.setItem(`filler-${size}-${i}`, 'x'.repeat(size));
+        } catch (error) {
+          // full at this size; go on with smaller pieces
+        }
+      }
+    });
+    await full.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await full.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: 30000 });
+    assert.deepEqual(await full.evaluate(() => window.vaskkenoEnded), { message: 'Device I/O error', stopped: true });
+    assert.match(await full.$eval('#note', (note) => note.textContent), /Device I\/O error/);
+  } finally {
+    await context.close();
+  }
 });
