@@ -16,7 +16,7 @@ FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 CLANG_CXX ?= clang++
 
-.PHONY: play test build deps configure data bench format clean install uninstall asan-test fuzz
+.PHONY: play test build deps configure data bench format clean install uninstall asan-test fuzz screenshot
 .PHONY: web serve web-deps web-test
 
 # The browser version: built with Emscripten into WEB_DIR, tested in headless Chromium.
@@ -108,6 +108,12 @@ install: build
 # Removes what `make install` installed under PREFIX; players' save files stay.
 uninstall:
 	platform/desktop/uninstall "$(abspath $(PREFIX))"
+
+# Redraws the README's picture of the game with the headless runner.
+screenshot: build
+	rm -rf $(BUILD_DIR)/screenshot && mkdir -p $(BUILD_DIR)/screenshot && cp data/*.DTB $(BUILD_DIR)/screenshot/
+	cd $(BUILD_DIR)/screenshot && $(abspath $(BUILD_DIR))/vaskkeno-headless --log log.txt $(abspath docs/screenshot.script)
+	cp $(BUILD_DIR)/screenshot/screenshot.png docs/screenshot.png
 
 bench: build web-test
 	VK_WEB_DIR=$(abspath $(WEB_DIR)) bench/run-benchmarks $(BUILD_DIR)

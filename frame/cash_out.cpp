@@ -11,6 +11,7 @@
 #include "platform/stop.h"
 #include "players/player_file.h"
 #include "screens/layout.h"
+#include "screens/screen_steps.h"
 
 namespace vk {
 
@@ -31,14 +32,10 @@ void StoreRecordAndCloseFile() {
   frame.stage = RunStage::CashedOut;
 }
 
-void HidePointer() {
-  if (mouse.cursorVisible == 1) MouseControl(MouseMode::ToggleCursor);
-}
-
 // Banner, name and balance; the texts keep the colour last set.
 void ShowFarewellScreen() {
   ClearScreen();
-  PutImage(layout::BannerCorner.x, layout::BannerCorner.y, pictures.bannerImage, 0, PutAction::Replace);
+  PutBanner();
   LocateText(layout::FarewellNameRow, layout::FarewellNameColumn);
   WriteText(std::string_view(players.currentPlayer.name.data(), players.currentPlayer.name.size()), true);
   LocateText(layout::FarewellBalanceRow, layout::FarewellBalanceColumn);
@@ -51,8 +48,7 @@ void ThankAndWaitForAKey() {
   WriteText("*** THANK YOU FOR PLAYING VASK KENO ***", true);
   LocateText(layout::FarewellPromptRow, layout::FarewellPromptColumn);
   WriteText("<Press any Key>", true);
-  while (ReadKey().empty()) {
-  }
+  WaitForKey();
 }
 
 }  // namespace
@@ -62,7 +58,7 @@ void CashOut() {
     // Nothing here waits for input, so no quit could come between taking the credits
     // and storing them; the deferral keeps it so.
     const QuitDeferral accountFirst;
-    HidePointer();
+    HidePointerIfShown();
     TurnCreditsIntoBalance();
     ShowFarewellScreen();
     StoreRecordAndCloseFile();

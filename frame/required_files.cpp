@@ -11,6 +11,7 @@
 #include "platform/stop.h"
 #include "players/player_file.h"
 #include "screens/asset_files.h"
+#include "screens/screen_steps.h"
 
 namespace vk {
 
@@ -45,8 +46,7 @@ bool ListMissingFiles() {
   WriteText("                     ---Sorry---", true);
   WriteText("", true);
   WriteText("                 <Press any key>", true);
-  while (ReadKey().empty()) {
-  }
+  WaitForKey();
   EndProgram(EndReason::Exit);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/stop.h"
 #include "screens/game_screen.h"
 #include "screens/layout.h"
+#include "screens/screen_steps.h"
 
 namespace vk {
 
@@ -80,8 +81,7 @@ void DrawBall(int b) {
     barColour = layout::HitSlotColour;
   }
   game.drawnNumbers[static_cast<std::size_t>(b)] = static_cast<std::int16_t>(n);
-  const layout::Rect slot = layout::BallSlot(b);
-  DrawShape(slot.x1, slot.y1, slot.x2, slot.y2, barColour, ShapeKind::FilledBox);
+  FillBox(layout::BallSlot(b), barColour);
   PutCellImage(n, DrawnMarkerImage, PutAction::Or);
   while (!ClockReached(deadline)) {
   }
@@ -133,8 +133,7 @@ void ClearLastDraw() {
   if (game.hits != 0) Stop(FailedCheck);
   game.drawnNumbers = {};
   game.hitNumbers = {};
-  const layout::Rect bar = layout::BallBar;
-  DrawShape(bar.x1, bar.y1, bar.x2, bar.y2, layout::BackgroundColour, ShapeKind::FilledBox);
+  FillBox(layout::BallBar, layout::BackgroundColour);
   game.boardClean = 1;
   game.blinkActive = 0;
   RefreshDisplays(1, 0, 0, 0);

@@ -113,8 +113,7 @@ void CloseSignIn() {
   SetTextColour(layout::LabelColour);
   WriteTextAt(ContinueRow, ContinueColumn, "<Press any key to continue>");
   WaitForKey();
-  DrawShape(layout::BelowBanner.x1, layout::BelowBanner.y1, layout::BelowBanner.x2, layout::BelowBanner.y2,
-            layout::BackgroundColour, ShapeKind::FilledBox);
+  FillBox(layout::BelowBanner, layout::BackgroundColour);
 }
 
 }  // namespace

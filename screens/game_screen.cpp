@@ -11,6 +11,7 @@
 #include "platform/display.h"
 #include "screens/asset_files.h"
 #include "screens/layout.h"
+#include "screens/screen_steps.h"
 
 namespace vk {
 
@@ -18,10 +19,6 @@ namespace {
 
 void PutDigit(int digit, layout::Point place) {
   PutImage(place.x, place.y, pictures.digitImages, DigitImageElement(digit), PutAction::Replace);
-}
-
-void FillBox(const layout::Rect& box, int colour) {
-  DrawShape(box.x1, box.y1, box.x2, box.y2, colour, ShapeKind::FilledBox);
 }
 
 // A bevelled piece of the board frame: an outline around a fill.

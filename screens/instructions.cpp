@@ -54,8 +54,7 @@ void WriteLines(std::span<const Line> lines, int column, bool lineEnd) {
 // Shown once after sign-in; only a key ends it, and it leaves colour 14 in force for
 // the game screen's balance label.
 void ShowInstructions() {
-  const layout::Rect& below = layout::BelowBanner;
-  DrawShape(below.x1, below.y1, below.x2, below.y2, layout::BackgroundColour, ShapeKind::FilledBox);
+  FillBox(layout::BelowBanner, layout::BackgroundColour);
   SetTextColour(layout::TextColour);
   WriteTextAt(5, 25, "VASK KENO  GAME  INSTRUCTIONS");
   SetTextColour(layout::LabelColour);

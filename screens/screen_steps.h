@@ -1,4 +1,4 @@
-// Steps that the text screens share: the banner at the top, text at a cell, waiting for a key.
+// Small steps the screens share: a filled layout rectangle, the banner, text at a cell, a key wait.
 #pragma once
 
 #include <string>
@@ -10,6 +10,11 @@
 #include "screens/layout.h"
 
 namespace vk {
+
+// Fills the rectangle, both corners included, with the colour.
+inline void FillBox(const layout::Rect& box, int colour) {
+  DrawShape(box.x1, box.y1, box.x2, box.y2, colour, ShapeKind::FilledBox);
+}
 
 // Puts the banner at the top of the screen, where sign-in, the pay table, the statistics
 // and the farewell show it.

@@ -9,11 +9,14 @@
 
 #include "frame/program_state.h"
 #include "game/bet_account.h"
+#include "game_fixture.h"
 #include "platform/headless/text_readback.h"
 #include "test_backend.h"
 
 namespace vk {
 namespace {
+
+using test::BalanceText;
 
 class AccountTest : public test::SaveFileTest {
  protected:
@@ -30,11 +33,6 @@ class AccountTest : public test::SaveFileTest {
     const std::uint32_t bits =
         start[10] | start[11] << 8 | start[12] << 16 | static_cast<std::uint32_t>(start[13]) << 24;
     return std::bit_cast<float>(bits);
-  }
-  static std::string BalanceText() {
-    std::string text;
-    for (int column = 72; column <= 79; ++column) text += CellCharacter(CurrentScreen(), 1, column);
-    return text;
   }
 };
 

@@ -15,7 +15,6 @@
 namespace vk {
 namespace {
 
-using test::ServicesTest;
 
 int CountPixels(int colour) {
   int count = 0;
@@ -30,13 +29,7 @@ void PaintPattern(int left, int top, int width, int height) {
   }
 }
 
-class DisplayTest : public ServicesTest {
- protected:
-  void SetUp() override {
-    ServicesTest::SetUp();
-    SetGraphicsMode();
-  }
-};
+class DisplayTest : public test::GraphicsTest {};
 
 TEST_F(DisplayTest, GraphicsModeStartsWithTheStandardPalette) {
   const Palette palette = CurrentScreen().palette;

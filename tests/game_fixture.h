@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "frame/program_state.h"
 #include "game/picking.h"
 #include "platform/display.h"
+#include "platform/headless/text_readback.h"
 #include "platform/screen.h"
 #include "players/player_file.h"
 #include "screens/game_screen.h"
@@ -46,6 +48,22 @@ inline void MakeTestDigits() {
 // The test digit put at a digit place, from its colour; NoDigit for a blank place.
 inline int DigitAt(layout::Point place) {
   return CurrentScreen().At(place.x + 8, place.y + 16) - 1;
+}
+
+// The numbers whose cells are picked, in order.
+inline std::vector<int> PickedNumbers() {
+  std::vector<int> picked;
+  for (int n = 1; n <= 80; ++n) {
+    if (board[n].picked == 1) picked.push_back(n);
+  }
+  return picked;
+}
+
+// The text of the balance's eight columns, 72 to 79 of row 1.
+inline std::string BalanceText() {
+  std::string text;
+  for (int column = 72; column <= 79; ++column) text += CellCharacter(CurrentScreen(), 1, column);
+  return text;
 }
 
 // In a scratch directory with the save file open, since every account transfer writes it.

@@ -18,11 +18,10 @@ using test::DigitAt;
 using test::NoDigit;
 
 // The test digits of the game fixture can be read back from a pixel of their place.
-class DisplaysTest : public test::ServicesTest {
+class DisplaysTest : public test::GraphicsTest {
  protected:
   void SetUp() override {
-    ServicesTest::SetUp();
-    SetGraphicsMode();
+    GraphicsTest::SetUp();
     test::MakeTestDigits();
     ClearScreen();
   }
@@ -99,13 +98,7 @@ TEST_F(DisplaysTest, MessageAreaModes) {
   EXPECT_EQ(CurrentScreen().At(103, 0), 0);
 }
 
-class ScreenSaveTest : public test::ServicesTest {
- protected:
-  void SetUp() override {
-    ServicesTest::SetUp();
-    SetGraphicsMode();
-  }
-};
+class ScreenSaveTest : public test::GraphicsTest {};
 
 TEST_F(ScreenSaveTest, RestoreGivesTheSavedScreenBackPixelForPixel) {
   for (int y = 0; y < ScreenHeight; ++y) {

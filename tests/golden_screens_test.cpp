@@ -11,13 +11,9 @@
 namespace vk {
 namespace {
 
+using test::ClickNumber;
 using test::MatchesGoldenScreen;
 using test::ToTheGameScreen;
-
-std::string ClickNumber(int n) {
-  const layout::Rect cell = layout::ClickCell(n);
-  return "click " + std::to_string(cell.x1 + 20) + " " + std::to_string(cell.y1 + 20) + "\n";
-}
 
 class GoldenScreensTest : public test::ScenarioTest {};
 

@@ -8,12 +8,8 @@
 namespace vk {
 namespace {
 
-class KeyboardTest : public test::ServicesTest {
+class KeyboardTest : public test::GraphicsTest {
  protected:
-  void SetUp() override {
-    ServicesTest::SetUp();
-    SetGraphicsMode();
-  }
   std::string Row(int row) {
     return ReadTextGrid(CurrentScreen()).substr(static_cast<std::size_t>(row - 1) * 81, 80);
   }

@@ -21,11 +21,10 @@ constexpr layout::Point ErasePoint{(layout::SwitchColumnLow + layout::SwitchColu
 
 // A picking game with no picks on a blank screen: every erase command beeps once, which
 // makes each dispatched erase visible in the backend's events.
-class MainLoopTest : public test::ServicesTest {
+class MainLoopTest : public test::GraphicsTest {
  protected:
   void SetUp() override {
-    ServicesTest::SetUp();
-    SetGraphicsMode();
+    GraphicsTest::SetUp();
     game.pickMode = PickMode::Picking;
     game.boardClean = 1;
     game.bet = 1;

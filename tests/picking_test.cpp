@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/program_state.h"
+#include "game_fixture.h"
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/screen.h"
@@ -21,6 +22,7 @@ namespace vk {
 namespace {
 
 using Range = test::PointerRange;
+using test::PickedNumbers;
 
 // A machine that counts the beeps and keeps what was done to the pointer.
 class PickingBackend : public test::PointerRecordingBackend {
@@ -76,14 +78,6 @@ class PickingTest : public ::testing::Test {
   }
 
   static int CellColour(int number) { return CurrentScreen().At(board[number].x + 20, board[number].y + 20); }
-
-  static std::vector<int> PickedNumbers() {
-    std::vector<int> picked;
-    for (int n = 1; n <= 80; ++n) {
-      if (board[n].picked == 1) picked.push_back(n);
-    }
-    return picked;
-  }
 
   // The board's pixels, x 8 to 407 and y 40 to 379.
   static std::vector<std::uint8_t> BoardPixels() {

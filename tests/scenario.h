@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/program_state.h"
 #include "platform/display.h"
 #include "platform/headless/runner.h"
 #include "platform/headless/text_readback.h"
@@ -88,6 +89,23 @@ inline std::vector<Word> StoredBlock(std::span<const Word> store, std::size_t el
   const std::size_t words = ImageBlockWords(store[element], store[element + 1]);
   return {store.begin() + static_cast<std::ptrdiff_t>(element),
           store.begin() + static_cast<std::ptrdiff_t>(element + words)};
+}
+
+// Whether number n's cell shows the image block, as last put there.
+inline bool CellShowsBlock(int n, const std::vector<Word>& block) {
+  const BoardCell& cell = board[n];
+  return Capture(cell.x, cell.y, block[0], block[1]) == block;
+}
+
+// Whether number n's cell shows cell image `image` of the game's store.
+inline bool CellShows(int n, int image) {
+  return CellShowsBlock(n, StoredBlock(pictures.cellImageStore, CellImageElement(image)));
+}
+
+// Whether the digit place shows the game's picture of `digit`.
+inline bool ShowsDigit(layout::Point place, int digit) {
+  return Capture(place.x, place.y, layout::DigitWidth, layout::DigitHeight) ==
+         StoredBlock(pictures.digitImages, DigitImageElement(digit));
 }
 
 inline std::string ReadFile(const fs::path& path) {

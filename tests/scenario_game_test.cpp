@@ -20,9 +20,12 @@ namespace vk {
 namespace {
 
 using test::Capture;
+using test::CellShows;
+using test::CellShowsBlock;
 using test::ClickNumbers;
 using test::ScenarioResult;
 using test::ScenarioTest;
+using test::ShowsDigit;
 using test::StoredBlock;
 using test::ToTheGameScreen;
 
@@ -45,18 +48,6 @@ std::vector<Word> OrOf(int under, int over) {
   const std::vector<Word> top = StoredBlock(pictures.cellImageStore, CellImageElement(over));
   for (std::size_t i = 2; i < block.size(); ++i) block[i] |= top[i];
   return block;
-}
-
-bool CellShowsBlock(int n, const std::vector<Word>& block) {
-  return Capture(board[n].x, board[n].y, block[0], block[1]) == block;
-}
-
-bool CellShows(int n, int image) {
-  return CellShowsBlock(n, StoredBlock(pictures.cellImageStore, CellImageElement(image)));
-}
-
-bool DigitAt(layout::Point place, int digit) {
-  return Capture(place.x, place.y, 16, 32) == StoredBlock(pictures.digitImages, DigitImageElement(digit));
 }
 
 std::vector<int> DrawnNumbers() {
@@ -109,7 +100,7 @@ TEST_F(GameScenarioTest, AGameMarksTwentyNumbersFillsTheBarAndBeepsEachHit) {
   EXPECT_GE(hits, 1) << "the clock was chosen for a game with hits";
   EXPECT_EQ(game.hits, hits);
   EXPECT_EQ(result.Count("beep"), hits);
-  EXPECT_TRUE(DigitAt(layout::HitsUnits, hits));
+  EXPECT_TRUE(ShowsDigit(layout::HitsUnits, hits));
 
   // A hit shows the number over the marker after a tick of phase 0 (the next tick's phase
   // is then 1), the pick mark over it otherwise, as the draw left it.
@@ -165,7 +156,7 @@ TEST_F(GameScenarioTest, TwoGamesInARowPlayTheSamePicksAgain) {
       EXPECT_TRUE(CellShows(n, Picked(n) ? PickMarkImage : n)) << n;
     }
   }
-  EXPECT_TRUE(DigitAt(layout::HitsUnits, game.hits));
+  EXPECT_TRUE(ShowsDigit(layout::HitsUnits, game.hits));
 }
 
 TEST_F(GameScenarioTest, StartingWithFewerThanTwoPicksOnlyBeeps) {
@@ -176,7 +167,7 @@ TEST_F(GameScenarioTest, StartingWithFewerThanTwoPicksOnlyBeeps) {
     EXPECT_EQ(result.Count(WinTune) + result.Count(NoWinTune), 0);
     EXPECT_EQ(game.credits, 200);
     EXPECT_EQ(game.pickMode, PickMode::Picking);
-    EXPECT_TRUE(DigitAt(layout::CreditsHundreds, 2));
+    EXPECT_TRUE(ShowsDigit(layout::CreditsHundreds, 2));
     for (int b = 1; b <= 20; ++b) EXPECT_EQ(Pixel(layout::BallSlot(b).x1, 400), 0) << b;
   }
 }
@@ -204,7 +195,7 @@ TEST_F(GameScenarioTest, TheBetWrapsByKeyAndByClick) {
     SCOPED_TRACE(c.name);
     Run(ToTheGameScreen + c.script);
     EXPECT_EQ(game.bet, c.bet);
-    EXPECT_TRUE(DigitAt(layout::BetUnits, c.bet));
+    EXPECT_TRUE(ShowsDigit(layout::BetUnits, c.bet));
   }
 }
 
@@ -262,7 +253,7 @@ TEST_F(GameScenarioTest, AWinIsPaidAndShownInLargeDigits) {
   const std::string digits = std::to_string(win);
   for (std::size_t i = 0; i < digits.size(); ++i) {
     const int length = static_cast<int>(digits.size());
-    EXPECT_TRUE(DigitAt({layout::WinDigitX(length, static_cast<int>(i)), 0}, digits[i] - '0')) << i;
+    EXPECT_TRUE(ShowsDigit({layout::WinDigitX(length, static_cast<int>(i)), 0}, digits[i] - '0')) << i;
   }
   // Left of the digits the message area shows message image 2.
   const std::vector<Word> message = StoredBlock(pictures.messageImage2, 0);

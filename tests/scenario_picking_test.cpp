@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/program_state.h"
+#include "game_fixture.h"
 #include "platform/display.h"
 #include "scenario.h"
 #include "screens/layout.h"
@@ -12,12 +13,13 @@
 namespace vk {
 namespace {
 
-using test::Capture;
+using test::CellShows;
 using test::ClickNumber;
 using test::ClickNumbers;
+using test::PickedNumbers;
 using test::ScenarioResult;
 using test::ScenarioTest;
-using test::StoredBlock;
+using test::ShowsDigit;
 using test::ToTheGameScreen;
 
 // The middle of number n's click cell on the screen.
@@ -35,17 +37,6 @@ const std::string ClickErase =
 
 const std::vector<int> TenNumbers = {1, 12, 23, 34, 45, 56, 67, 78, 9, 80};
 
-// Whether number n's cell shows the given cell image, as last put there.
-bool CellShows(int n, int image) {
-  const std::vector<Word> expected = StoredBlock(pictures.cellImageStore, CellImageElement(image));
-  return Capture(board[n].x, board[n].y, expected[0], expected[1]) == expected;
-}
-
-bool DigitAt(layout::Point place, int digit) {
-  return Capture(place.x, place.y, layout::DigitWidth, layout::DigitHeight) ==
-         StoredBlock(pictures.digitImages, DigitImageElement(digit));
-}
-
 bool PicksTensBlank() {
   const layout::Point tens = layout::PicksTens;
   for (int y = tens.y; y < tens.y + layout::DigitHeight; ++y) {
@@ -54,14 +45,6 @@ bool PicksTensBlank() {
     }
   }
   return true;
-}
-
-std::vector<int> PickedNumbers() {
-  std::vector<int> picked;
-  for (int n = 1; n <= 80; ++n) {
-    if (board[n].picked == 1) picked.push_back(n);
-  }
-  return picked;
 }
 
 std::vector<std::uint8_t> ScreenPixels() {
@@ -75,8 +58,8 @@ TEST_F(PickingScenarioTest, TenPicksShowTenAndAnEleventhOnlyBeeps) {
   EXPECT_EQ(ten.Count("beep"), 0);
   EXPECT_EQ(game.picks, 10);
   for (const int n : TenNumbers) EXPECT_TRUE(CellShows(n, PickMarkImage)) << "number " << n;
-  EXPECT_TRUE(DigitAt(layout::PicksTens, 1));
-  EXPECT_TRUE(DigitAt(layout::PicksUnits, 0));
+  EXPECT_TRUE(ShowsDigit(layout::PicksTens, 1));
+  EXPECT_TRUE(ShowsDigit(layout::PicksUnits, 0));
   const std::vector<std::uint8_t> tenScreen = ScreenPixels();
 
   const ScenarioResult eleven = Run(ToTheGameScreen + ClickNumbers(TenNumbers) + ClickNumber(50));
@@ -93,7 +76,7 @@ TEST_F(PickingScenarioTest, UnpickingFromTenBlanksTheTensPlace) {
   EXPECT_EQ(board[34].picked, 0);
   EXPECT_TRUE(CellShows(34, 34));
   EXPECT_TRUE(PicksTensBlank());
-  EXPECT_TRUE(DigitAt(layout::PicksUnits, 9));
+  EXPECT_TRUE(ShowsDigit(layout::PicksUnits, 9));
 }
 
 TEST_F(PickingScenarioTest, TogglingANumberTwiceRestoresTheScreen) {
@@ -133,7 +116,7 @@ TEST_F(PickingScenarioTest, EraseUnmarksEveryPick) {
     EXPECT_EQ(game.picks, 0);
     for (const int n : {3, 40, 41, 70}) EXPECT_TRUE(CellShows(n, n)) << "number " << n;
     EXPECT_TRUE(PicksTensBlank());
-    EXPECT_TRUE(DigitAt(layout::PicksUnits, 0));
+    EXPECT_TRUE(ShowsDigit(layout::PicksUnits, 0));
   }
 }
 

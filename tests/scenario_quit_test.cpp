@@ -11,6 +11,7 @@
 namespace vk {
 namespace {
 
+using test::ClickNumbers;
 using test::ReadFile;
 using test::SavedRecord;
 using test::ScenarioResult;
@@ -19,15 +20,6 @@ using test::ToTheGameScreen;
 // The balance a text dump shows at row 1 from column 72, in the picture "#####.##".
 double GameScreenBalance(const std::string& dump) {
   return std::stod(dump.substr(71, 8));
-}
-
-std::string ClickNumbers(const std::vector<int>& numbers) {
-  std::string script;
-  for (const int n : numbers) {
-    const layout::Rect cell = layout::ClickCell(n);
-    script += "click " + std::to_string(cell.x1 + 20) + " " + std::to_string(cell.y1 + 20) + "\n";
-  }
-  return script;
 }
 
 // The credits handed back on top of the balance, as cash out works them out.

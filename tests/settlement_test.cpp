@@ -13,6 +13,7 @@
 namespace vk {
 namespace {
 
+using test::BalanceText;
 using test::GameTest;
 
 const std::string NoWinTune(test::LoseTuneMusic);
@@ -26,11 +27,6 @@ class SettlementTest : public GameTest {
     game.hits = static_cast<std::int16_t>(hits);
     game.bet = static_cast<std::int16_t>(bet);
     payTable.entries[static_cast<std::size_t>(11 * hits + 2)] = static_cast<std::int16_t>(entry);
-  }
-  static std::string BalanceText() {
-    std::string text;
-    for (int column = 72; column <= 79; ++column) text += CellCharacter(CurrentScreen(), 1, column);
-    return text;
   }
   // The digits shown in the five win places, x 296 to 375, left to right.
   static std::vector<int> WinPlaces() {

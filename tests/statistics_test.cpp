@@ -17,11 +17,10 @@ namespace {
 
 using Counts = std::array<std::int32_t, 11>;
 
-class StatisticsTest : public test::ServicesTest {
+class StatisticsTest : public test::GraphicsTest {
  protected:
   void SetUp() override {
-    ServicesTest::SetUp();
-    SetGraphicsMode();
+    GraphicsTest::SetUp();
     players.currentPlayer.SetName("ANN       ");
     players.currentPlayer.balance = -12.5f;
   }

@@ -12,6 +12,7 @@
 
 #include "frame/program_state.h"
 #include "platform/backend.h"
+#include "platform/display.h"
 #include "platform/files.h"
 #include "players/player_file.h"
 #include "tests/support/installed_backend.h"
@@ -106,6 +107,15 @@ class ServicesTest : public ::testing::Test {
 
  private:
   InstalledBackend installed_{backend};
+};
+
+// A ServicesTest on the graphics screen, as the game runs from sign-in on.
+class GraphicsTest : public ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    SetGraphicsMode();
+  }
 };
 
 // A ServicesTest in a scratch directory of its own (kept when the test fails), named by frame.pathPrefix as

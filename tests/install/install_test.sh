@@ -54,22 +54,23 @@ export SDL_AUDIODRIVER=dummy
 start_game() {
   "$prefix/bin/vask-keno" >"$scratch/game.log" 2>&1 &
   game_pid=$!
-  for _ in $(seq 1 200); do
+  # Generous limits: on a loaded machine a start can take seconds.
+  for _ in $(seq 1 600); do
     xdotool search --name "^VASK KENO$" >/dev/null 2>&1 && return 0
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened: $(cat "$scratch/game.log")"
     sleep 0.05
   done
-  fail "no game window within 10 s"
+  fail "no game window within 30 s"
 }
 
 # Ends the game at its name prompt, where a quit writes nothing.
 end_game() {
   kill -TERM "$game_pid"
-  for _ in $(seq 1 200); do
+  for _ in $(seq 1 600); do
     kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid" || true; game_pid=""; return 0; }
     sleep 0.05
   done
-  fail "the game did not end on SIGTERM"
+  fail "the game did not end on SIGTERM within 30 s"
 }
 
 start_game

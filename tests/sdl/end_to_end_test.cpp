@@ -22,6 +22,7 @@
 #include "tests/sdl/child_process.h"
 #include "tests/sdl/sdl_test_support.h"
 #include "tests/sdl/x_session.h"
+#include "tests/support/null_backend.h"
 
 namespace vk {
 namespace {
@@ -35,21 +36,6 @@ constexpr int XWidth = 1400, XHeight = 1000;
 constexpr std::array<int, 5> Picks{3, 17, 40, 41, 80};  // both blocks, their corners and edges
 constexpr int PlayerRecordBytes = 106;
 constexpr int SaveFileBytes = 1166;
-
-// The backend the test's own copy of the display services runs on: nothing to do.
-class SilentBackend final : public Backend {
- public:
-  void Pump(const Screen&) override {}
-  double SecondsSinceMidnight() override { return 0; }
-  std::string NextKey() override { return ""; }
-  bool PointerPresent() override { return true; }
-  void SetPointerVisible(bool) override {}
-  PointerSample SamplePointer() override { return {}; }
-  void ConfinePointer(int, int, int, int) override {}
-  void PlayTones(std::string_view, const std::vector<Tone>&, bool) override {}
-  void Beep() override {}
-  void TextScreenLine(std::string_view) override {}
-};
 
 enum class Look { Plain, Picked, Drawn, Hit };
 
@@ -122,7 +108,7 @@ class GamePictures {
   int Pays(int picks, int hits) const { return payTable.At(picks, hits); }
 
  private:
-  SilentBackend backend_;
+  test::NullBackend backend_;
   Palette palette_{};
 };
 

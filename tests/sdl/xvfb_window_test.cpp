@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "platform/stop.h"
 #include "tests/sdl/child_process.h"
 #include "tests/sdl/sdl_test_support.h"
+#include "tests/sdl/x_session.h"
 #include "tests/sdl/xwd_image.h"
 #include "tests/support/installed_backend.h"
 #include "tests/support/null_backend.h"
@@ -80,57 +80,21 @@ Screen ScreenAtTheWaitingStage(const fs::path& directory, std::vector<std::strin
   return recorder.captured;
 }
 
-// Starts an X server on a display number it picks itself.
-std::unique_ptr<ChildProcess> StartXServer(std::string& display) {
-  int fds[2];
-  if (pipe(fds) != 0) return nullptr;
-  ChildProcess::Options options;
-  options.arguments = {"Xvfb",      "-displayfd", std::to_string(fds[1]), "-screen", "0", "2048x1536x24",
-                       "-nolisten", "tcp"};
-  options.errorFile = "/dev/null";
-  auto server = std::make_unique<ChildProcess>(options);
-  close(fds[1]);
-  std::string number;
-  char c;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-  close(fds[0]);
-  if (number.empty()) return nullptr;
-  display = ":" + number;
-  return server;
-}
-
 class XvfbWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* tool : {"Xvfb", "xwd", "xdotool"})
-      if (!sdltest::FindOnPath(tool)) GTEST_SKIP() << tool << " is not installed";
-    server_ = StartXServer(display_);
-    ASSERT_NE(server_, nullptr) << "Xvfb did not start";
+    const std::string missing = sdltest::MissingTools({"Xvfb", "xwd", "xdotool"});
+    if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+    x_ = std::make_unique<sdltest::XSession>(2048, 1536);
+    ASSERT_TRUE(x_->Started()) << "Xvfb did not start";
+    display_ = x_->Display();
   }
 
-  std::optional<std::string> X(const std::string& command) {
-    return CommandOutput("DISPLAY=" + display_ + " " + command + " 2>/dev/null");
-  }
+  std::optional<std::string> X(const std::string& command) { return x_->Run(command); }
+  std::string FindWindow(ChildProcess& game) { return x_->FindGameWindow(game); }
+  std::optional<sdltest::XwdImage> Screenshot(const std::string& window) { return x_->Screenshot(window); }
 
-  std::string FindWindow(ChildProcess& game) {
-    for (int attempt = 0; attempt < 150 && game.Running(); ++attempt) {
-      if (auto found = X("xdotool search --name '^VASK KENO$'")) {
-        std::istringstream ids(*found);
-        std::string id;
-        if (ids >> id) return id;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return "";
-  }
-
-  std::optional<sdltest::XwdImage> Screenshot(const std::string& window) {
-    const auto dump = X("xwd -silent -id " + window);
-    if (!dump) return std::nullopt;
-    return sdltest::DecodeXwd(*dump);
-  }
-
-  std::unique_ptr<ChildProcess> server_;
+  std::unique_ptr<sdltest::XSession> x_;
   std::string display_;
 };
 
