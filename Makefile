@@ -2,11 +2,12 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-# Debian packages the build, the tests and the benchmarks need; clang and its runtimes
-# for the sanitizer and fuzzing builds.
+# Debian packages the build, the tests and the benchmarks need; clang, its runtimes and
+# the symbolizer that names the lines in a sanitizer's report, for the sanitizer and
+# fuzzing builds.
 PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
             libbenchmark-dev xvfb xdotool x11-apps libx11-dev desktop-file-utils clang libclang-rt-14-dev \
-            libfuzzer-14-dev clang-format
+            libfuzzer-14-dev llvm clang-format
 
 # The second build of the test suite, under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and the fuzzing build; FUZZ_SECONDS is each fuzz target's run.

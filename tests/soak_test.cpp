@@ -18,6 +18,7 @@
 #include "scenario.h"
 #include "screens/layout.h"
 #include "support/asset_reader.h"
+#include "support/installed_backend.h"
 
 namespace vk {
 namespace {
@@ -267,6 +268,9 @@ class SoakPlayer : public HeadlessDriver {
     auto started = std::make_shared<std::int64_t>(-1);
     Then([this, started](HeadlessBackend& machine) {
       if (*started < 0) *started = machine.ElapsedMilliseconds();
+      // The bet is taken without a check: from at least 1 credit, a bet of 4 leaves -3.
+      if (game.credits < 1 - MaxBet || game.credits > CreditLimit)
+        Require(false, "credits outside -3 to 999 during a game");
       if (machine.ElapsedMilliseconds() - *started >= LongestGameMilliseconds)
         Require(false, "no game followed the start (" + std::to_string(game.picks) + " picks, pick mode " +
                            std::to_string(static_cast<int>(game.pickMode)) + ")");
@@ -411,7 +415,7 @@ TEST_F(SoakTest, TenThousandGamesKeepTheStateSoundAndTheMoneyExact) {
   SoakPlayer player(SoakGames, test::AssetWords(PathOf("KENOPAY.DTB")));
   HeadlessBackend machine(HeadlessOptions{}, StartClockSeconds);
   machine.SetDriver(&player);
-  InstallBackend(machine);
+  const test::InstalledBackend installed(machine);
   const auto began = std::chrono::steady_clock::now();
   const RunOutcome outcome = RunToEnd();
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;

@@ -43,7 +43,7 @@ bool AllowedStop(const std::string& message) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  vk::fuzz::ScratchDirectory& directory = vk::fuzz::ScratchDirectory::Get();
+  vk::fuzz::DataDirectory& directory = vk::fuzz::DataDirectory::Get();
   ByteReader input(data, size);
   const std::uint8_t selector = input.Byte();
   const std::string& name = directory.Names()[(selector & 0x0F) % directory.Names().size()];

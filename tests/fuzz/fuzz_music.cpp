@@ -15,7 +15,7 @@ namespace {
 using vk::fuzz::Require;
 
 // The lowest and highest pitch of the seven octaves (C of octave 0, B of octave 6), and
-// the longest note: a whole note at the slowest tempo, dotted without end, is below 15 s.
+// the longest note: a whole note at the slowest tempo, dotted without end, comes to 15 s.
 constexpr int LowestHz = 65;
 constexpr int HighestHz = 7902;
 constexpr double LongestSeconds = 15.0;
@@ -26,7 +26,7 @@ void CheckTones(const std::vector<vk::Tone>& tones) {
             "a tone outside the seven octaves");
     Require(std::isfinite(tone.soundSeconds) && std::isfinite(tone.silenceSeconds), "a tone of no length");
     Require(tone.soundSeconds >= 0 && tone.silenceSeconds >= 0, "a tone of negative length");
-    Require(tone.Seconds() > 0 && tone.Seconds() < LongestSeconds, "a tone longer than any note can be");
+    Require(tone.Seconds() > 0 && tone.Seconds() <= LongestSeconds, "a tone longer than any note can be");
     Require(tone.frequencyHz != 0 || tone.soundSeconds == 0, "a rest that sounds");
   }
 }

@@ -42,7 +42,7 @@ std::string StoredName(const std::string& typed) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  vk::fuzz::ScratchDirectory& directory = vk::fuzz::ScratchDirectory::Get();
+  vk::fuzz::DataDirectory& directory = vk::fuzz::DataDirectory::Get();
   vk::fuzz::ByteReader input(data, size);
   std::string file = input.Bytes(FileSize);
   file.resize(FileSize, '\0');

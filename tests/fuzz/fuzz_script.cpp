@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          script.commands.end(), SameCommand),
           "a blank in front of the lines changed the script");
   if (!Playable(script)) return 0;
-  vk::fuzz::ScratchDirectory::Get().ForgetPlayers();
+  vk::fuzz::DataDirectory::Get().ForgetPlayers();
   const vk::fuzz::WholeRun run = vk::fuzz::RunInScratch(script);
   Require(!run.run.stopMessage,
           "a player's input stopped the program with " + run.run.stopMessage.value_or(""));

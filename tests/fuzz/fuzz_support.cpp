@@ -26,8 +26,8 @@ std::string ByteReader::Bytes(std::size_t count) {
   return bytes;
 }
 
-ScratchDirectory& ScratchDirectory::Get() {
-  static ScratchDirectory directory;
+DataDirectory& DataDirectory::Get() {
+  static DataDirectory directory;
   return directory;
 }
 
@@ -44,7 +44,7 @@ fs::path FreshDirectory() {
 
 }  // namespace
 
-ScratchDirectory::ScratchDirectory() : path_(FreshDirectory()) {
+DataDirectory::DataDirectory() : path_(FreshDirectory()) {
   for (const auto& entry : fs::directory_iterator(fs::path(VK_SOURCE_DIR) / "data")) {
     if (entry.path().extension() != ".DTB") continue;
     std::ifstream in(entry.path(), std::ios::binary);
@@ -61,33 +61,33 @@ ScratchDirectory::ScratchDirectory() : path_(FreshDirectory()) {
   });
 }
 
-void ScratchDirectory::Restore() {
+void DataDirectory::Restore() {
   for (const std::string& name : names_) RestoreFile(name);
   ForgetPlayers();
 }
 
-void ScratchDirectory::RestoreFile(const std::string& name) const {
+void DataDirectory::RestoreFile(const std::string& name) const {
   const std::vector<std::uint8_t>& bytes = originals_.at(name);
   Write(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-void ScratchDirectory::ForgetPlayers() const {
+void DataDirectory::ForgetPlayers() const {
   std::error_code ignored;
   fs::remove(path_ / "KENOPLYR.DTR", ignored);
 }
 
-void ScratchDirectory::Write(const std::string& name, std::string_view bytes) const {
+void DataDirectory::Write(const std::string& name, std::string_view bytes) const {
   std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) Fail("cannot write " + (path_ / name).string());
 }
 
-void ScratchDirectory::Remove(const std::string& name) const {
+void DataDirectory::Remove(const std::string& name) const {
   std::error_code ignored;
   fs::remove(path_ / name, ignored);
 }
 
-std::string ScratchDirectory::Read(const std::string& name) const {
+std::string DataDirectory::Read(const std::string& name) const {
   std::ifstream in(path_ / name, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
@@ -100,7 +100,7 @@ WholeRun RunInScratch(std::string_view script) {
 
 WholeRun RunInScratch(const Script& script) {
   const fs::path previous = fs::current_path();
-  fs::current_path(ScratchDirectory::Get().Path());
+  fs::current_path(DataDirectory::Get().Path());
   std::ostringstream log;
   WholeRun result;
   result.run = RunHeadless(script, HeadlessOptions{}, log);

@@ -51,9 +51,9 @@ class ByteReader {
 
 // A directory of this process holding a copy of the game's data files, made on first use
 // and removed when the process ends.
-class ScratchDirectory {
+class DataDirectory {
  public:
-  static ScratchDirectory& Get();
+  static DataDirectory& Get();
   const std::filesystem::path& Path() const { return path_; }
   // The committed bytes of a data file, by its name.
   const std::vector<std::uint8_t>& Original(const std::string& name) const { return originals_.at(name); }
@@ -69,7 +69,7 @@ class ScratchDirectory {
   std::string Read(const std::string& name) const;
 
  private:
-  ScratchDirectory();
+  DataDirectory();
   std::filesystem::path path_;
   std::map<std::string, std::vector<std::uint8_t>> originals_;
   std::vector<std::string> names_;
