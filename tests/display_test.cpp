@@ -15,7 +15,6 @@
 namespace vk {
 namespace {
 
-
 int CountPixels(int colour) {
   int count = 0;
   for (const std::uint8_t pixel : CurrentScreen().pixels) count += pixel == colour;
