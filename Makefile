@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # for the sanitizer and fuzzing builds.
 PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
             libbenchmark-dev xvfb xdotool x11-apps desktop-file-utils clang libclang-rt-14-dev \
-            libfuzzer-14-dev
+            libfuzzer-14-dev clang-format
 
 # The second build of the test suite, under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and the fuzzing build; FUZZ_SECONDS is each fuzz target's run.

@@ -72,7 +72,7 @@ bool PrintComparisons(const Collector& collector, const std::vector<Comparison>&
     withinBudgets = withinBudgets && !over;
     char budget[32] = "-";
     if (c.budget > 0) std::snprintf(budget, sizeof budget, "%s %.2f", over ? "OVER" : "<=", c.budget);
-    std::printf("| %s | %s | %.2f / %.2f / %.2f | %s |\n", c.figure.c_str(), c.yardstick.c_str(),
+    std::printf("| %s | %s | %.3g / %.3g / %.3g | %s |\n", c.figure.c_str(), c.yardstick.c_str(),
                 f.min / y.min, median, f.max / y.max, budget);
   }
   return withinBudgets;

@@ -8,6 +8,7 @@
 #include "game/board_cells.h"
 #include "game/settlement.h"
 #include "input/mouse.h"
+#include "platform/quit.h"
 #include "platform/services.h"
 #include "platform/stop.h"
 #include "screens/game_screen.h"
@@ -97,6 +98,7 @@ void StartGame() {
     Beep();
     return;
   }
+  const QuitDeferral settledFirst;  // a quit waits for the draw and its settlement to end
   if (game.pickMode == PickMode::Picking) {
     game.pickMode = PickMode::ShowingResult;
     SetPointerRange();
@@ -119,7 +121,7 @@ void ClearLastDraw() {
   for (int i = 1; i <= BallsPerGame; ++i) {
     const int n = game.drawnNumbers[static_cast<std::size_t>(i)];
     // Only a draw on the board has twenty numbers; anything else must not index the board.
-    if (n < 1 || n > 80) Stop("STOP");
+    if (n < 1 || n > 80) Stop(FailedCheck);
     if (board[n].picked == 1) {
       PutCellImage(n, PickMarkImage, PutAction::Replace);
       --game.hits;
@@ -128,7 +130,7 @@ void ClearLastDraw() {
     }
     board[n].drawn = 0;
   }
-  if (game.hits != 0) Stop("STOP");
+  if (game.hits != 0) Stop(FailedCheck);
   game.drawnNumbers = {};
   game.hitNumbers = {};
   const layout::Rect bar = layout::BallBar;

@@ -49,7 +49,7 @@ void ArmBlinking() {
 void ShowWinAmount() {
   const std::string digits = std::to_string(std::abs(static_cast<int>(game.winAmount)));
   const int length = static_cast<int>(digits.size());
-  if (length < 1 || length > MaxWinDigits) Stop("STOP");
+  if (length < 1 || length > MaxWinDigits) Stop(FailedCheck);
   for (int i = 0; i < length; ++i) {
     PutImage(layout::WinDigitX(length, i), layout::WinDigitsY, pictures.digitImages,
              DigitImageElement(digits[static_cast<std::size_t>(i)] - '0'), PutAction::Replace);

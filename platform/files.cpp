@@ -72,6 +72,7 @@ ssize_t SysPwrite(int descriptor, const std::string& path, const std::uint8_t* d
 int SysFsync(int descriptor, const std::string& path) {
   return Retrying([&] {
     const FileCallFault fault = Consult(FileCall::Sync, path);
+    if (fault.skip) return 0;
     return fault.error != 0 ? Failed(fault.error) : ::fsync(descriptor);
   });
 }
@@ -314,7 +315,8 @@ void RecordFile::Read(int n, std::span<std::uint8_t> record) {
 // room for the blocks it adds (or the device fails); overwriting bytes the file already
 // holds needs no new room. So when a write fails, the old bytes are put back over what it
 // wrote and the file is cut back to its old length, which gives up only the blocks the
-// failed write added; then the program stops with "Device I/O error". When the sync fails,
+// failed write added; then the program stops with "Device I/O error". Only a device that
+// refuses the putting back as well can leave part of the new record. When the sync fails,
 // the kernel holds the new record and the disk the old or the new: a record of the save
 // file lies inside the file's first page, which the disk takes whole.
 void RecordFile::Write(int n, std::span<const std::uint8_t> record) {

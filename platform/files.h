@@ -102,6 +102,9 @@ struct FileCallFault {
   // For Read and Write: when above 0, the call really moves at most this many bytes and
   // reports them, as a transfer cut short by a failing device does; `error` is then unused.
   std::size_t bytesMoved = 0;
+  // For Sync: the call is not made and succeeds, for tests that make many runs and need
+  // not wait for the disk; what the file holds is the same either way.
+  bool skip = false;
 };
 
 // Called before each system call with its kind, the path of the file it concerns (the

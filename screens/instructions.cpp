@@ -3,6 +3,7 @@
 
 #include "platform/display.h"
 #include "platform/services.h"
+#include "screens/layout.h"
 
 namespace vk {
 
@@ -52,7 +53,8 @@ void WriteLines(std::span<const Line> lines, int column, bool lineEnd) {
 // Shown once after sign-in; only a key ends it, and it leaves colour 14 in force for
 // the game screen's balance label.
 void ShowInstructions() {
-  DrawShape(0, 56, 639, 479, 0, ShapeKind::FilledBox);
+  DrawShape(layout::BelowBanner.x1, layout::BelowBanner.y1, layout::BelowBanner.x2, layout::BelowBanner.y2,
+            layout::BackgroundColour, ShapeKind::FilledBox);
   SetTextColour(15);
   LocateText(5, 25);
   WriteText("VASK KENO  GAME  INSTRUCTIONS");

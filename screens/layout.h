@@ -165,6 +165,37 @@ inline constexpr int BalanceRow = 1, BalanceColumn = 72;
 
 // ---- The banner, at the top of sign-in, the pay table, the statistics and cash out.
 inline constexpr Point BannerCorner{140, 0};
+// Sign-in and the instructions keep the rows above y 56, where the banner stands, and
+// clear this area below it.
+inline constexpr Rect BelowBanner{0, 56, 639, 479};
+
+// ---- The pay-table screen: picks across, hits down, each value in a text cell of the grid.
+inline constexpr int PayTitleRow = 6, PayTitleColumn = 32;
+inline constexpr int PayPicksLabelRow = 8;
+inline constexpr int PayHitsLabelColumn = 12;
+inline constexpr int PayHitsLetterColumn = 10;
+inline constexpr int PayHitsLetterRows[] = {15, 17, 19, 21};  // "H", "I", "T", "S"
+inline constexpr int PayPromptRow = 29, PayPromptColumn = 28;
+inline constexpr int PayLabelColour = 15, PayValueColour = 10, PayPromptColour = 14;
+
+// The text row of a hit count (2 to 10), and the columns of a pick count's label and value.
+constexpr int PayHitsRow(int hits) {
+  return 10 + 2 * (hits - 2);
+}
+constexpr int PayPicksLabelColumn(int picks) {
+  return 17 + 6 * (picks - 2);
+}
+constexpr int PayValueColumn(int picks) {
+  return 15 + 6 * (picks - 2);
+}
+
+// The grid, open at its top and left where the labels stand: vertical lines from x 108
+// to 540 and horizontal lines from y 134 to 422, 48 and 32 pixels apart.
+inline constexpr int PayGridColour = 5;
+inline constexpr int PayGridFirstX = 108, PayGridLastX = 540, PayGridColumnPitch = 48;
+inline constexpr int PayGridFirstY = 134, PayGridLastY = 422, PayGridRowPitch = 32;
+inline constexpr int PayGridTop = 110, PayGridBottom = 422;  // the vertical lines' ends
+inline constexpr int PayGridLeft = 92, PayGridRight = 540;   // the horizontal lines' ends
 
 // ---- The farewell screen of cash out: text positions (row, column).
 inline constexpr int FarewellNameRow = 10, FarewellNameColumn = 38;

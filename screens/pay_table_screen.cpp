@@ -1,10 +1,14 @@
 // The pay-table screen: picks against hits over the saved game screen.
 #include "screens/pay_table_screen.h"
 
+#include <iterator>
+#include <string_view>
+
 #include "frame/program_state.h"
 #include "input/mouse.h"
 #include "platform/display.h"
 #include "platform/services.h"
+#include "screens/layout.h"
 #include "screens/screen_save.h"
 
 namespace vk {
@@ -17,34 +21,38 @@ void WriteAt(int row, int column, std::string_view text) {
 }
 
 void WriteLabels() {
-  SetTextColour(15);
-  WriteAt(6, 32, "NUMBERS  PICKED");
-  WriteAt(15, 10, "H");
-  WriteAt(17, 10, "I");
-  WriteAt(19, 10, "T");
-  WriteAt(21, 10, "S");
+  SetTextColour(layout::PayLabelColour);
+  WriteAt(layout::PayTitleRow, layout::PayTitleColumn, "NUMBERS  PICKED");
+  const std::string_view letters[] = {"H", "I", "T", "S"};
+  for (std::size_t i = 0; i < std::size(letters); ++i) {
+    WriteAt(layout::PayHitsLetterRows[i], layout::PayHitsLetterColumn, letters[i]);
+  }
   for (int hits = 2; hits <= 10; ++hits) {
-    LocateText(10 + 2 * (hits - 2), 12);
+    LocateText(layout::PayHitsRow(hits), layout::PayHitsLabelColumn);
     WriteNumber("##", hits);
   }
   for (int picks = 2; picks <= 10; ++picks) {
-    LocateText(8, 17 + 6 * (picks - 2));
+    LocateText(layout::PayPicksLabelRow, layout::PayPicksLabelColumn(picks));
     WriteNumber("##", picks);
   }
 }
 
 // The grid is open at its top and left: the labels stand there.
 void DrawGrid() {
-  for (int x = 108; x <= 550; x += 48) DrawShape(x, 110, x, 422, 5, ShapeKind::Line);
-  for (int y = 134; y < 447; y += 32) DrawShape(92, y, 540, y, 5, ShapeKind::Line);
+  for (int x = layout::PayGridFirstX; x <= layout::PayGridLastX; x += layout::PayGridColumnPitch) {
+    DrawShape(x, layout::PayGridTop, x, layout::PayGridBottom, layout::PayGridColour, ShapeKind::Line);
+  }
+  for (int y = layout::PayGridFirstY; y <= layout::PayGridLastY; y += layout::PayGridRowPitch) {
+    DrawShape(layout::PayGridLeft, y, layout::PayGridRight, y, layout::PayGridColour, ShapeKind::Line);
+  }
 }
 
 void WritePayValues() {
-  SetTextColour(10);
+  SetTextColour(layout::PayValueColour);
   for (int hits = 2; hits <= 10; ++hits) {
     for (int picks = 2; picks <= 10; ++picks) {
       if (payTable.At(picks, hits) == 0) continue;
-      LocateText(10 + 2 * (hits - 2), 15 + 6 * (picks - 2));
+      LocateText(layout::PayHitsRow(hits), layout::PayValueColumn(picks));
       WriteNumber("#####", payTable.At(picks, hits));
     }
   }
@@ -64,13 +72,13 @@ void WaitForKeyOrClick() {
 void ShowPayTable() {
   KeepScreen(static_cast<std::int16_t>(KeepMode::SaveScreen));
   ClearScreen();
-  PutImage(140, 0, pictures.bannerImage, 0, PutAction::Replace);
+  PutImage(layout::BannerCorner.x, layout::BannerCorner.y, pictures.bannerImage, 0, PutAction::Replace);
   WriteLabels();
   DrawGrid();
   WritePayValues();
-  SetTextColour(14);
-  WriteAt(29, 28, "<Press any key to continue>");
-  SetTextColour(15);
+  SetTextColour(layout::PayPromptColour);
+  WriteAt(layout::PayPromptRow, layout::PayPromptColumn, "<Press any key to continue>");
+  SetTextColour(layout::TextColour);
   WaitForKeyOrClick();
   KeepScreen(static_cast<std::int16_t>(KeepMode::RestoreScreen));
 }

@@ -1,13 +1,6 @@
 // Real failing disks: a full and a read-only small file system, mounted in a namespace of the test's own.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,79 +13,16 @@
 #include "platform/stop.h"
 #include "players/player_file.h"
 #include "scenario.h"
+#include "tests/support/expect_stop.h"
 #include "tests/support/installed_backend.h"
 #include "tests/support/null_backend.h"
+#include "tests/support/small_file_system.h"
 
 namespace vk {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int SkipStatus = 77;
-
-bool WriteText(const char* path, const std::string& text) {
-  const int descriptor = ::open(path, O_WRONLY);
-  if (descriptor < 0) return false;
-  const bool written = ::write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  ::close(descriptor);
-  return written;
-}
-
-// Gives the calling process a mount namespace of its own; a process that is not root gets a
-// user namespace too, in which it may mount. False when the system permits neither.
-bool EnterOwnMountNamespace() {
-  const uid_t uid = ::geteuid();
-  const gid_t gid = ::getegid();
-  if (uid == 0) {
-    if (::unshare(CLONE_NEWNS) != 0) return false;
-  } else {
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-    if (!WriteText("/proc/self/setgroups", "deny") ||
-        !WriteText("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
-        !WriteText("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
-      return false;
-  }
-  return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-}
-
-// A file system of `kilobytes` in memory at `directory`, seen only by a child process: runs
-// `body` there (the child's current directory) and gives what the body reports, empty text
-// when all went as it should. Nothing when this system does not let the test mount one.
-std::optional<std::string> InSmallFileSystem(const fs::path& directory, int kilobytes,
-                                             const std::function<std::string()>& body) {
-  fs::create_directories(directory);
-  int report[2];
-  if (::pipe(report) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(report[0]);
-    const std::string options = "size=" + std::to_string(kilobytes) + "k";
-    if (!EnterOwnMountNamespace() || ::mount("tmpfs", directory.c_str(), "tmpfs", 0, options.c_str()) != 0)
-      ::_exit(SkipStatus);
-    std::string result;
-    try {
-      if (::chdir(directory.c_str()) != 0) throw std::runtime_error("cannot enter the file system");
-      result = body();
-    } catch (const ProgramStop& stop) {
-      result = "unexpected stop \"" + stop.message + "\"";
-    } catch (const std::exception& error) {
-      result = std::string("unexpected exception: ") + error.what();
-    }
-    const ssize_t ignored = ::write(report[1], result.data(), result.size());
-    static_cast<void>(ignored);
-    ::_exit(0);
-  }
-  ::close(report[1]);
-  std::string result;
-  char buffer[512];
-  for (ssize_t got; (got = ::read(report[0], buffer, sizeof buffer)) > 0;) result.append(buffer, got);
-  ::close(report[0]);
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child) return "no child process";
-  if (WIFEXITED(status) && WEXITSTATUS(status) == SkipStatus) return std::nullopt;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child process failed";
-  return result;
-}
+using test::InSmallFileSystem;
 
 // Writes until the file system is full, in pieces smaller than a page so that only the
 // room inside the files' last pages is left.
@@ -108,21 +38,14 @@ std::string Contents(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The message of the stop `action` ends in, or empty text.
-std::string StopOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ProgramStop& stop) {
-    return stop.message;
-  }
-  return "";
-}
-
 // Collects what went wrong in a child process, one line per check that failed.
 struct Report {
   std::string text;
   void Check(bool good, const std::string& what) {
     if (!good) text += what + "\n";
+  }
+  void Check(const ::testing::AssertionResult& result, const std::string& what) {
+    if (!result) text += what + ": " + result.message() + "\n";
   }
 };
 
@@ -162,9 +85,8 @@ TEST_F(FailingDiskTest, AFullDiskStopsOnlyTheRecordThatNeedsRoom) {
     RecordFile file;
     file.Open("RECORDS", 106);
     const std::vector<std::uint8_t> record(106, 'n');
-    report.Check(StopOf([&] { file.Write(2, record); }).empty(), "the write in place failed");
-    const std::string stop = StopOf([&] { file.Write(39, record); });
-    report.Check(stop == DeviceError, "the write that needs room gave \"" + stop + "\"");
+    file.Write(2, record);
+    report.Check(test::StopsWith(DeviceError, [&] { file.Write(39, record); }), "the write that needs room");
     std::string expected = old;
     expected.replace(106, 106, std::string(106, 'n'));
     report.Check(Contents("RECORDS") == expected, "the file holds " +
@@ -211,16 +133,13 @@ TEST_F(FailingDiskTest, AReadOnlyDiskStopsWithTheAccessErrorAndKeepsTheSaveFile)
     CopyDataFiles();
     test::WritePlayerFile(PlayerFileName, {test::Player("PLAYER", 50.0f)});
     const std::string saved = Contents(std::string(PlayerFileName));
-    if (::mount(nullptr, ".", nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0 &&
-        ::mount(nullptr, Disk().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-      return std::string("cannot make the file system read-only: ") + std::strerror(errno);
+    if (!test::MakeReadOnly(Disk())) return std::string("cannot make the file system read-only");
     const test::ScenarioResult kept = RunHere(test::ToTheGameScreen);
     report.Check(kept.run.stopMessage == std::optional<std::string>(FileAccessError),
                  "the run with a save file ended with " + kept.log);
     report.Check(Contents(std::string(PlayerFileName)) == saved, "the save file changed");
     RecordFile made;
-    const std::string stop = StopOf([&] { made.Open("NEW.DTR", 106); });
-    report.Check(stop == FileAccessError, "making a file gave \"" + stop + "\"");
+    report.Check(test::StopsWith(FileAccessError, [&] { made.Open("NEW.DTR", 106); }), "making a file");
     return report.text;
   }));
 }

@@ -1,11 +1,6 @@
 // Whole runs with strange or failing data files and save files: each ends in a logged stop with its own
 // message.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -18,6 +13,7 @@
 #include "scenario.h"
 #include "screens/layout.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/named_pipe.h"
 #include "tests/support/process.h"
 
 namespace vk {
@@ -67,7 +63,7 @@ TEST_F(FailingFilesTest, WhatIsNoRegularFileInPlaceOfADataFileStops) {
   fs::remove(PathOf("KENOSTSW.DTB"));
   fs::copy_file(fs::path(VK_SOURCE_DIR) / "data" / "KENOSTSW.DTB", PathOf("KENOSTSW.DTB"));
   RemoveFile("KENOPAY.DTB");
-  ASSERT_EQ(::mkfifo(PathOf("KENOPAY.DTB").c_str(), 0600), 0);
+  ASSERT_TRUE(test::MakeNamedPipe(PathOf("KENOPAY.DTB")));
   EXPECT_EQ(StopOfRun(), FileAccessError);
 
   RemoveFile("KENOPAY.DTB");
@@ -158,7 +154,7 @@ void FailingFilesTest::FailEveryRecordWrite(const fs::path& save, const std::fun
   {
     test::ScopedFileCallHook hook([&](FileCall call, std::string_view path, std::size_t) {
       if (call == FileCall::Write && path.ends_with(PlayerFileName)) before.push_back(test::ReadFile(save));
-      return FileCallFault{};
+      return FileCallFault{.skip = call == FileCall::Sync};
     });
     const test::ScenarioResult clean = Run(WholeSession);
     ASSERT_FALSE(clean.run.stopMessage);
@@ -175,27 +171,30 @@ void FailingFilesTest::FailEveryRecordWrite(const fs::path& save, const std::fun
     std::vector<FileCallFault> writeFaults;
     int syncError;
   };
-  const std::vector<Kind> kinds = {
+  // A write cut short is the one that could leave a mix, so every record write meets it;
+  // the other kinds take the record writes in turn, which keeps the runs few.
+  const Kind cutShort = {"cut short, then no room", {{0, 50}, {ENOSPC, 0}}, 0};
+  const std::vector<Kind> others = {
       {"no room", {{ENOSPC, 0}}, 0},
-      {"cut short, then no room", {{0, 50}, {ENOSPC, 0}}, 0},
       {"the device fails part-way", {{0, 1}, {EIO, 0}}, 0},
       {"the sync fails", {}, EIO},
   };
   for (std::size_t k = 0; k + 1 < before.size(); ++k) {
-    for (const Kind& kind : kinds) {
+    for (const Kind& kind : {cutShort, others[k % others.size()]}) {
       SCOPED_TRACE("record write " + std::to_string(k + 1) + ": " + kind.what);
       prepare();
       std::size_t writeCalls = 0;
       bool synced = false;
       test::ScopedFileCallHook hook([&](FileCall call, std::string_view path, std::size_t) -> FileCallFault {
-        if (!path.ends_with(PlayerFileName)) return {};
+        const FileCallFault goOn{.skip = call == FileCall::Sync};  // the many runs need not wait for the disk
+        if (!path.ends_with(PlayerFileName)) return goOn;
         if (call == FileCall::Write && writeCalls++ >= k && writeCalls - 1 - k < kind.writeFaults.size())
           return kind.writeFaults[writeCalls - 1 - k];
         if (call == FileCall::Sync && kind.syncError != 0 && writeCalls == k + 1 && !synced) {
           synced = true;
           return {kind.syncError, 0};
         }
-        return {};
+        return goOn;
       });
       const test::ScenarioResult result = Run(WholeSession);
       ASSERT_EQ(result.run.stopMessage, std::optional<std::string>(DeviceError));
@@ -209,19 +208,7 @@ void FailingFilesTest::FailEveryRecordWrite(const fs::path& save, const std::fun
 // The peak memory, in kilobytes, of the runner executable running `script` here.
 long PeakKilobytesOfRunner(const std::string& script) {
   std::ofstream("peak.txt") << script;
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int quiet = ::open("/dev/null", O_WRONLY);
-    ::dup2(quiet, 1);
-    ::execl(VK_HEADLESS_EXE, VK_HEADLESS_EXE, "peak.txt", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0)
-    return -1;
-  return usage.ru_maxrss;
+  return test::PeakKilobytesOf(std::string(VK_HEADLESS_EXE) + " peak.txt >/dev/null");
 }
 
 // A data file with a valid header and 800 MB behind its data (sparse, so it costs no disk)

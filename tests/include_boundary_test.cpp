@@ -31,7 +31,7 @@ struct Exception {
   std::string_view file;
   std::string_view reason;
 };
-constexpr std::array<Exception, 9> OsHeaderExceptions{{
+constexpr std::array<Exception, 8> OsHeaderExceptions{{
     {"tests/support/process.cpp", "decodes the exit status of a command the tests run"},
     {"tests/support/named_pipe.cpp", "makes a named pipe, a file that is not a regular file"},
     {"tests/sdl/child_process.h", "starts, signals and waits for the game as a child process"},
@@ -39,8 +39,7 @@ constexpr std::array<Exception, 9> OsHeaderExceptions{{
     {"tests/sdl/xvfb_window_test.cpp", "reads the display number from an X server through a pipe"},
     {"tests/sdl/x_session.cpp", "reads the display number from an X server through a pipe"},
     {"tests/sdl/end_to_end_test.cpp", "signals the real game and waits for it"},
-    {"tests/failing_files_test.cpp", "makes the disk fail: named pipes, file-size limits, child processes"},
-    {"tests/failing_disk_test.cpp", "mounts a full and a read-only file system in a mount namespace of its own"},
+    {"tests/support/small_file_system.cpp", "mounts a full or a read-only file system for a child process"},
 }};
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -100,10 +99,11 @@ bool IsSourceFile(const fs::path& path) {
          extension == ".hpp";
 }
 
-// Hidden directories (.git) and build trees (any directory holding a CMakeCache.txt)
-// hold no source of the project.
+// Hidden directories (.git), build trees (any directory holding a CMakeCache.txt) and
+// the browser tests' installed npm packages hold no source of the project.
 bool SkippedDirectory(const fs::path& directory) {
-  return directory.filename().string().starts_with(".") || fs::exists(directory / "CMakeCache.txt");
+  return directory.filename().string().starts_with(".") || directory.filename() == "node_modules" ||
+         fs::exists(directory / "CMakeCache.txt");
 }
 
 std::vector<fs::path> SourceFiles(const fs::path& root) {

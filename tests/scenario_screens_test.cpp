@@ -1,11 +1,12 @@
 // The game screen after set-up, the instructions screen, and the pay-table screen over the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "frame/program_state.h"
 #include "platform/display.h"
-#include "platform/number_format.h"
 #include "platform/png/png_file.h"
 #include "scenario.h"
 #include "tests/support/asset_reader.h"
@@ -132,6 +133,13 @@ TEST_F(TextScreensTest, InstructionsIgnoreClicksAndLeaveColourFourteenForTheLabe
   ExpectColour(1, 61, 71, 14);  // the extended key Del ended the screen like any other key
 }
 
+// `value` right-aligned in `width` characters, worked out here rather than by the number
+// formatting the screen itself uses.
+std::string RightAligned(int value, std::size_t width) {
+  const std::string digits = std::to_string(value);
+  return std::string(width - std::min(width, digits.size()), ' ') + digits;
+}
+
 // The pay values read straight from the data file, as the screen must show them.
 std::vector<std::pair<std::pair<int, int>, std::string>> ExpectedPayCells(
     const std::filesystem::path& payFile) {
@@ -141,7 +149,7 @@ std::vector<std::pair<std::pair<int, int>, std::string>> ExpectedPayCells(
   for (int hits = 2; hits <= 10; ++hits) {
     for (int picks = 2; picks <= 10; ++picks) {
       const int value = static_cast<std::int16_t>(entries[static_cast<std::size_t>(11 * hits + picks)]);
-      const std::string shown = value == 0 ? std::string(5, ' ') : FormatNumber("#####", value);
+      const std::string shown = value == 0 ? std::string(5, ' ') : RightAligned(value, 5);
       cells.push_back({{10 + 2 * (hits - 2), 15 + 6 * (picks - 2)}, shown});
     }
   }
@@ -155,14 +163,14 @@ TEST_F(TextScreensTest, PayTableShowsExactlyTheNonZeroEntriesAndGivesTheGameBack
   const auto row = [&](int r) { return pay.substr(static_cast<std::size_t>(r - 1) * 81, 80); };
   EXPECT_EQ(row(6).substr(31, 15), "NUMBERS  PICKED");
   for (int picks = 2; picks <= 10; ++picks) {
-    EXPECT_EQ(row(8).substr(static_cast<std::size_t>(16 + 6 * (picks - 2)), 2), FormatNumber("##", picks));
+    EXPECT_EQ(row(8).substr(static_cast<std::size_t>(16 + 6 * (picks - 2)), 2), RightAligned(picks, 2));
   }
   for (const auto& [place, shown] : ExpectedPayCells(PathOf("KENOPAY.DTB"))) {
     EXPECT_EQ(row(place.first).substr(static_cast<std::size_t>(place.second - 1), 5), shown)
         << "row " << place.first << " column " << place.second;
   }
   for (int hits = 2; hits <= 10; ++hits)
-    EXPECT_EQ(row(10 + 2 * (hits - 2)).substr(11, 2), FormatNumber("##", hits));
+    EXPECT_EQ(row(10 + 2 * (hits - 2)).substr(11, 2), RightAligned(hits, 2));
   EXPECT_EQ(row(15)[9], 'H');
   EXPECT_EQ(row(21)[9], 'S');
   EXPECT_EQ(row(29).substr(27, 27), "<Press any key to continue>");

@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "players/sign_in.h"
 #include "scenario.h"
+#include "tests/support/golden.h"
 
 namespace vk {
 namespace {
@@ -92,6 +93,12 @@ TEST_F(SignInTest, TheGreetingAndBalanceStandInTheirColours) {
   EXPECT_EQ(CellColour(screen, 10, 40), 15);
   EXPECT_EQ(CellColour(screen, 10, 59), 11);
   EXPECT_EQ(CellColour(screen, 28, 25), 14);
+}
+
+TEST_F(SignInTest, TheResetOfferMatchesItsGoldenPicture) {
+  WritePlayers({Player("ANN", -10.0f)});
+  Run(TypeName("ann"));
+  EXPECT_TRUE(test::MatchesGoldenScreen(CurrentScreen(), "sign_in_reset_offer.png"));
 }
 
 TEST_F(SignInTest, TheSamePlayerTypedTwoWaysIsFoundAgain) {

@@ -10,6 +10,7 @@
 #include "platform/number_format.h"
 #include "platform/png/png_file.h"
 #include "scenario.h"
+#include "tests/support/golden.h"
 
 namespace vk {
 namespace {
@@ -99,6 +100,12 @@ TEST_F(StatisticsScreenTest, GridLinesAndTheSwitchStandInPlace) {
   for (const PixelCase& c : cases) EXPECT_EQ(Pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
   const std::vector<Word> stored = StoredBlock(pictures.statsSwitchImage, 0);
   EXPECT_EQ(Capture(16, 416, stored[0], stored[1]), stored);
+}
+
+TEST_F(StatisticsScreenTest, AStoredPlayersScreenMatchesItsGoldenPicture) {
+  test::WritePlayerFile(PathOf("KENOPLYR.DTR"), {PlayerWithStatistics()});
+  Run(AnnToTheStatistics);
+  EXPECT_TRUE(test::MatchesGoldenScreen(CurrentScreen(), "statistics.png"));
 }
 
 TEST_F(StatisticsScreenTest, AStoredPlayersStatisticsAreShown) {
@@ -224,6 +231,29 @@ TEST_F(StatisticsScreenTest, AfterAGameTheSwitchColumnRangeComesBack) {
   EXPECT_EQ(mouse.pointerX, 484);
   EXPECT_EQ(mouse.pointerY, 40);
   EXPECT_EQ(players.currentPlayer.totalGameCycles, 1);
+}
+
+// The statistics reach the save file with record 1 at cash out, and come back with the
+// player in the next run; a zeroing is stored the same way.
+TEST_F(StatisticsScreenTest, TheStatisticsTravelWithThePlayerThroughCashOut) {
+  const std::string game = "key Space\nwait 4\n";
+  const std::string cashOut = "key End\nwait 0.5\nkey x\nwait 0.5\n";
+  const ScenarioResult played = Run(ToTheGameScreen + PickTopRow() + game + game + cashOut);
+  ASSERT_EQ(played.Events().back(), "end cashout");
+  const PlayerRecord afterPlay = players.currentPlayer;
+  EXPECT_EQ(afterPlay.totalGameCycles, 2);
+  EXPECT_EQ(test::SavedRecord(PathOf("KENOPLYR.DTR"), 1), afterPlay);
+
+  Run(ToTheStatistics + "text stats.txt\n");
+  EXPECT_EQ(Field("stats.txt", 23, 45, 7), "      2");
+  EXPECT_EQ(players.currentPlayer.timesHit, afterPlay.timesHit);
+
+  const ScenarioResult zeroed = Run(ToTheStatistics + "click 40 440\nwait 0.2\nkey x\nwait 0.2\n" + cashOut);
+  ASSERT_EQ(zeroed.Events().back(), "end cashout");
+  const PlayerRecord stored = test::SavedRecord(PathOf("KENOPLYR.DTR"), 1);
+  EXPECT_EQ(stored.Name(), "PLAYER    ");
+  EXPECT_EQ(stored.totalGameCycles, 0);
+  EXPECT_EQ(stored.timesHit, PlayerRecord{}.timesHit);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/display.h"
+#include "screens/layout.h"
 #include "screens/picture_stores.h"
 #include "tools/cell_looks.h"
 #include "tools/glyph_text.h"
@@ -69,7 +70,7 @@ void DrawAllCellImages(const Pictures& pictures) {
 
 void DrawCataloguePreview(const Pictures& pictures) {
   ClearScreen();
-  PutImage(140, 0, pictures.banner, 0, PutAction::Replace);
+  PutImage(layout::BannerCorner.x, layout::BannerCorner.y, pictures.banner, 0, PutAction::Replace);
   DrawMessages(pictures);
   DrawDigitRow(pictures);
   DrawLooks(pictures);

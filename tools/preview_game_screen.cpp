@@ -42,12 +42,6 @@ CellLook LookOf(int number) {
   return picked ? CellLook::Picked : CellLook::Plain;
 }
 
-// A picture goes into the game's store as loading its data file would put it there.
-void Store(const std::vector<Word>& picture, std::span<Word> store) {
-  if (picture.size() > store.size()) Stop("A picture does not fit the store the game loads it into");
-  std::copy(picture.begin(), picture.end(), store.begin());
-}
-
 void StorePictures(const Pictures& built) {
   Store(built.pickMessage, pictures.messageImage1);
   Store(built.winMessage, pictures.messageImage2);
@@ -112,6 +106,11 @@ void WriteStatusRows() {
 }
 
 }  // namespace
+
+void Store(const std::vector<Word>& picture, std::span<Word> store) {
+  if (picture.size() > store.size()) Stop("A picture does not fit the store the game loads it into");
+  std::copy(picture.begin(), picture.end(), store.begin());
+}
 
 void DrawGameScreenPreview(const Pictures& built) {
   ResetProgramState();

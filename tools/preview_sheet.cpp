@@ -10,11 +10,12 @@ namespace {
 
 using DrawScreen = void (*)(const Pictures&);
 
-// The screens of the sheet, top to bottom. Another screen of the game (the statistics
-// or the pay-table screen) joins the sheet as one more entry here, drawn by the game's
-// own code as the game screen is.
+// The screens of the sheet, top to bottom. Another screen of the game (the pay-table
+// screen, say) joins the sheet as one more entry here, drawn by the game's own code as
+// the game screen and the statistics screen are.
 constexpr DrawScreen Screens[] = {
     DrawGameScreenPreview,
+    DrawStatisticsPreview,
     DrawCataloguePreview,
 };
 

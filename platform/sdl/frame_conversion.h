@@ -35,4 +35,7 @@ void ConvertFrame(const Screen& screen, ArgbFrame frame);
 // keeps what it holds.
 void ConvertArea(const Screen& screen, const PixelArea& area, ArgbFrame frame);
 
+// The way ConvertArea takes on processors without a byte shuffle: two pixels per lookup.
+void ConvertAreaByPairs(const Screen& screen, const PixelArea& area, ArgbFrame frame);
+
 }  // namespace vk

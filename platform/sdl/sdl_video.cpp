@@ -54,6 +54,20 @@ SDL_Rect ToSdl(const OutputRect& rect) {
   return {rect.x, rect.y, rect.width, rect.height};
 }
 
+// Black round the picture: above and below it, and beside it on its rows.
+void FillBorders(std::uint32_t* pixels, int pitch, int width, int height, const OutputRect& picture) {
+  const std::uint32_t black = ArgbPixel(0, 0, 0);
+  for (int y = 0; y < height; ++y) {
+    std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    if (y < picture.y || y >= picture.y + picture.height) {
+      std::fill_n(row, width, black);
+    } else {
+      std::fill_n(row, picture.x, black);
+      std::fill(row + picture.x + picture.width, row + width, black);
+    }
+  }
+}
+
 }  // namespace
 
 SdlVideo::SdlVideo() : frame_(static_cast<std::size_t>(ScreenWidth) * ScreenHeight, ArgbPixel(0, 0, 0)) {
@@ -105,14 +119,18 @@ void SdlVideo::PresentAll(const Screen& screen, const Overlay& overlay) {
   ConvertFrame(screen, frame);
   if (overlay) overlay(frame);
   SendAreas(surface, {&WholeScreen, 1}, true);
-  if (!firstFrameReported_ && screen.graphicsMode && SDL_getenv("VK_REPORT_FIRST_FRAME") != nullptr) {
-    // For the start-up benchmark: when the first picture of the graphics mode was shown.
-    firstFrameReported_ = true;
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    std::fprintf(
-        stderr, "first frame at %lld ns\n",
-        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count()));
-  }
+  ReportFirstFrame(screen);
+}
+
+// For the start-up benchmark: with VK_REPORT_FIRST_FRAME set, the wall-clock time at
+// which the first picture of the graphics mode was shown goes to standard error.
+void SdlVideo::ReportFirstFrame(const Screen& screen) {
+  if (firstFrameReported_ || !screen.graphicsMode || SDL_getenv("VK_REPORT_FIRST_FRAME") == nullptr) return;
+  firstFrameReported_ = true;
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  std::fprintf(
+      stderr, "first frame at %lld ns\n",
+      static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count()));
 }
 
 void SdlVideo::PresentAreas(const Screen& screen, std::span<const PixelArea> areas, const Overlay& overlay) {
@@ -126,6 +144,7 @@ void SdlVideo::PresentAreas(const Screen& screen, std::span<const PixelArea> are
   for (const PixelArea& area : areas) ConvertArea(screen, area.OnScreen(), frame);
   if (overlay) overlay(frame);
   SendAreas(surface, areas, false);
+  ReportFirstFrame(screen);
 }
 
 // Scales the areas of the frame into the surface (and the borders round the picture
@@ -143,10 +162,7 @@ void SdlVideo::SendAreas(SDL_Surface* surface, std::span<const PixelArea> areas,
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
   auto* pixels = static_cast<std::uint32_t*>(target->pixels);
   const int pitch = target->pitch / static_cast<int>(sizeof(std::uint32_t));
-  if (borders) {
-    for (int y = 0; y < target->h; ++y)
-      std::fill_n(pixels + static_cast<std::ptrdiff_t>(y) * pitch, target->w, ArgbPixel(0, 0, 0));
-  }
+  if (borders) FillBorders(pixels, pitch, target->w, target->h, scaling_.Picture());
   std::vector<SDL_Rect> rects;
   for (const PixelArea& area : areas) {
     const PixelArea visible = area.OnScreen();
@@ -168,6 +184,11 @@ void SdlVideo::SendAreas(SDL_Surface* surface, std::span<const PixelArea> areas,
   } else if (!rects.empty()) {
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   }
+}
+
+void SdlVideo::Resize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+  OutputSizeChanged();
 }
 
 void SdlVideo::ToggleFullscreen() {

@@ -45,6 +45,9 @@ class SdlVideo {
   // Called when the window's size changes: the picture's place in it is worked out again.
   void OutputSizeChanged() { Target(); }
 
+  // Gives the window another size, as a player dragging its frame would (for benchmarks).
+  void Resize(int width, int height);
+
   // Called on Alt+Enter: between the window and the desktop-sized fullscreen.
   void ToggleFullscreen();
 
@@ -64,6 +67,7 @@ class SdlVideo {
  private:
   SDL_Surface* Target();
   bool SurfaceChanged(SDL_Surface* surface) const;
+  void ReportFirstFrame(const Screen& screen);
   void SendAreas(SDL_Surface* surface, std::span<const PixelArea> areas, bool borders);
 
   SDL_Window* window_ = nullptr;

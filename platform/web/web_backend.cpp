@@ -14,8 +14,6 @@ namespace vk {
 
 namespace {
 
-constexpr std::string_view DeviceError = "Device I/O error";
-
 double SteadySeconds() {
   return vk_web_steady_seconds();
 }
@@ -34,13 +32,19 @@ void WebBackend::Pump(const Screen& screen) {
     if (SteadySeconds() - closingSinceSeconds_ > LongestWayOutSeconds) throw ProgramEnd{EndReason::Kill};
     return;
   }
+  if (presented || inputCame) lastActivitySeconds_ = SteadySeconds();
   if (presented || inputCame) {
     // The program goes on at once, but the page gets a turn now and then.
-    if (SteadySeconds() - lastTurnSeconds_ > LongestBusySeconds) WaitForPage(0, false);
+    if (SteadySeconds() - lastTurnSeconds_ > LongestBusySeconds) WaitForPage(0);
+  } else if (freePumps_ > 0) {
+    // Just woken: the rest of this pass of the program's polling loop runs on first.
+    --freePumps_;
   } else {
-    // Nothing new: the program is polling. It waits for the next event or frame, so
-    // an idle tab costs next to nothing yet input wakes the program at once.
-    WaitForPage(IdleWaitMilliseconds, true);
+    // Nothing new: the program is polling. It waits for the next event or a step of
+    // its clock, so an idle tab costs next to nothing yet input wakes it at once.
+    const bool quiet = SteadySeconds() - lastActivitySeconds_ > QuietAfterSeconds;
+    WaitForPage(quiet ? QuietWaitMilliseconds : IdleWaitMilliseconds);
+    freePumps_ = FreePumpsAfterWait;
     PresentIfChanged();
   }
   if (quitRequested_) EndOnQuitRequest();
@@ -53,9 +57,9 @@ void WebBackend::EndOnQuitRequest() {
   throw ProgramEnd{EndReason::Quit};
 }
 
-void WebBackend::WaitForPage(int timeoutMilliseconds, bool untilFrame) {
+void WebBackend::WaitForPage(int timeoutMilliseconds) {
   if (closing_) return;
-  vk_web_wait(timeoutMilliseconds, untilFrame ? 1 : 0);
+  vk_web_wait(timeoutMilliseconds);
   lastTurnSeconds_ = SteadySeconds();
 }
 
@@ -123,7 +127,7 @@ void WebBackend::WaitUntil(double deadlineSeconds) {
     }
     const double remainingSeconds = deadlineSeconds - SteadySeconds();
     if (remainingSeconds <= 0) return;
-    WaitForPage(std::max(1, static_cast<int>(std::ceil(remainingSeconds * 1000))), false);
+    WaitForPage(std::max(1, static_cast<int>(std::ceil(remainingSeconds * 1000))));
   }
 }
 

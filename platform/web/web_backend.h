@@ -14,14 +14,25 @@ namespace vk {
 
 class WebBackend final : public Backend {
  public:
-  // How long a pump that found nothing new waits at most for an event or the next
-  // animation frame: one step of the program's clock, so a timed wait ends at most one
-  // step late, while the polling costs next to nothing.
+  // How long a pump that found nothing new waits at most for an input event: one step
+  // of the program's clock, so a timed wait ends at most one step late.
   static constexpr int IdleWaitMilliseconds = 10;
 
   // How long the program may run without giving the page a turn: a page that gets
   // none cannot show anything or take input.
   static constexpr double LongestBusySeconds = 0.05;
+
+  // When nothing has come in or changed for QuietAfterSeconds, the program is idle
+  // for real (the player is thinking) and its polling waits longer between looks. Any
+  // input ends that at once; a timed wait of the program begins with a change or an
+  // input, so its steps stay short.
+  static constexpr double QuietAfterSeconds = 0.5;
+  static constexpr int QuietWaitMilliseconds = 50;
+
+  // How many pumps after a wait go on without waiting again when they find nothing new:
+  // one pass of the main loop pumps two or three times (the blink clock, the pointer,
+  // the keys), and waiting once per pass is enough.
+  static constexpr int FreePumpsAfterWait = 2;
 
   // How long a closing tab lets the program's way out run before cutting it off: it
   // stores what it must at once, and a page that does not return hangs the browser.
@@ -63,7 +74,7 @@ class WebBackend final : public Backend {
 
  private:
   bool PresentIfChanged();
-  void WaitForPage(int timeoutMilliseconds, bool untilFrame);
+  void WaitForPage(int timeoutMilliseconds);
   void WaitUntil(double deadlineSeconds);
   [[noreturn]] void EndOnQuitRequest();
 
@@ -81,6 +92,8 @@ class WebBackend final : public Backend {
   double closingSinceSeconds_ = 0;
   double lastTurnSeconds_ = 0;
   double soundUntilSeconds_ = 0;
+  int freePumps_ = 0;
+  double lastActivitySeconds_ = 0;
 };
 
 }  // namespace vk

@@ -8,9 +8,9 @@ extern "C" {
 // Sets the canvas's size and starts listening to the page's input and closing events.
 void vk_web_start();
 
-// Suspends the program until an input event, the next animation frame (when
-// `untilFrame`) or `timeoutMilliseconds`, whichever comes first; the page runs meanwhile.
-void vk_web_wait(int timeoutMilliseconds, int untilFrame);
+// Suspends the program until an input event or `timeoutMilliseconds`, whichever comes
+// first; the page runs meanwhile.
+void vk_web_wait(int timeoutMilliseconds);
 
 // Hands a rectangle of the 640 x 480 RGBA frame at `rgba` to the canvas.
 void vk_web_put(const std::uint8_t* rgba, int x, int y, int width, int height, int graphicsMode);

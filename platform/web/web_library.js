@@ -7,6 +7,8 @@ mergeInto(LibraryManager.library, {
     audioEnd: 0,
     sources: [],
     imageData: null,
+    keyText: 0,
+    keyTextBytes: 64,
 
     // Ends the program's wait, if it is waiting. `atOnce` resumes it inside the caller
     // (a closing page gets no later turn); otherwise it resumes after the event.
@@ -61,8 +63,12 @@ mergeInto(LibraryManager.library, {
       window.addEventListener('resize', VkWeb.fitCanvas);
       window.addEventListener('keydown', function(event) {
         VkWeb.startAudio();
-        if (Module['ccall']('vk_web_key', 'number', ['string', 'string', 'number'],
-                            [event.key, event.code, VkWeb.modifiers(event)])) {
+        // Straight into the program: its runtime's ccall would take the suspended
+        // program's pending wait for an asynchronous call of its own.
+        if (!VkWeb.keyText) VkWeb.keyText = _malloc(2 * VkWeb.keyTextBytes);
+        stringToUTF8(event.key, VkWeb.keyText, VkWeb.keyTextBytes);
+        stringToUTF8(event.code, VkWeb.keyText + VkWeb.keyTextBytes, VkWeb.keyTextBytes);
+        if (_vk_web_key(VkWeb.keyText, VkWeb.keyText + VkWeb.keyTextBytes, VkWeb.modifiers(event))) {
           event.preventDefault();
         }
         VkWeb.wake(false);
@@ -107,22 +113,20 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  vk_web_start__deps: ['$VkWeb'],
+  vk_web_start__deps: ['$VkWeb', 'malloc'],
   vk_web_start: function() {
     VkWeb.listen();
   },
 
   vk_web_wait__deps: ['$VkWeb'],
-  vk_web_wait: function(timeoutMilliseconds, untilFrame) {
+  vk_web_wait: function(timeoutMilliseconds) {
     return Asyncify.handleSleep(function(wakeUp) {
-      var timer = 0, frame = 0;
+      var timer = 0;
       VkWeb.wakeUp = function() {
         clearTimeout(timer);
-        if (frame) cancelAnimationFrame(frame);
         wakeUp();
       };
       timer = setTimeout(function() { VkWeb.wake(true); }, timeoutMilliseconds);
-      if (untilFrame) frame = requestAnimationFrame(function() { frame = 0; VkWeb.wake(true); });
     });
   },
 

@@ -11,6 +11,7 @@
 #include "frame/run_program.h"
 #include "platform/backend.h"
 #include "platform/files.h"
+#include "platform/headless/text_readback.h"
 #include "platform/stop.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_bridge.h"
@@ -64,6 +65,14 @@ EMSCRIPTEN_KEEPALIVE void vk_web_pointer_over(int over, int x, int y) {
 
 EMSCRIPTEN_KEEPALIVE void vk_web_focus_lost() {
   if (backend != nullptr) backend->FocusLost();
+}
+
+// The text on the screen, read back from its pixels: for tests of the page, which see
+// only the canvas.
+EMSCRIPTEN_KEEPALIVE const char* vk_web_screen_text() {
+  static std::string text;
+  text = vk::ReadTextGrid(vk::CurrentScreen());
+  return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void vk_web_quit() {

@@ -31,10 +31,20 @@ ScratchDirectory& ScratchDirectory::Get() {
   return directory;
 }
 
-ScratchDirectory::ScratchDirectory()
-    : path_(fs::temp_directory_path() / ("vk-fuzz-" + std::to_string(std::random_device{}()))) {
-  fs::remove_all(path_);
-  fs::create_directories(path_);
+namespace {
+
+// A directory no other process uses: several targets may run at once.
+fs::path FreshDirectory() {
+  std::random_device random;
+  for (;;) {
+    const fs::path path = fs::temp_directory_path() / ("vk-fuzz-" + std::to_string(random()));
+    if (fs::create_directory(path)) return path;
+  }
+}
+
+}  // namespace
+
+ScratchDirectory::ScratchDirectory() : path_(FreshDirectory()) {
   for (const auto& entry : fs::directory_iterator(fs::path(VK_SOURCE_DIR) / "data")) {
     if (entry.path().extension() != ".DTB") continue;
     std::ifstream in(entry.path(), std::ios::binary);

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "platform/sdl/picture_scaling.h"
 #include "platform/sdl/pointer_arrow.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/window_scale.h"
@@ -247,6 +248,75 @@ const IntegerCase IntegerCases[] = {
 TEST(WindowScaleTest, WholeScaleOnlyWhenItFillsMostOfTheWindow) {
   for (const IntegerCase& c : IntegerCases)
     EXPECT_EQ(PreferIntegerScale(c.width, c.height), c.expected) << c.width << " x " << c.height;
+}
+
+// Both ways of converting (byte shuffles, pairs of pixels) give each pixel its palette
+// colour over areas of odd sizes and places, and leave the frame outside them alone.
+TEST_F(PresentTest, ConversionOfAnAreaGivesPaletteColoursThereAndNothingElse) {
+  const PixelArea areas[] = {
+      {0, 0, 1, 1}, {3, 5, 20, 7}, {17, 2, 50, 3}, {625, 470, 640, 480}, {-5, -5, 33, 2}};
+  using Convert = void (*)(const Screen&, const PixelArea&, ArgbFrame);
+  for (const Convert convert : {Convert{ConvertArea}, Convert{ConvertAreaByPairs}})
+    for (const PixelArea& area : areas) {
+      std::vector<std::uint32_t> frame(ScreenWidth * ScreenHeight, 0x12345678u);
+      convert(screen_, area, {frame.data(), ScreenWidth});
+      const PixelArea inside = area.OnScreen();
+      for (int y = 0; y < ScreenHeight; ++y)
+        for (int x = 0; x < ScreenWidth; ++x) {
+          const bool in = x >= inside.left && x < inside.right && y >= inside.top && y < inside.bottom;
+          const std::uint32_t expected = in ? ExpectedArgb(screen_.palette[screen_.At(x, y)]) : 0x12345678u;
+          ASSERT_EQ(frame[y * ScreenWidth + x], expected) << "(" << x << ", " << y << ")";
+        }
+    }
+}
+
+struct StretchCase {
+  int width, height;
+  OutputRect picture;
+};
+
+// Outputs where no whole scale fills enough: the picture is stretched to the 4:3 fit.
+const StretchCase StretchCases[] = {
+    {1366, 768, {171, 0, 1024, 768}},
+    {1280, 800, {107, 0, 1066, 800}},
+    {1000, 900, {0, 75, 1000, 750}},
+};
+
+// Each output pixel of the picture shows one screen pixel, and the pixels an area covers
+// are exactly those that show a pixel of the area.
+TEST(PictureScalingTest, StretchedPictureCoversEachScreenPixelWithTheOutputPixelsShowingIt) {
+  for (const StretchCase& c : StretchCases) {
+    const PictureScaling scaling(c.width, c.height);
+    ASSERT_EQ(scaling.Picture(), c.picture) << c.width << " x " << c.height;
+    for (int x : {0, 1, 2, 319, 638, 639}) {
+      const OutputRect covered = scaling.Covering({x, 0, x + 1, 1});
+      EXPECT_EQ(scaling.ScreenX(covered.x - 1), x - 1) << c.width << ": column " << x;
+      EXPECT_EQ(scaling.ScreenX(covered.x), x) << c.width << ": column " << x;
+      EXPECT_EQ(scaling.ScreenX(covered.x + covered.width - 1), x) << c.width << ": column " << x;
+      EXPECT_EQ(scaling.ScreenX(covered.x + covered.width), x + 1) << c.width << ": column " << x;
+    }
+    EXPECT_LT(scaling.ScreenX(0), c.picture.x > 0 ? 0 : 1);  // a border pixel lies off the screen
+  }
+}
+
+// Only what was marked changed, and the arrow's places, are sent: a change made without
+// marking stays unseen until the screen is presented whole.
+TEST_F(ArrowTest, PointerMoveSendsOnlyTheArrowsOldAndNewPlaces) {
+  backend_->SetPointerVisible(true);
+  PointAt(200, 100);
+  const WindowPicture before = ReadWindow(window_);
+  screen_.pixels[400 * ScreenWidth + 10] ^= 1;   // not marked: not sent
+  screen_.pixels[100 * ScreenWidth + 205] ^= 1;  // under the old arrow: sent with its box
+  const Screen marked = screen_;
+  PointAt(300, 200);
+  const WindowPicture after = ReadWindow(window_);
+  EXPECT_EQ(after.At(10, 400), before.At(10, 400));
+  EXPECT_EQ(after.At(205, 100), ExpectedArgb(marked.palette[marked.At(205, 100)]));
+  EXPECT_EQ(ArrowDifference(after, 300, 200), "");
+  // A marked change is shown.
+  screen_.MarkChanged({10, 400, 11, 401});
+  PumpFor();
+  EXPECT_EQ(ReadWindow(window_).At(10, 400), ExpectedArgb(screen_.palette[screen_.At(10, 400)]));
 }
 
 }  // namespace

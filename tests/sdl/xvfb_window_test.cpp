@@ -12,6 +12,7 @@
 
 #include "frame/run_program.h"
 #include "platform/backend.h"
+#include "platform/pointer_arrow_shape.h"
 #include "platform/stop.h"
 #include "tests/sdl/child_process.h"
 #include "tests/sdl/sdl_test_support.h"
@@ -158,6 +159,17 @@ std::vector<std::string> LinesOf(const fs::path& file) {
   return lines;
 }
 
+// The OpenGL and LLVM libraries a renderer would pull in (Mesa's software OpenGL on a
+// machine without a GPU driver), as mapped into a running program.
+std::vector<std::string> GraphicsLibrariesMapped(pid_t pid) {
+  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  std::vector<std::string> found;
+  for (std::string line; std::getline(maps, line);)
+    for (const char* name : {"libGL", "libEGL", "libLLVM", "libgallium", "dri/"})
+      if (line.find(name) != std::string::npos) found.push_back(line.substr(line.find('/')));
+  return found;
+}
+
 TEST_F(XvfbWindowTest, WindowShowsTheScreenAtEveryWholeScale) {
   test::ScratchDirectory scratch;
   std::vector<std::string> expectedLines;
@@ -176,6 +188,8 @@ TEST_F(XvfbWindowTest, WindowShowsTheScreenAtEveryWholeScale) {
   ASSERT_FALSE(window.empty()) << "no game window appeared";
   // Off the window, which stands centred on the screen: no arrow is drawn over it then.
   X("xdotool mousemove 0 0");
+  // The window is up and has been drawn in: still no graphics library in the process.
+  EXPECT_EQ(GraphicsLibrariesMapped(game.Pid()), std::vector<std::string>{});
 
   // The window opens at scale 3 on this 2048 x 1536 screen; then it is made smaller.
   for (int scale : {3, 2, 1}) {
@@ -198,6 +212,67 @@ TEST_F(XvfbWindowTest, WindowShowsTheScreenAtEveryWholeScale) {
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status;
   // What it wrote on the text screen also went to standard output, line by line.
   EXPECT_EQ(LinesOf(output), expectedLines);
+}
+
+// What the window should show with the arrow's tip on screen pixel (x, y): the picture
+// without the arrow, and over it the arrow's fill and outline at `scale`.
+std::string ArrowDifference(const sdltest::XwdImage& shot, const sdltest::XwdImage& without, int scale, int x,
+                            int y) {
+  if (shot.width != without.width || shot.height != without.height) return "the window changed its size";
+  for (int wy = 0; wy < shot.height; ++wy)
+    for (int wx = 0; wx < shot.width; ++wx) {
+      const ArrowPart part = ArrowPartAt(wx / scale - x, wy / scale - y);
+      const std::uint32_t expected = part == ArrowPart::Fill      ? 0xFFFFFFu
+                                     : part == ArrowPart::Outline ? 0x000000u
+                                                                  : without.At(wx, wy);
+      if (shot.At(wx, wy) != expected)
+        return "window pixel (" + std::to_string(wx) + ", " + std::to_string(wy) + ") is " +
+               std::to_string(shot.At(wx, wy)) + ", want " + std::to_string(expected);
+    }
+  return "";
+}
+
+// Moving the pointer presents only the arrow's old and new places: the arrow appears
+// where the pointer is, and where it was the picture is whole again.
+TEST_F(XvfbWindowTest, PointerMovesRedrawTheArrowAndLeaveNoTrace) {
+  test::ScratchDirectory scratch;
+  ChildProcess game(ChildProcess::Options{
+      .arguments = {VK_GAME_EXE},
+      .environment = {{"DISPLAY", display_}, {"SDL_VIDEODRIVER", std::nullopt}, {"SDL_AUDIODRIVER", "dummy"}},
+      .directory = CopyOfData(scratch.Path() / "game").string(),
+      .outputFile = "/dev/null",
+      .errorFile = "/dev/null"});
+  const std::string window = FindWindow(game);
+  ASSERT_FALSE(window.empty()) << "no game window appeared";
+  X("xdotool mousemove 0 0");
+  // A new player signs in and goes on to the game screen, where the arrow shows.
+  X("xdotool type --window " + window + " PLAYER");
+  X("xdotool key --window " + window + " Return y Return Return");
+
+  // The picture with no arrow, once it has settled: two screenshots in a row alike.
+  std::optional<sdltest::XwdImage> without;
+  for (int attempt = 0; attempt < 100 && game.Running(); ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    auto shot = Screenshot(window);
+    if (shot && without && shot->pixels == without->pixels) break;
+    without = std::move(shot);
+  }
+  ASSERT_TRUE(without.has_value()) << "no screenshot";
+  const int scale = without->width / ScreenWidth;
+  ASSERT_GE(scale, 1);
+
+  for (const auto& [x, y] : {std::pair{200, 150}, std::pair{400, 300}, std::pair{203, 152}}) {
+    SCOPED_TRACE("arrow at " + std::to_string(x) + ", " + std::to_string(y));
+    X("xdotool mousemove --window " + window + " " + std::to_string(x * scale + scale / 2) + " " +
+      std::to_string(y * scale + scale / 2));
+    std::string difference = "no screenshot";
+    for (int attempt = 0; attempt < 100 && !difference.empty() && game.Running(); ++attempt) {
+      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (const auto shot = Screenshot(window)) difference = ArrowDifference(*shot, *without, scale, x, y);
+    }
+    EXPECT_EQ(difference, "");
+  }
+  EXPECT_EQ(GraphicsLibrariesMapped(game.Pid()), std::vector<std::string>{});
 }
 
 }  // namespace

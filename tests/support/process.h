@@ -9,4 +9,8 @@ namespace vk::test {
 // exit by itself (killed by a signal, or the shell could not be started).
 int ExitStatusOf(const std::string& command);
 
+// Runs `command` through the shell and gives the peak memory (resident kilobytes) of the
+// process it ran, or -1 when it did not exit with status 0.
+long PeakKilobytesOf(const std::string& command);
+
 }  // namespace vk::test

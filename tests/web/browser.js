@@ -13,11 +13,19 @@ const ContentTypes = {
   '.wasm': 'application/wasm',
 };
 
+// A page of the server's own with nothing on it, beside the served files: a yardstick.
+const BlankPage = '/blank-page-of-the-test-server.html';
+
 // Serves the files of `directory` on 127.0.0.1 at a free port; resolves to the server
 // and its address.
 function serve(directory) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    if (name === BlankPage) {
+      response.writeHead(200, { 'Content-Type': ContentTypes['.html'] });
+      response.end('<!doctype html><title>blank</title>');
+      return;
+    }
     const file = path.join(directory, name === '/' ? 'index.html' : name);
     if (!file.startsWith(directory) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404);
@@ -75,4 +83,4 @@ async function launch() {
   return browser;
 }
 
-module.exports = { serve, launch };
+module.exports = { serve, launch, BlankPage };

@@ -1,0 +1,146 @@
+// Benchmarks of the browser version: the size of the script and the wasm, the time from
+// loading the page to its first picture, and the tab's processor share while the game
+// idles in its main loop, each beside a yardstick measured in the same run.
+//
+// Usage: node tests/web/bench.js BUILD_WEB_DIR
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const { serve, launch, BlankPage } = require('./browser');
+
+const Runs = Number(process.env.VK_BENCH_RUNS || 5);
+const IdleSeconds = 5;
+const SizeBudgetBytes = 1024 * 1024;
+const CompressedBudgetBytes = 400 * 1024;
+const FirstFrameBudgetMs = 500;
+const IdleBudgetShare = 0.02;
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function spread(values, digits = 1, unit = '') {
+  const sorted = [...values].sort((a, b) => a - b);
+  const f = (v) => v.toFixed(digits) + unit;
+  return `min ${f(sorted[0])}  median ${f(sorted[Math.floor(sorted.length / 2)])}  max ${f(sorted[sorted.length - 1])}`;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function sizes(webDir) {
+  const files = ['vaskkeno.js', 'vaskkeno.wasm'].map((name) => fs.readFileSync(path.join(webDir, name)));
+  const raw = files.reduce((sum, bytes) => sum + bytes.length, 0);
+  const compressed = files.reduce((sum, bytes) => sum + zlib.gzipSync(bytes, { level: 9 }).length, 0);
+  console.log(`script + wasm: ${(raw / 1024).toFixed(0)} KB (${(raw / SizeBudgetBytes * 100).toFixed(0)} % of the 1 MB budget)`);
+  console.log(`  gzip -9:     ${(compressed / 1024).toFixed(0)} KB (${(compressed / CompressedBudgetBytes * 100).toFixed(0)} % of the 400 KB budget)`);
+  return raw <= SizeBudgetBytes && compressed <= CompressedBudgetBytes;
+}
+
+// A fresh tab per run, so nothing compiled is kept from the run before.
+async function freshPage(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1400, height: 1000 });
+  return { context, page };
+}
+
+// Milliseconds from the start of the navigation to the first picture of the game.
+async function firstFrame(browser, url) {
+  const { context, page } = await freshPage(browser);
+  try {
+    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await page.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 30000 });
+    return await page.evaluate(() => Module.firstFrameMilliseconds);
+  } finally {
+    await context.close();
+  }
+}
+
+// The yardstick: the same navigation fetching the same two files without running them.
+async function fetchOnly(browser, url) {
+  const { context, page } = await freshPage(browser);
+  try {
+    await page.goto(url + BlankPage.slice(1), { timeout: 30000 });
+    return await page.evaluate(async () => {
+      const start = performance.now();
+      await Promise.all(['vaskkeno.js', 'vaskkeno.wasm'].map((name) => fetch(name).then((r) => r.arrayBuffer())));
+      return performance.now() - start;
+    });
+  } finally {
+    await context.close();
+  }
+}
+
+// The share of one core the tab's main thread spends on tasks over IdleSeconds.
+async function mainThreadShare(page) {
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable');
+  const read = async () => {
+    const { metrics } = await session.send('Performance.getMetrics');
+    return metrics.find((m) => m.name === 'TaskDuration').value;
+  };
+  const before = await read();
+  const start = Date.now();
+  await pause(IdleSeconds * 1000);
+  const busy = (await read()) - before;
+  return busy / ((Date.now() - start) / 1000);
+}
+
+async function idleShare(browser, url, inGame) {
+  const { context, page } = await freshPage(browser);
+  try {
+    if (!inGame) {
+      await page.goto(url + BlankPage.slice(1), { timeout: 30000 });
+      return await mainThreadShare(page);
+    }
+    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await page.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 30000 });
+    await page.keyboard.type('BENCH');
+    for (const key of ['Enter', 'Enter', 'Enter']) {
+      await pause(200);
+      await page.keyboard.press(key);
+    }
+    await pause(1000);  // the game screen is up; the main loop polls
+    return await mainThreadShare(page);
+  } finally {
+    await context.close();
+  }
+}
+
+async function main() {
+  const webDir = path.resolve(process.argv[2] || path.join(__dirname, '../../build-web'));
+  let withinBudget = sizes(webDir);
+  const { server, url } = await serve(webDir);
+  const browser = await launch();
+  try {
+    const frames = [], fetches = [];
+    for (let run = 0; run < Runs; ++run) {
+      frames.push(await firstFrame(browser, url));
+      fetches.push(await fetchOnly(browser, url));
+    }
+    console.log(`load to first frame: ${spread(frames, 0, ' ms')} (budget ${FirstFrameBudgetMs} ms)`);
+    console.log(`  yardstick, fetching the same files: ${spread(fetches, 0, ' ms')}; ratio of medians ${(median(frames) / median(fetches)).toFixed(1)}`);
+    withinBudget = withinBudget && median(frames) <= FirstFrameBudgetMs;
+
+    const idle = [], blank = [];
+    for (let run = 0; run < Math.min(Runs, 3); ++run) {
+      idle.push(await idleShare(browser, url, true));
+      blank.push(await idleShare(browser, url, false));
+    }
+    console.log(`tab idle in the main loop: ${spread(idle.map((s) => s * 100), 2, ' %')} of a core (budget ${IdleBudgetShare * 100} %)`);
+    console.log(`  yardstick, a page with no script: ${spread(blank.map((s) => s * 100), 2, ' %')}`);
+    withinBudget = withinBudget && median(idle) <= IdleBudgetShare;
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  if (!withinBudget) {
+    console.log('over budget');
+    process.exitCode = 1;
+  }
+}
+
+main().catch((error) => {
+  console.error(`browser benchmarks: ${error.message}`);
+  process.exitCode = 1;
+});
