@@ -255,11 +255,17 @@ TEST_F(GameScenarioTest, AWinIsPaidAndShownInLargeDigits) {
     const int length = static_cast<int>(digits.size());
     EXPECT_TRUE(ShowsDigit({layout::WinDigitX(length, static_cast<int>(i)), 0}, digits[i] - '0')) << i;
   }
-  // Left of the digits the message area shows message image 2.
-  const std::vector<Word> message = StoredBlock(pictures.messageImage2, 0);
-  const std::vector<Word> shown = Capture(104, 0, message[0], message[1]);
-  EXPECT_EQ(std::vector<Word>(shown.begin(), shown.begin() + 10),
-            std::vector<Word>(message.begin(), message.begin() + 10));
+  // Left of the digits the message area shows message image 2: putting it again changes
+  // no pixel there.
+  const int digitsLeft = layout::WinDigitX(static_cast<int>(digits.size()), 0);
+  const Screen shown = CurrentScreen();
+  PutImage(104, 0, pictures.messageImage2, 0, PutAction::Replace);
+  int changedLeftOfDigits = 0;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 104; x < digitsLeft; ++x) changedLeftOfDigits += shown.At(x, y) != Pixel(x, y);
+  }
+  EXPECT_EQ(changedLeftOfDigits, 0);
+  EXPECT_NE(shown.pixels, CurrentScreen().pixels);  // the digits stood over the image
 }
 
 // The whole log of two seeded games, a win and then another draw: the hits' beeps at
