@@ -14,17 +14,19 @@ namespace vk {
 
 namespace {
 
+constexpr int WelcomeRow = 6, WelcomeColumn = 28;
 constexpr int PromptRow = 8, PromptColumn = 10;
 constexpr int GreetingRow = 10, GreetingColumn = 10;
 constexpr int BalanceTextColumn = 40, BalanceNumberColumn = 58;
 constexpr int OfferRow = 12, OfferColumn = 10;
+constexpr int ContinueRow = 28, ContinueColumn = 25;
 constexpr int NotFound = 0;
 
 void DrawWelcome() {
   ClearScreen();
   PutBanner();
   SetTextColour(layout::LabelColour);
-  WriteTextAt(6, 28, "WELCOME TO VASK KENO!!");
+  WriteTextAt(WelcomeRow, WelcomeColumn, "WELCOME TO VASK KENO!!");
   SetTextColour(layout::TextColour);
 }
 
@@ -109,7 +111,7 @@ void OfferReset() {
 
 void CloseSignIn() {
   SetTextColour(layout::LabelColour);
-  WriteTextAt(28, 25, "<Press any key to continue>");
+  WriteTextAt(ContinueRow, ContinueColumn, "<Press any key to continue>");
   WaitForKey();
   DrawShape(layout::BelowBanner.x1, layout::BelowBanner.y1, layout::BelowBanner.x2, layout::BelowBanner.y2,
             layout::BackgroundColour, ShapeKind::FilledBox);

@@ -9,36 +9,25 @@
 #include "frame/program_state.h"
 #include "platform/backend.h"
 #include "platform/services.h"
+#include "test_backend.h"
 #include "tests/support/installed_backend.h"
-#include "tests/support/null_backend.h"
 
 namespace vk {
 namespace {
 
-struct Range {
-  int xMin, yMin, xMax, yMax;
-  friend bool operator==(const Range&, const Range&) = default;
-};
+using Range = test::PointerRange;
 
 // A machine whose pointer and clock the test sets before each call.
-class MouseBackend : public test::NullBackend {
+class MouseBackend : public test::PointerRecordingBackend {
  public:
   PointerSample sample;
-  bool present = true;
-  std::vector<bool> visibility;  // every SetPointerVisible, in order
-  std::vector<Range> ranges;     // every ConfinePointer, in order
 
   // The clock reads a millisecond into the given hundredth, so that the service's rounding
   // down to hundredths gives exactly that hundredth.
   void SetClock(double seconds) { clock_ = seconds + 0.001; }
 
   double SecondsSinceMidnight() override { return clock_; }
-  bool PointerPresent() override { return present; }
-  void SetPointerVisible(bool visible) override { visibility.push_back(visible); }
   PointerSample SamplePointer() override { return sample; }
-  void ConfinePointer(int xMin, int yMin, int xMax, int yMax) override {
-    ranges.push_back({xMin, yMin, xMax, yMax});
-  }
 
  private:
   double clock_ = 43200.0;

@@ -13,31 +13,21 @@
 #include "platform/screen.h"
 #include "platform/stop.h"
 #include "screens/layout.h"
+#include "test_backend.h"
 #include "tests/support/expect_stop.h"
 #include "tests/support/installed_backend.h"
-#include "tests/support/null_backend.h"
 
 namespace vk {
 namespace {
 
-struct Range {
-  int xMin, yMin, xMax, yMax;
-  friend bool operator==(const Range&, const Range&) = default;
-};
+using Range = test::PointerRange;
 
 // A machine that counts the beeps and keeps what was done to the pointer.
-class PickingBackend : public test::NullBackend {
+class PickingBackend : public test::PointerRecordingBackend {
  public:
   int beeps = 0;
-  std::vector<bool> visibility;
-  std::vector<Range> ranges;
 
   double SecondsSinceMidnight() override { return 43200.0; }
-  bool PointerPresent() override { return true; }
-  void SetPointerVisible(bool visible) override { visibility.push_back(visible); }
-  void ConfinePointer(int xMin, int yMin, int xMax, int yMax) override {
-    ranges.push_back({xMin, yMin, xMax, yMax});
-  }
   void Beep() override { ++beeps; }
 };
 

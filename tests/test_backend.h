@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "players/player_file.h"
 #include "tests/support/installed_backend.h"
+#include "tests/support/null_backend.h"
 #include "tests/support/scratch_directory.h"
 
 namespace vk::test {
@@ -74,6 +75,27 @@ class TestBackend : public Backend {
   std::vector<Tone> tones;
   int beeps = 0;
   std::vector<std::string> textLines;
+};
+
+// A rectangle given to ConfinePointer.
+struct PointerRange {
+  int xMin, yMin, xMax, yMax;
+  friend bool operator==(const PointerRange&, const PointerRange&) = default;
+};
+
+// A machine with a pointer that keeps everything done to it, in order: each show or hide
+// and each confinement. The rest of the machine does nothing unless a test overrides it.
+class PointerRecordingBackend : public NullBackend {
+ public:
+  bool present = true;
+  std::vector<bool> visibility;      // every SetPointerVisible
+  std::vector<PointerRange> ranges;  // every ConfinePointer
+
+  bool PointerPresent() override { return present; }
+  void SetPointerVisible(bool visible) override { visibility.push_back(visible); }
+  void ConfinePointer(int xMin, int yMin, int xMax, int yMax) override {
+    ranges.push_back({xMin, yMin, xMax, yMax});
+  }
 };
 
 // Installs a fresh TestBackend on reset platform and program stores for each test, and

@@ -33,7 +33,7 @@ void WebBackend::Pump(const Screen& screen) {
     if (SteadySeconds() - closingSinceSeconds_ > LongestWayOutSeconds) throw ProgramEnd{EndReason::Kill};
     return;
   }
-  if (presented || inputCame) lastActivitySeconds_ = SteadySeconds();
+  if (inputCame) lastInputSeconds_ = SteadySeconds();
   if (presented || inputCame) {
     // The program goes on at once, but the page gets a turn now and then.
     if (SteadySeconds() - lastTurnSeconds_ > LongestBusySeconds) WaitForPage(0);
@@ -43,7 +43,7 @@ void WebBackend::Pump(const Screen& screen) {
   } else {
     // Nothing new: the program is polling. It waits for the next event or a step of
     // its clock, so an idle tab costs next to nothing yet input wakes it at once.
-    const bool quiet = SteadySeconds() - lastActivitySeconds_ > QuietAfterSeconds;
+    const bool quiet = SteadySeconds() - lastInputSeconds_ > QuietAfterSeconds;
     WaitForPage(quiet ? QuietWaitMilliseconds : IdleWaitMilliseconds);
     freePumps_ = FreePumpsAfterWait;
     PresentIfChanged();

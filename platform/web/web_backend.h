@@ -22,12 +22,12 @@ class WebBackend final : public Backend {
   // none cannot show anything or take input.
   static constexpr double LongestBusySeconds = 0.05;
 
-  // When nothing has come in or changed for QuietAfterSeconds, the program is idle
-  // for real (the player is thinking) and its polling waits longer between looks. Any
-  // input ends that at once; a timed wait of the program begins with a change or an
-  // input, so its steps stay short.
-  static constexpr double QuietAfterSeconds = 0.5;
-  static constexpr int QuietWaitMilliseconds = 50;
+  // When no input has come for QuietAfterSeconds the player is only watching (the hits
+  // blinking, or nothing at all), and the polling waits longer between looks: a blink
+  // may come a step late, and any input ends the quiet at once. Everything timed to the
+  // hundredth begins with an input and ends well within it (a draw takes 2.4 s).
+  static constexpr double QuietAfterSeconds = 3.0;
+  static constexpr int QuietWaitMilliseconds = 40;
 
   // How many pumps after a wait go on without waiting again when they find nothing new:
   // one pass of the main loop pumps two or three times (the blink clock, the pointer,
@@ -97,7 +97,7 @@ class WebBackend final : public Backend {
   double lastTurnSeconds_ = 0;
   double soundUntilSeconds_ = 0;
   int freePumps_ = 0;
-  double lastActivitySeconds_ = 0;
+  double lastInputSeconds_ = 0;
 };
 
 }  // namespace vk

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool missingAtStart =
       damage == Damage::Missing && run.run.end == vk::EndReason::Exit &&
       run.log.find("FILE MISSING FROM RUN TIME DIRECTORY :   " + name) != std::string::npos;
-  Require(run.run.end == vk::EndReason::CashOut || run.run.end == vk::EndReason::Script || missingAtStart,
-          "a damaged " + name + " ended the round of play early");
+  Require(run.run.end == vk::EndReason::CashOut || missingAtStart,
+          "with a damaged " + name + " the round of play did not end in cash out");
   return 0;
 }

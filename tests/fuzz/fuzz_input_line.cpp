@@ -15,11 +15,14 @@ namespace {
 using vk::fuzz::Require;
 
 constexpr std::size_t LongestLine = 255;
+// Enough keys to fill a line past its end; the editor redraws the line at every key, so
+// longer inputs only slow the search.
+constexpr std::size_t MostKeys = 320;
 
 // Byte 0 and the byte after it make one extended key; every other byte is an ordinary key.
 std::deque<std::string> KeysOf(vk::fuzz::ByteReader& input) {
   std::deque<std::string> keys;
-  while (!input.Empty()) {
+  while (!input.Empty() && keys.size() < MostKeys) {
     const std::uint8_t byte = input.Byte();
     if (byte == 0) {
       keys.push_back(std::string(1, '\0') + static_cast<char>(input.Byte()));

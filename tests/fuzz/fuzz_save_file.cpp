@@ -13,6 +13,7 @@ using vk::fuzz::Require;
 constexpr std::size_t RecordSize = 106;
 constexpr std::size_t FileSize = 11 * RecordSize;
 constexpr std::size_t NameLength = 10;
+constexpr std::string_view EmptySlotName = "UNUSED    ";
 
 // A name the script can type: the bytes of a stored name without those that end a line
 // or an item, so that a stored player can be met again.
@@ -22,6 +23,19 @@ std::string TypeableName(std::string_view record) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 32 && byte != 127 && c != ',' && c != '"') name += c;
   }
+  return name;
+}
+
+// The name sign-in stores for a typed line: without blanks around it, a to z upper-cased,
+// cut or filled with blanks to ten characters.
+std::string StoredName(const std::string& typed) {
+  const auto first = typed.find_first_not_of(' ');
+  std::string name =
+      first == std::string::npos ? "" : typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+  for (char& c : name) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  name.resize(NameLength, ' ');
   return name;
 }
 
@@ -36,16 +50,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // stored names) and the answer to the offer to reset the balance.
   const int who = input.Byte() % 11;
   const char answer = input.Byte() % 2 == 0 ? 'Y' : 'N';
-  const std::string name =
-      who == 0 ? "NEWCOMER" : TypeableName(std::string_view(file).substr((who - 1) * RecordSize));
+  // Sign-in refuses the empty-slot name and asks again, which the round of play does not
+  // script; a stored name of that kind signs in a newcomer instead.
+  std::string name = who == 0 ? "" : TypeableName(std::string_view(file).substr((who - 1) * RecordSize));
+  if (who == 0 || StoredName(name) == EmptySlotName) name = "NEWCOMER";
   directory.Write("KENOPLYR.DTR", file);
   const vk::fuzz::WholeRun run = vk::fuzz::RunInScratch(vk::fuzz::RoundOfPlay(name, answer));
   const std::string after = directory.Read("KENOPLYR.DTR");
   directory.ForgetPlayers();
   Require(!run.run.stopMessage,
           "a save file's content stopped the program with " + run.run.stopMessage.value_or(""));
+  Require(run.run.end == vk::EndReason::CashOut, "the round of play did not end in cash out");
   Require(after.size() == FileSize,
           "the save file is " + std::to_string(after.size()) + " bytes after a run");
   Require(after.substr(10 * RecordSize) == file.substr(10 * RecordSize), "record 11 changed");
+  Require(after.substr(0, NameLength) == StoredName(name), "record 1 holds \"" + after.substr(0, NameLength) +
+                                                               "\", not the player \"" + StoredName(name) +
+                                                               "\" who signed in");
   return 0;
 }

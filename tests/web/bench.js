@@ -1,6 +1,7 @@
 // Benchmarks of the browser version: the size of the script and the wasm, the time from
 // loading the page to its first picture, and the tab's processor share while the game
-// idles in its main loop, each beside a yardstick measured in the same run.
+// idles in its main loop (and while hits blink, which keeps it polling at its finest
+// step), each beside a yardstick measured in the same run.
 //
 // Usage: node tests/web/bench.js BUILD_WEB_DIR
 'use strict';
@@ -9,6 +10,7 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { serve, launch, BlankPage } = require('./browser');
+const game = require('./game_data');
 
 const Runs = Number(process.env.VK_BENCH_RUNS || 5);
 const IdleSeconds = 5;
@@ -86,10 +88,42 @@ async function mainThreadShare(page) {
   return busy / ((Date.now() - start) / 1000);
 }
 
-async function idleShare(browser, url, inGame) {
+async function canvasPixels(page) {
+  const base64 = await page.evaluate(() => {
+    const bytes = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 640, 480).data;
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  });
+  return new Uint8Array(Buffer.from(base64, 'base64'));
+}
+
+// Plays games with ten picks until one has hits, which then blink until the next game.
+async function playUntilHitsBlink(page) {
+  const data = game.loadGameData(path.resolve(__dirname, '../../data'));
+  const box = await (await page.$('#canvas')).boundingBox();
+  const picks = [1, 12, 23, 34, 45, 56, 67, 78, 9, 20];
+  for (const n of picks) {
+    const { x, y } = game.cellCentre(n);
+    await page.mouse.click(box.x + (x + 0.5) * (box.width / 640), box.y + (y + 0.5) * (box.height / 480));
+    await pause(100);
+  }
+  await page.mouse.move(1, 1);
+  for (let attempt = 0; attempt < 5; ++attempt) {
+    await page.keyboard.press('Space');
+    await pause(3500);  // twenty balls, the settlement and its tune
+    const pixels = await canvasPixels(page);
+    if (picks.some((n) => ['hit', 'drawn'].includes(game.cellLook(pixels, data, n)))) return;
+  }
+  throw new Error('five games without a hit');
+}
+
+// The tab's share of a core: on a page with no script ('blank'), on the game screen
+// with nothing to do ('game'), and on the game screen while hits blink ('blinking').
+async function idleShare(browser, url, state) {
   const { context, page } = await freshPage(browser);
   try {
-    if (!inGame) {
+    if (state === 'blank') {
       await page.goto(url + BlankPage.slice(1), { timeout: 30000 });
       return await mainThreadShare(page);
     }
@@ -101,6 +135,10 @@ async function idleShare(browser, url, inGame) {
       await page.keyboard.press(key);
     }
     await pause(1000);  // the game screen is up; the main loop polls
+    if (state === 'blinking') await playUntilHitsBlink(page);
+    // The polling steps out once the player has been still for a while (3 s): the
+    // steady state is measured.
+    await pause(3500);
     return await mainThreadShare(page);
   } finally {
     await context.close();
@@ -122,13 +160,16 @@ async function main() {
     console.log(`  yardstick, fetching the same files: ${spread(fetches, 0, ' ms')}; ratio of medians ${(median(frames) / median(fetches)).toFixed(1)}`);
     withinBudget = withinBudget && median(frames) <= FirstFrameBudgetMs;
 
-    const idle = [], blank = [];
+    const idle = [], blinking = [], blank = [];
     for (let run = 0; run < Math.min(Runs, 3); ++run) {
-      idle.push(await idleShare(browser, url, true));
-      blank.push(await idleShare(browser, url, false));
+      idle.push(await idleShare(browser, url, 'game'));
+      blinking.push(await idleShare(browser, url, 'blinking'));
+      blank.push(await idleShare(browser, url, 'blank'));
     }
-    console.log(`tab idle in the main loop: ${spread(idle.map((s) => s * 100), 2, ' %')} of a core (budget ${IdleBudgetShare * 100} %)`);
-    console.log(`  yardstick, a page with no script: ${spread(blank.map((s) => s * 100), 2, ' %')}`);
+    const percent = (shares) => spread(shares.map((share) => share * 100), 2, ' %');
+    console.log(`tab idle in the main loop: ${percent(idle)} of a core (budget ${IdleBudgetShare * 100} %)`);
+    console.log(`  the same while a game's hits blink: ${percent(blinking)}`);
+    console.log(`  yardstick, a page with no script: ${percent(blank)}`);
     withinBudget = withinBudget && median(idle) <= IdleBudgetShare;
   } finally {
     await browser.close();

@@ -159,6 +159,7 @@ after(async () => {
 
 // The tests below are steps of one visit, in order.
 let picksPixels;
+let headlessReference;
 let balanceBeforeReload;
 let creditsBeforeReload;
 
@@ -206,6 +207,7 @@ test('five clicked numbers show the pick mark, as in the headless runner, pixel 
   const looks = looksOfBoard(picksPixels);
   for (let n = 1; n <= 80; ++n) assert.equal(looks[n - 1], Picks.includes(n) ? 'picked' : 'plain', `number ${n}`);
   const reference = headlessSnapshot();
+  headlessReference = reference.rgba;
   const difference = game.firstDifference(picksPixels, reference.rgba);
   assert.equal(difference, null, `first difference from the headless snapshot: ${JSON.stringify(difference)}`);
   assert.match((await screenText()).split('\n')[0], new RegExp(PlayerName));
@@ -230,12 +232,12 @@ test('the page shows the canvas scaled up without smoothing', { timeout: 30000 }
   try {
     const { width, height, rgba } = readTrueColourPng(file);
     assert.deepEqual([width, height], [640 * Scale, 480 * Scale]);
-    // Every screen pixel is a 2 x 2 block of its own colour. (The compositor blends the
+    // Every pixel of the headless runner's picture is a 2 x 2 block of its colour. (The compositor blends the
     // canvas's outermost page pixels with the page around it, so the ring of screen
     // pixels along the edge is left out.)
     for (let y = 1; y < 479; y += 3) {
       for (let x = 1; x < 639; x += 2) {
-        const want = picksPixels.subarray((y * 640 + x) * 4, (y * 640 + x) * 4 + 3);
+        const want = headlessReference.subarray((y * 640 + x) * 4, (y * 640 + x) * 4 + 3);
         for (const [dx, dy] of [[0, 0], [1, 0], [0, 1], [1, 1]]) {
           const at = ((y * 2 + dy) * width + x * 2 + dx) * 4;
           assert.deepEqual([...rgba.subarray(at, at + 3)], [...want], `screen pixel ${x},${y}`);
@@ -330,4 +332,27 @@ test('cashing out stores the account, and the page says the game has ended', { t
   assert.ok(await page.$eval('#note', (note) => getComputedStyle(note).display !== 'none'));
   // 200 fresh credits at 0.05 dollars go back into the account.
   assert.equal(cents((await storedRecord()).balance), cents(balance + 10));
+});
+
+test('storage that refuses the save file stops the game with the device error, told on the page', { timeout: 60000 }, async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const full = await context.newPage();
+    // Before the page's scripts run, the storage is filled to its quota.
+    await full.evaluateOnNewDocument(() => {
+      for (let size = 1 << 20; size >= 16; size >>= 1) {
+        try {
+          for (let i = 0; ; ++i) localStorage.setItem(`filler-${size}-${i}`, 'x'.repeat(size));
+        } catch (error) {
+          // full at this size; go on with smaller pieces
+        }
+      }
+    });
+    await full.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await full.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: 30000 });
+    assert.deepEqual(await full.evaluate(() => window.vaskkenoEnded), { message: 'Device I/O error', stopped: true });
+    assert.match(await full.$eval('#note', (note) => note.textContent), /Device I\/O error/);
+  } finally {
+    await context.close();
+  }
 });
