@@ -133,6 +133,24 @@ TEST_F(PresentTest, PictureIsScaledByWholeNumbersAndCentred) {
   }
 }
 
+// A 1366 x 768 window holds no whole scale well: the picture is stretched to 1024 x 768
+// between borders of 171 pixels, each window pixel showing the screen pixel its corner
+// falls on.
+TEST_F(PresentTest, PictureIsStretchedToTheFitWhenNoWholeScaleFillsEnough) {
+  SDL_SetWindowSize(window_, 1366, 768);
+  PumpFor();
+  const WindowPicture picture = ReadWindow(window_);
+  ASSERT_EQ(picture.width, 1366);
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1366; ++x) {
+      const bool border = x < 171 || x >= 171 + 1024;
+      const std::uint32_t expected =
+          border ? 0xFF000000u
+                 : ExpectedArgb(screen_.palette[screen_.At((x - 171) * 640 / 1024, y * 480 / 768)]);
+      ASSERT_EQ(picture.At(x, y), expected) << "window pixel (" << x << ", " << y << ")";
+    }
+}
+
 // The arrow is drawn over the shown picture where the pointer is, only while the program
 // has it shown and the pointer is over the window.
 class ArrowTest : public PresentTest {

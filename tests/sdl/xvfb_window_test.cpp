@@ -140,14 +140,12 @@ TEST_F(XvfbWindowTest, WindowShowsTheScreenAtEveryWholeScale) {
   const Screen expected = ScreenAtTheWaitingStage(CopyOfData(scratch.Path() / "in-process"), expectedLines);
 
   const fs::path output = scratch.Path() / "stdout.txt";
-  ChildProcess game(ChildProcess::Options{.arguments = {VK_GAME_EXE},
-                                          .environment = {{"DISPLAY", display_},
-                                                          {"SDL_VIDEODRIVER", std::nullopt},
-                                                          {"SDL_RENDER_DRIVER", "software"},
-                                                          {"SDL_AUDIODRIVER", "dummy"}},
-                                          .directory = CopyOfData(scratch.Path() / "game").string(),
-                                          .outputFile = output.string(),
-                                          .errorFile = (scratch.Path() / "stderr.txt").string()});
+  ChildProcess game(ChildProcess::Options{
+      .arguments = {VK_GAME_EXE},
+      .environment = {{"DISPLAY", display_}, {"SDL_VIDEODRIVER", std::nullopt}, {"SDL_AUDIODRIVER", "dummy"}},
+      .directory = CopyOfData(scratch.Path() / "game").string(),
+      .outputFile = output.string(),
+      .errorFile = (scratch.Path() / "stderr.txt").string()});
   const std::string window = FindWindow(game);
   ASSERT_FALSE(window.empty()) << "no game window appeared";
   // Off the window, which stands centred on the screen: no arrow is drawn over it then.
