@@ -5,8 +5,10 @@
 #include <cstdint>
 
 #include "frame/program_state.h"
+#include "game/board_cells.h"
 #include "game/settlement.h"
 #include "input/mouse.h"
+#include "platform/quit.h"
 #include "platform/services.h"
 #include "platform/stop.h"
 #include "screens/game_screen.h"
@@ -17,16 +19,6 @@ namespace vk {
 namespace {
 
 constexpr std::int64_t HundredthsPerDay = 8640000;
-
-void PutCellImage(int number, int image, PutAction action) {
-  PutImage(board[number].x, board[number].y, pictures.cellImageStore, CellImageElement(image), action);
-}
-
-// A pointer left shown over a cell would spoil the new cell image when it moves off; the
-// next poll of the main loop shows it again.
-void HidePointer() {
-  if (mouse.cursorVisible == 1) MouseControl(MouseMode::ToggleCursor);
-}
 
 // The clock reading in whole hundredths. Near the end of the day a single-precision
 // reading lies up to 0.004 s off its hundredth, so a deadline worked out in single
@@ -44,6 +36,15 @@ bool ClockReached(std::int64_t deadline) {
   if (past < -HundredthsPerDay / 2) past += HundredthsPerDay;
   if (past >= HundredthsPerDay / 2) past -= HundredthsPerDay;
   return past >= 0;
+}
+
+// The draw begins at a step of the clock. A reading lies up to a hundredth behind the
+// time, so a first ball begun between steps would otherwise last as little as 0.11 s;
+// every later ball begins just after the step that ended the one before.
+void WaitForTheClockToStep() {
+  const std::int64_t reading = ClockHundredths();
+  while (ClockHundredths() == reading) {
+  }
 }
 
 // A number not drawn yet in this game, from r uniform in [0, 1). The product is formed in
@@ -97,6 +98,7 @@ void StartGame() {
     Beep();
     return;
   }
+  const QuitDeferral settledFirst;  // a quit waits for the draw and its settlement to end
   if (game.pickMode == PickMode::Picking) {
     game.pickMode = PickMode::ShowingResult;
     SetPointerRange();
@@ -105,6 +107,7 @@ void StartGame() {
   ShowMessage(static_cast<std::int16_t>(MessageMode::ClearMessage));
   game.credits = static_cast<std::int16_t>(game.credits - game.bet);
   RefreshDisplays(0, 0, 0, 1);
+  WaitForTheClockToStep();
   for (int b = 1; b <= BallsPerGame; ++b) DrawBall(b);
   game.boardClean = 0;
   SettleGame();
@@ -114,11 +117,11 @@ void StartGame() {
 // back to its resting image (the pick mark or its own), the ball bar and the hit count are
 // cleared and the blinking ends; the picks and the pick mode stay.
 void ClearLastDraw() {
-  HidePointer();
+  HidePointerIfShown();
   for (int i = 1; i <= BallsPerGame; ++i) {
     const int n = game.drawnNumbers[static_cast<std::size_t>(i)];
     // Only a draw on the board has twenty numbers; anything else must not index the board.
-    if (n < 1 || n > 80) Stop("STOP");
+    if (n < 1 || n > 80) Stop(FailedCheck);
     if (board[n].picked == 1) {
       PutCellImage(n, PickMarkImage, PutAction::Replace);
       --game.hits;
@@ -127,7 +130,7 @@ void ClearLastDraw() {
     }
     board[n].drawn = 0;
   }
-  if (game.hits != 0) Stop("STOP");
+  if (game.hits != 0) Stop(FailedCheck);
   game.drawnNumbers = {};
   game.hitNumbers = {};
   const layout::Rect bar = layout::BallBar;

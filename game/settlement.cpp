@@ -6,6 +6,7 @@
 
 #include "frame/program_state.h"
 #include "game/bet_account.h"
+#include "game/board_cells.h"
 #include "platform/services.h"
 #include "platform/stop.h"
 #include "players/statistics.h"
@@ -19,10 +20,6 @@ namespace {
 constexpr std::string_view NoWinTune = "MN o1 L16 F < o0 L6 F";
 constexpr std::string_view WinTune = "MN o3 L16 C D E F G A B > L8 C";
 constexpr int MaxWinDigits = 5;
-
-void PutCellImage(int number, int image, PutAction action) {
-  PutImage(board[number].x, board[number].y, pictures.cellImageStore, CellImageElement(image), action);
-}
 
 // A win that would carry the credits past the limit goes to the account instead; a total
 // of exactly the limit still goes to the credits.
@@ -52,7 +49,7 @@ void ArmBlinking() {
 void ShowWinAmount() {
   const std::string digits = std::to_string(std::abs(static_cast<int>(game.winAmount)));
   const int length = static_cast<int>(digits.size());
-  if (length < 1 || length > MaxWinDigits) Stop("STOP");
+  if (length < 1 || length > MaxWinDigits) Stop(FailedCheck);
   for (int i = 0; i < length; ++i) {
     PutImage(layout::WinDigitX(length, i), layout::WinDigitsY, pictures.digitImages,
              DigitImageElement(digits[static_cast<std::size_t>(i)] - '0'), PutAction::Replace);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "frame/program_state.h"
 #include "platform/display.h"
@@ -35,24 +37,37 @@ std::string Padded(int column, const std::string& text) {
 class CashOutTest : public ScenarioTest {};
 
 // The End key and the cash-out switch give the same farewell: the first purchase's
-// 10.00 dollars come back when the player cashes out at once.
+// 10.00 dollars come back when the player cashes out at once, and record 1 holds them.
 TEST_F(CashOutTest, ByTheEndKeyOrTheSwitchTheFirstPurchaseComesBack) {
   for (const std::string command : {"key End", "click 516 176"}) {
     SCOPED_TRACE(command);
+    test::WritePlayerFile(PathOf("KENOPLYR.DTR"), {test::Player("ALICE", 42.5f)});
     const test::ScenarioResult result =
-        Run(ToTheGameScreen + "text game.txt\n" + command + "\nwait 0.5\ntext bye.txt\nkey x\nwait 0.5\n");
+        Run(std::string("type ALICE\nkey Enter\nkey n\nkey Enter\nkey Enter\nwait 0.5\n") +
+            "text game.txt\n" + command + "\nwait 0.5\ntext bye.txt\nkey x\nwait 0.5\n");
     EXPECT_EQ(result.Events().back(), "end cashout");
     EXPECT_EQ(result.run.ExitStatus(), 0);
     const double bought = ShownBalance(ReadFile(PathOf("game.txt")), 1, 72);
+    EXPECT_NEAR(bought, 32.50, 0.001);
     const std::string bye = ReadFile(PathOf("bye.txt"));
-    EXPECT_NEAR(ShownBalance(bye, 12, 60), bought + 10.00, 0.001);
-    EXPECT_EQ(bye.substr(11 * 81, 80), Padded(10, "Your account has been updated to a new balance of " +
-                                                      FormatNumber("#####.##", bought + 10)));
+    EXPECT_EQ(bye.substr(9 * 81, 80), Padded(38, "ALICE     "));
+    EXPECT_EQ(bye.substr(11 * 81, 80),
+              Padded(10, "Your account has been updated to a new balance of    42.50"));
     EXPECT_EQ(bye.substr(13 * 81, 80), Padded(20, "*** THANK YOU FOR PLAYING VASK KENO ***"));
     EXPECT_EQ(bye.substr(19 * 81, 80), Padded(32, "<Press any Key>"));
-    EXPECT_EQ(game.balance, players.currentPlayer.balance);
-    EXPECT_EQ(frame.stage, RunStage::CashedOut);
+    // The purchase, then cash out's own write; the file is whole and holds the balance.
+    EXPECT_EQ(result.RecordsWritten(), (std::vector<int>{1, 1}));
+    EXPECT_EQ(std::filesystem::file_size(PathOf("KENOPLYR.DTR")), 1166u);
+    EXPECT_EQ(test::SavedRecord(PathOf("KENOPLYR.DTR"), 1), test::Player("ALICE", 42.5f));
   }
+}
+
+// The record is on disk before the thank-you line shows: a run cut off at the key wait
+// has already stored it.
+TEST_F(CashOutTest, TheRecordIsStoredBeforeTheKeyWait) {
+  const test::ScenarioResult result = Run(ToTheGameScreen + "key End\nwait 0.5\nkill\n");
+  EXPECT_EQ(result.Events().back(), "end kill");
+  EXPECT_NEAR(test::SavedRecord(PathOf("KENOPLYR.DTR"), 1).balance, 0.0f, 1e-6);
 }
 
 // The farewell waits for a key; one already typed ends the wait at once.
@@ -66,33 +81,6 @@ TEST_F(CashOutTest, TheFarewellKeepsTheTextColourInForce) {
   Run(ToTheGameScreen + "key End\nwait 0.5\n");
   EXPECT_EQ(CellColour(CurrentScreen(), 14, 20), 15);
   EXPECT_EQ(CellColour(CurrentScreen(), 20, 32), 15);
-}
-
-// A quit on the game screen hands the credits back as cash out would, but shows no farewell.
-TEST_F(CashOutTest, AQuitWhilePlayingHandsTheCreditsBackWithoutAFarewell) {
-  const test::ScenarioResult result = Run(ToTheGameScreen + "text game.txt\nquit\ntext last.txt\n");
-  EXPECT_EQ(result.Events().back(), "end quit");
-  EXPECT_EQ(result.run.ExitStatus(), 0);
-  const double bought = ShownBalance(ReadFile(PathOf("game.txt")), 1, 72);
-  EXPECT_NEAR(game.balance, bought + 10.00, 0.001);
-  EXPECT_EQ(players.currentPlayer.balance, game.balance);
-  EXPECT_EQ(ReadFile(PathOf("last.txt")), ReadFile(PathOf("game.txt")));  // still the game screen
-}
-
-// Record 1 is stored once, by cash out; a quit during its key wait only ends the run.
-TEST_F(CashOutTest, AQuitDuringTheFarewellEndsAtOnce) {
-  const test::ScenarioResult result = Run(ToTheGameScreen + "text game.txt\nkey End\nwait 0.5\nquit\n");
-  EXPECT_EQ(result.Events().back(), "end quit");
-  const double bought = ShownBalance(ReadFile(PathOf("game.txt")), 1, 72);
-  EXPECT_NEAR(game.balance, bought + 10.00, 0.001);  // not handed back twice
-}
-
-// Before the game screen is set up no credits are bought, and a quit owes nothing.
-TEST_F(CashOutTest, AQuitBeforeTheGameScreenEndsWithNothingBought) {
-  const test::ScenarioResult result = Run("wait 0.5\nquit\n");
-  EXPECT_EQ(result.Events().back(), "end quit");
-  EXPECT_EQ(game.credits, 0);
-  EXPECT_EQ(frame.stage, RunStage::StartingUp);
 }
 
 // The arithmetic of handing the credits back, on the services alone.

@@ -162,13 +162,27 @@ TEST_F(DrawTest, EveryBallTakesTheBallIntervalAtAnyTimeOfDay) {
     RecordBallStarts();
     StartGame();
     ASSERT_EQ(ballStarts.size(), 20u);
-    // The first ball may end up to a hundredth early, by where in its hundredth the draw
-    // began; from then on every ball begins just after a step of the clock.
-    for (std::size_t b = 2; b < ballStarts.size(); ++b) {
+    for (std::size_t b = 1; b < ballStarts.size(); ++b) {
       double interval = ballStarts[b] - ballStarts[b - 1];
       if (interval < 0) interval += 86400.0;
       EXPECT_NEAR(interval, 0.12, 0.0015) << "ball " << b;
     }
+  }
+}
+
+// From the start to the tune a draw takes at least twenty ball intervals, wherever in a
+// hundredth of the clock it began, and not a hundredth more than it needs.
+TEST_F(DrawTest, ADrawTakesTwentyBallIntervalsFromTheStart) {
+  for (const double start : {50000.0, 50000.004, 50000.0095}) {
+    SCOPED_TRACE(start);
+    StartAfresh();
+    Pick({10, 20});
+    backend.clockSeconds = start;
+    StartGame();
+    ASSERT_EQ(backend.tunes.size(), 1u);
+    const double took = backend.clockSeconds - start;
+    EXPECT_GE(took, 2.40);
+    EXPECT_LE(took, 2.42);
   }
 }
 
@@ -182,7 +196,7 @@ TEST_F(DrawTest, ADrawLastsAtLeastTwentyBallIntervalsOnACoarseClock) {
   StartGame();
   const double took = backend.clockSeconds - start;
   EXPECT_GE(took, 2.4);
-  EXPECT_LE(took, 20 * 0.2 + 0.1);
+  EXPECT_LE(took, 20 * 0.2 + 0.2);  // and the wait for the draw's first step
 }
 
 // The number is floor(r x 80) + 1 with the product formed exactly. The generator states

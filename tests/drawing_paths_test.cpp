@@ -254,17 +254,21 @@ TEST_F(DrawingPathsTest, ImageBlocksRefuseCoordinatesAndElementsAtTheEndsOfTheir
   }
   const std::pair<int, int> places[] = {{INT_MAX, 0}, {0, INT_MAX}, {INT_MAX - 7, 0},   {0, INT_MAX - 7},
                                         {INT_MIN, 0}, {0, INT_MIN}, {INT_MIN, INT_MIN}, {633, 0}};
-  for (const auto& [x, y] : places)
+  for (const auto& place : places) {
+    const int x = place.first, y = place.second;
     EXPECT_TRUE(test::StopsWith(IllegalFunctionCall, [&] { PutImage(x, y, store, 0, PutAction::Replace); }))
         << x << ", " << y;
+  }
   const std::array<int, 4> corners[] = {{INT_MIN, 0, INT_MAX, 7},
                                         {0, INT_MIN, 7, INT_MAX},
                                         {INT_MAX, 0, 7, 7},
                                         {0, 0, INT_MIN, 7},
                                         {0, 0, 7, INT_MAX}};
-  for (const auto& [x1, y1, x2, y2] : corners)
+  for (const auto& corner : corners) {
+    const int x1 = corner[0], y1 = corner[1], x2 = corner[2], y2 = corner[3];
     EXPECT_TRUE(test::StopsWith(IllegalFunctionCall, [&] { GetImage(x1, y1, x2, y2, store, 0); }))
         << x1 << ", " << y1 << " to " << x2 << ", " << y2;
+  }
   EXPECT_TRUE(test::SameScreen(CurrentScreen(), reference_));  // nothing was drawn by any of them
 }
 

@@ -100,10 +100,11 @@ bool IsSourceFile(const fs::path& path) {
          extension == ".hpp";
 }
 
-// Hidden directories (.git) and build trees (any directory holding a CMakeCache.txt)
-// hold no source of the project.
+// Hidden directories (.git), build trees (any directory holding a CMakeCache.txt) and
+// the browser tests' installed npm packages hold no source of the project.
 bool SkippedDirectory(const fs::path& directory) {
-  return directory.filename().string().starts_with(".") || fs::exists(directory / "CMakeCache.txt");
+  return directory.filename().string().starts_with(".") || directory.filename() == "node_modules" ||
+         fs::exists(directory / "CMakeCache.txt");
 }
 
 std::vector<fs::path> SourceFiles(const fs::path& root) {

@@ -1,10 +1,12 @@
 // The required-file check at start-up: the missing files named in order, the key wait, nothing written.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "frame/program_state.h"
 #include "scenario.h"
 
 namespace vk {
@@ -95,6 +97,20 @@ TEST_F(RequiredFilesTest, WithEveryFilePresentTheCheckPrintsNothing) {
   const test::ScenarioResult result = Run("wait 0.5\n");
   EXPECT_EQ(TextLines(result), std::vector<std::string>{});
   EXPECT_TRUE(CurrentScreen().graphicsMode);
+}
+
+// Data files are found whatever the case of their names, as on the system the game was made for.
+TEST_F(RequiredFilesTest, FilesNamedInAnyCaseArePresent) {
+  test::WritePlayerFile(PathOf("KENOPLYR.DTR"), {});
+  for (const std::string& name : RequiredInOrder) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::filesystem::rename(PathOf(name), PathOf(lower == "kenopay.dtb" ? "KenoPay.Dtb" : lower));
+  }
+  const test::ScenarioResult result = Run(test::ToTheGameScreen);
+  EXPECT_EQ(TextLines(result), std::vector<std::string>{});
+  EXPECT_FALSE(result.run.stopMessage);
+  EXPECT_EQ(game.credits, 200);  // the game screen was set up from them
 }
 
 // The statistics switch's picture is not checked at start-up; set-up misses it.

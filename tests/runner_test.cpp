@@ -257,6 +257,14 @@ TEST_F(RunnerFailureTest, ALogThatCannotBeWrittenIsTheRunnersError) {
   EXPECT_EQ(Errors(), "vaskkeno-headless: cannot write standard output\n");
 }
 
+// An indented type line types its text, not the end of its command word.
+TEST_F(RunnerTest, AnIndentedTypeLineTypesItsText) {
+  std::ofstream(PathOf("s.txt")) << "  type bob\n\tkey Enter\nwait 0.1\ntext greet.txt\n";
+  EXPECT_EQ(RunExecutable("s.txt"), 0);
+  EXPECT_EQ(test::TextFileRow(PathOf("greet.txt"), 8).substr(9, 21), "ENTER YOUR NAME:  bob");
+  EXPECT_EQ(test::TextFileRow(PathOf("greet.txt"), 10).substr(9, 15), "Welcome BOB !!!");
+}
+
 // A script that cannot be read is not run as an empty one.
 TEST_F(RunnerTest, AScriptThatCannotBeReadIsTheRunnersError) {
   std::filesystem::create_directory(PathOf("scripts"));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/sdl/local_clock.h"
 #include "platform/sdl/pointer_arrow.h"
@@ -13,7 +14,7 @@
 
 namespace vk {
 
-SdlBackend::SdlBackend() {
+SdlBackend::SdlBackend(TimeSource time) : clock_(std::move(time)) {
   pacer_.SetRefreshHz(video_.RefreshHz());
   int x = 0;
   int y = 0;

@@ -27,8 +27,10 @@ class SdlBackend final : public Backend {
   // once, so input is never held up by it.
   static constexpr int IdleWaitMilliseconds = 10;
 
-  // Opens the window and the speaker. Throws ProgramStop when no window can be opened.
-  SdlBackend();
+  // Opens the window and the speaker, and starts the clock from the time of day that
+  // `time` gives (the system's clocks unless a test gives its own). Throws ProgramStop
+  // when no window can be opened.
+  explicit SdlBackend(TimeSource time = {});
 
   void Pump(const Screen& screen) override;
   bool TakeQuitRequest() override;
@@ -75,7 +77,7 @@ class SdlBackend final : public Backend {
 
   void BeginQuit();
 
-  LocalClock clock_;
+  LocalClock clock_;         // before the window, so that the clock starts first
   long long idleStep_ = -1;  // the clock step at which the last idle pump returned at once
   SdlVideo video_;
   SdlAudio audio_;

@@ -11,7 +11,7 @@ namespace vk {
 namespace {
 
 constexpr std::size_t RgbaBytes = std::size_t{ScreenWidth} * ScreenHeight * 4;
-constexpr PixelRect WholeScreen{0, 0, ScreenWidth, ScreenHeight};
+constexpr PixelRect WholeCanvas{0, 0, ScreenWidth, ScreenHeight};
 
 PixelRect Clipped(int x, int y, int width, int height) {
   const int left = std::max(x, 0);
@@ -40,7 +40,7 @@ CanvasFrame::CanvasFrame() : rgba_(RgbaBytes), shownPixels_(std::size_t{ScreenWi
 std::vector<PixelRect> CanvasFrame::Update(const Screen& screen, ArrowPlacement arrow) {
   std::vector<PixelRect> changed;
   if (!valid_ || screen.palette != shownPalette_) {
-    changed.push_back(WholeScreen);
+    changed.push_back(WholeCanvas);
   } else {
     if (const PixelRect pixels = ChangedPixels(screen); !pixels.Empty()) changed.push_back(pixels);
     if (arrow != shownArrow_) {

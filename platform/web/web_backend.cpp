@@ -14,7 +14,6 @@ namespace vk {
 
 namespace {
 
-constexpr std::string_view DeviceError = "Device I/O error";
 
 double SteadySeconds() {
   return vk_web_steady_seconds();
