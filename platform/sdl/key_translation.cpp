@@ -4,27 +4,13 @@
 #include <array>
 #include <utility>
 
+#include "platform/key_codes.h"
+
 namespace vk {
 
 namespace {
 
-std::string Extended(int scanCode) {
-  return std::string{'\0', static_cast<char>(scanCode)};
-}
-
-// The extended keys by their scan codes, the same on the navigation block and, with
-// NumLock off, on the keypad.
-constexpr int HomeCode = 71;
-constexpr int UpCode = 72;
-constexpr int PageUpCode = 73;
-constexpr int LeftCode = 75;
-constexpr int RightCode = 77;
-constexpr int EndCode = 79;
-constexpr int DownCode = 80;
-constexpr int PageDownCode = 81;
-constexpr int InsertCode = 82;
-constexpr int DeleteCode = 83;
-constexpr int F1Code = 59;
+using namespace keys;
 
 constexpr std::array<std::pair<SDL_Scancode, int>, 10> NavigationKeys = {{
     {SDL_SCANCODE_HOME, HomeCode},
@@ -64,13 +50,13 @@ std::string KeyTextForPress(SDL_Scancode scancode, Uint16 modifiers) {
   switch (scancode) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
-      return "\r";
+      return std::string(Enter);
     case SDL_SCANCODE_ESCAPE:
-      return "\x1b";
+      return std::string(Escape);
     case SDL_SCANCODE_BACKSPACE:
-      return "\b";
+      return std::string(Backspace);
     case SDL_SCANCODE_TAB:
-      return "\t";
+      return std::string(Tab);
     default:
       break;
   }

@@ -4,26 +4,13 @@
 #include <array>
 #include <utility>
 
+#include "platform/key_codes.h"
+
 namespace vk {
 
 namespace {
 
-std::string Extended(int scanCode) {
-  return std::string{'\0', static_cast<char>(scanCode)};
-}
-
-constexpr int HomeCode = 71;
-constexpr int UpCode = 72;
-constexpr int PageUpCode = 73;
-constexpr int LeftCode = 75;
-constexpr int RightCode = 77;
-constexpr int EndCode = 79;
-constexpr int DownCode = 80;
-constexpr int PageDownCode = 81;
-constexpr int InsertCode = 82;
-constexpr int DeleteCode = 83;
-constexpr int F1Code = 59;
-constexpr int FunctionKeyCount = 10;
+using namespace keys;
 
 using CodeTable = std::array<std::pair<std::string_view, int>, 10>;
 
@@ -71,10 +58,10 @@ int FunctionKeyNumber(std::string_view code) {
 }
 
 std::string ControlKey(std::string_view code) {
-  if (code == "Enter" || code == "NumpadEnter") return "\r";
-  if (code == "Escape") return "\x1b";
-  if (code == "Backspace") return "\b";
-  if (code == "Tab") return "\t";
+  if (code == "Enter" || code == "NumpadEnter") return std::string(Enter);
+  if (code == "Escape") return std::string(Escape);
+  if (code == "Backspace") return std::string(Backspace);
+  if (code == "Tab") return std::string(Tab);
   return {};
 }
 
@@ -92,7 +79,7 @@ std::string WebKeyText(std::string_view key, std::string_view code, int modifier
   }
   if (std::string control = ControlKey(code); !control.empty()) {
     // Alt+Enter is the desktop's fullscreen switch, never a key of the program.
-    if (control == "\r" && (modifiers & WebAlt) != 0) return {};
+    if (control == Enter && (modifiers & WebAlt) != 0) return {};
     return control;
   }
   if (const int number = FunctionKeyNumber(code)) return Extended(F1Code + number - 1);

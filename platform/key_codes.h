@@ -1,0 +1,36 @@
+// The key texts the keyboard service hands the program, whichever machine the keys come
+// from: control characters for Enter, Esc, Backspace and Tab, and for an extended key
+// character 0 followed by the key's scan code, as the PC keyboard numbers it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vk::keys {
+
+inline constexpr std::string_view Enter = "\r";
+inline constexpr std::string_view Escape = "\x1b";
+inline constexpr std::string_view Backspace = "\b";
+inline constexpr std::string_view Tab = "\t";
+
+// Scan codes of the extended keys: the same on the navigation block and, with NumLock
+// off, on the keypad. F1 to F10 follow one another from F1's code.
+inline constexpr int HomeCode = 71;
+inline constexpr int UpCode = 72;
+inline constexpr int PageUpCode = 73;
+inline constexpr int LeftCode = 75;
+inline constexpr int RightCode = 77;
+inline constexpr int EndCode = 79;
+inline constexpr int DownCode = 80;
+inline constexpr int PageDownCode = 81;
+inline constexpr int InsertCode = 82;
+inline constexpr int DeleteCode = 83;
+inline constexpr int F1Code = 59;
+inline constexpr int FunctionKeyCount = 10;
+
+// The key text of the extended key with this scan code.
+inline std::string Extended(int scanCode) {
+  return std::string{'\0', static_cast<char>(scanCode)};
+}
+
+}  // namespace vk::keys
