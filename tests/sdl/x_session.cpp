@@ -2,6 +2,7 @@
 #include "tests/sdl/x_session.h"
 
 #include <X11/Xlib.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -28,6 +29,12 @@ XSession::XSession(int width, int height) {
   if (number.empty()) return;
   display_ = ":" + number;
   server_ = std::move(server);
+}
+
+XSession::~XSession() {
+  if (server_ == nullptr) return;
+  server_->Signal(SIGTERM);
+  server_->WaitForExit(10);
 }
 
 std::optional<std::string> XSession::Run(const std::string& commandLine) const {

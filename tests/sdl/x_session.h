@@ -22,6 +22,12 @@ class XSession {
  public:
   // Starts Xvfb on a display number it picks itself; Started() says whether it did.
   XSession(int width, int height);
+  // Asks the server to end, so that it removes its lock file and socket itself: a server
+  // killed outright leaves them behind, and another test's server starting at that moment
+  // may take the same display number while its socket is still being cleaned away.
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
   bool Started() const { return server_ != nullptr; }
   const std::string& Display() const { return display_; }
 
