@@ -128,8 +128,7 @@ void PutAnything(ByteReader& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   vk::test::TestBackend backend;
-  vk::InstallBackend(backend);
-  vk::ResetPlatformState();
+  const vk::test::InstalledBackend installed(backend);
   vk::SetGraphicsMode();
   ByteReader input(data, size);
   PaintScreen(static_cast<std::uint32_t>(input.Int32()));

@@ -49,8 +49,7 @@ void CheckItem(const std::string& item, const std::string& typed) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   vk::test::TestBackend backend;
-  vk::InstallBackend(backend);
-  vk::ResetPlatformState();
+  const vk::test::InstalledBackend installed(backend);
   vk::fuzz::ByteReader input(data, size);
   // The line starts where the first two bytes put the cursor, the right edge included.
   vk::SetGraphicsMode();

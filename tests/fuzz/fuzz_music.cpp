@@ -41,8 +41,7 @@ void CheckSettings(const vk::MusicSettings& settings) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   vk::test::TestBackend backend;
-  vk::InstallBackend(backend);
-  vk::ResetPlatformState();
+  const vk::test::InstalledBackend installed(backend);
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::size_t start = 0;
   try {

@@ -94,8 +94,7 @@ void CheckWritten(const std::string& written, std::string_view picture, double v
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   vk::test::TestBackend backend;
-  vk::InstallBackend(backend);
-  vk::ResetPlatformState();
+  const vk::test::InstalledBackend installed(backend);
   vk::fuzz::ByteReader input(data, size);
   const std::string picture = input.Bytes(input.Byte() % (LongestPicture + 1));
   const double value = NumberOf(input);
