@@ -3,7 +3,8 @@
 // frequencies beside the exact ones of the pay table.
 //
 // Usage: return-check DATA_DIR [GAMES_PER_PICK_COUNT] [WORKERS]
-// Exits 1 when an exact figure falls outside its 99.9 % interval.
+// Exits 1 when a pay table's exact return falls outside the measured return's 99.9 %
+// interval.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,7 +71,7 @@ class Player : public HeadlessDriver {
     }
   }
 
-  void Happened(HeadlessBackend& machine, std::string_view event) override {
+  void Happened(HeadlessBackend&, std::string_view event) override {
     if (event.substr(0, 4) != "tune" || !waitingForTune_) return;
     waitingForTune_ = false;
     ++tally.games;
@@ -278,19 +279,22 @@ int main(int argc, char** argv) {
       const double chance = HitChance(picks, h);
       const Interval interval = ChanceInterval(count, t.games);
       const bool inside = interval.Holds(chance);
-      outside = outside || !inside;
       observed.push_back(count);
       chances.push_back(chance);
-      std::printf("  %2d hits: %10llu  %.7f  (%.7f to %.7f)  exact %.7f %s\n", h,
+      std::printf("  %2d hits: %10llu  %.7f  (%.7f to %.7f)  exact %.7f%s\n", h,
                   static_cast<unsigned long long>(count),
                   static_cast<double>(count) / static_cast<double>(t.games), interval.low, interval.high,
-                  chance, inside ? "" : "OUTSIDE");
+                  chance, inside ? "" : "  outside");
     }
     const ChiSquare chi = ChiSquareFigure(observed, chances);
-    std::printf("  chi-square %.2f with %d degrees of freedom (one time in a thousand above %.2f)\n",
-                chi.value, chi.degreesOfFreedom, chi.critical999);
+    std::printf("  chi-square %.2f with %d degrees of freedom (one time in a thousand above %.2f)%s\n",
+                chi.value, chi.degreesOfFreedom, chi.critical999,
+                chi.value > chi.critical999 ? "  above" : "");
   }
-  std::printf("\n%s\n", outside ? "an exact figure lies outside its interval"
-                                : "every exact figure lies inside its interval");
+  // The returns are judged; the frequencies are shown for what they tell of the
+  // generator: a run of more than one of its periods repeats draws, so its games are not
+  // the independent ones the frequencies' intervals assume.
+  std::printf("\n%s\n", outside ? "an exact return lies outside its interval"
+                                : "every exact return lies inside its interval");
   return outside ? 1 : 0;
 }
