@@ -26,7 +26,6 @@ void SdlBackend::Pump(const Screen& screen) {
   screen_ = &screen;
   const bool eventsCame = TakeEvents();
   const bool presented = PresentIfDue(false);
-  if (eventsCame) lastClockReadOrInputSeconds_ = SteadySeconds();
   if (eventsCame || presented) return;
   IdleUntilTheClockSteps();
 }
@@ -54,7 +53,7 @@ void SdlBackend::IdleUntilTheClockSteps() {
   // would otherwise reach the program one poll late.
   SDL_WaitEventTimeout(nullptr, waitMilliseconds);
   ++idleWaitsWithoutClockRead_;
-  if (TakeEvents()) lastClockReadOrInputSeconds_ = SteadySeconds();
+  TakeEvents();
   PresentIfDue(false);
 }
 
@@ -66,7 +65,7 @@ void SdlBackend::BlockUntilAnEvent() {
   const bool pointerPolled = pointer_.Polling(SteadySeconds());
   SDL_WaitEventTimeout(nullptr, BlockingWaitFor());
   if (pointerPolled) pointer_.StillPolling(SteadySeconds());
-  if (TakeEvents()) lastClockReadOrInputSeconds_ = SteadySeconds();
+  TakeEvents();
   PresentIfDue(false);
 }
 

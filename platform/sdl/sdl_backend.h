@@ -89,7 +89,7 @@ class SdlBackend final : public Backend {
   void BeginQuit();
 
   LocalClock clock_;                    // before the window, so that the clock starts first
-  double lastClockReadOrInputSeconds_;  // on the steady clock
+  double lastClockReadOrInputSeconds_;  // on the steady clock; pointer motion is no input here
   long long idleStep_ = -1;             // the clock step at which the last idle pump returned at once
   int idleWaitsWithoutClockRead_ = 0;
   SdlVideo video_;
