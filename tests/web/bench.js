@@ -197,7 +197,7 @@ async function idleShare(browser, url, state) {
 }
 
 async function main() {
-  const webDir = path.resolve(process.argv[2] || path.join(__dirname, '../../build-web'));
+  const webDir = path.resolve(process.argv[2] || path.join(__dirname, '../../build-web/site'));
   let withinBudget = sizes(webDir);
   const { server, url } = await serve(webDir);
   const browser = await launch();

@@ -1,4 +1,4 @@
-// Shared helpers of the browser tests and benchmarks: a local server for build-web/ and
+// Shared helpers of the browser tests and benchmarks: a local server for build-web/site/ and
 // Debian's Chromium, headless, driven through puppeteer-core.
 'use strict';
 
@@ -11,6 +11,8 @@ const ContentTypes = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // A page of the server's own with nothing on it, beside the served files: a yardstick.
