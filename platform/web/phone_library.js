@@ -8,7 +8,7 @@ mergeInto(LibraryManager.library, {
     // A whole multiple of device pixels per screen pixel is kept, crisp, when it is at
     // most this much smaller than the largest picture that fits, or when it is twice the
     // picture's own size or more, where a player loses nothing by it.
-    wholeMultipleLoss: 1 / 8,
+    wholeMultipleLoss: 1 / 20,
     // What the text field holds between keys, so that an on-screen keyboard's Backspace
     // always has something to delete and shows up as an edit.
     sentinel: '  ',
@@ -50,6 +50,7 @@ mergeInto(LibraryManager.library, {
     fit: function() {
       var canvas = VkWeb.canvas();
       var ratio = window.devicePixelRatio || 1;
+      VkPhone.fittedRatio = ratio;
       var view = window.visualViewport;
       var left = view ? view.offsetLeft : 0, top = view ? view.offsetTop : 0;
       var width = view ? view.width : window.innerWidth, height = view ? view.height : window.innerHeight;
@@ -76,6 +77,21 @@ mergeInto(LibraryManager.library, {
       VkPhone.hintShown = true;
       hint.classList.add('shown');
       setTimeout(function() { hint.classList.remove('shown'); }, 4000);
+    },
+
+    // A new pixel ratio (a zoom, the window moved to another monitor) resizes nothing in
+    // CSS pixels, so no resize event tells of it; the canvas's size in device pixels does.
+    fittedRatio: 0,
+    watchPixelRatio: function() {
+      if (!window.ResizeObserver) return;
+      var observer = new ResizeObserver(function() {
+        if ((window.devicePixelRatio || 1) !== VkPhone.fittedRatio) VkWeb.fitCanvas();
+      });
+      try {
+        observer.observe(VkWeb.canvas(), { box: 'device-pixel-content-box' });
+      } catch (e) {
+        observer.observe(VkWeb.canvas());
+      }
     },
 
     // Screen pixel under a point of the page; may lie off the screen.
@@ -167,11 +183,16 @@ mergeInto(LibraryManager.library, {
             if (event.changedTouches[i].identifier !== press.id) continue;
             clearTimeout(press.timer);
             VkPhone.press = null;
-            if (cancelled || press.long) return;
-            // Phones that let sound out only from the end of a touch get it here.
-            VkWeb.startAudio();
-            if (VkPhone.keyWaitTap()) return;
-            VkPhone.click(1, VkPhone.pointAt(event.changedTouches[i].clientX, event.changedTouches[i].clientY));
+            if (!cancelled && !press.long) {
+              // Phones that let sound out only from the end of a touch get it here.
+              VkWeb.startAudio();
+              if (!VkPhone.keyWaitTap()) {
+                VkPhone.click(1, VkPhone.pointAt(event.changedTouches[i].clientX, event.changedTouches[i].clientY));
+              }
+            }
+            // No finger, no arrow: it would stand over a number where the finger left it.
+            _vk_web_pointer_over(0, 0, 0);
+            VkWeb.wake(false);
             return;
           }
         };
@@ -275,7 +296,7 @@ mergeInto(LibraryManager.library, {
       item.textContent = line;
       region.appendChild(item);
       // Only the latest lines are kept: the region is read as it changes, not browsed.
-      while (region.childNodes.length > 20) region.removeChild(region.firstChild);
+      while (region.childNodes.length > 50) region.removeChild(region.firstChild);
     },
 
     listen: function() {
@@ -286,6 +307,7 @@ mergeInto(LibraryManager.library, {
         window.visualViewport.addEventListener('scroll', VkWeb.fitCanvas);
       }
       window.addEventListener('orientationchange', VkWeb.fitCanvas);
+      VkPhone.watchPixelRatio();
       var control = VkPhone.element('fullscreen');
       if (control && document.fullscreenEnabled) {
         control.hidden = false;
