@@ -454,3 +454,45 @@ test('after one visit the game starts and plays without a network, and a new bui
     fs.rmSync(dir, { recursive: true, force: true });
   }
 });
+
+// Runs in the page before its scripts: a phone's sound, which starts only two seconds
+// after the gesture that asks for it, and a record of every sound queued.
+function slowSoundStart() {
+  window.soundsQueued = [];
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    window.soundsQueued.push({ seconds: this.buffer.duration, state: this.context.state });
+    return start.apply(this, args);
+  };
+  const Native = window.AudioContext;
+  window.AudioContext = class extends Native {
+    constructor(...args) {
+      super(...args);
+      super.suspend();
+    }
+    resume() {
+      return new Promise((resolve) => setTimeout(resolve, 2000)).then(() => super.resume());
+    }
+  };
+}
+
+test('the first beep, right after the first key, is kept while the sound starts', { timeout: 60000 }, async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await newPage(context, { width: 1400, height: 1000 });
+    await page.evaluateOnNewDocument(slowSoundStart);
+    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await waitForText(page, /ENTER YOUR NAME/, 'the name prompt');
+    // The name of an empty slot is refused with a beep.
+    await page.keyboard.type('UNUSED');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.soundsQueued.some((sound) => Math.abs(sound.seconds - 0.04) < 0.001),
+      { timeout: 1500 }).catch(async () => {
+      throw new Error(`no beep queued: ${JSON.stringify(await page.evaluate(() => window.soundsQueued))}`);
+    });
+    const beep = (await page.evaluate(() => window.soundsQueued)).find((sound) => Math.abs(sound.seconds - 0.04) < 0.001);
+    assert.equal(beep.state, 'suspended');
+  } finally {
+    await context.close();
+  }
+});
