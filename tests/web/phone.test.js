@@ -166,6 +166,14 @@ test('a whole session by touch on a phone held upright, then a returning player 
     await waitForTypingField(page);
     // Upright, the picture spans the width: a number cell of 40 screen pixels is 24.4 CSS
     // pixels wide; a hint suggests turning the phone, for a while.
+    // Neither zoom, scroll, selection nor callout takes a finger from the game.
+    const touchStyle = await page.$eval('#canvas', (canvas) => {
+      const style = getComputedStyle(canvas);
+      return [style.touchAction, style.userSelect, getComputedStyle(document.body).overflow];
+    });
+    assert.deepEqual(touchStyle, ['none', 'none', 'hidden']);
+    const viewport = await page.$eval('meta[name="viewport"]', (meta) => meta.content);
+    assert.match(viewport, /user-scalable=no/);
     const upright = await (await page.$('#canvas')).boundingBox();
     assert.deepEqual([upright.x, upright.width, upright.width / 16], [0, 390, 24.375]);
     assert.ok(await page.$eval('#turn-hint', (hint) => hint.classList.contains('shown')), 'no hint to turn the phone');
@@ -241,6 +249,11 @@ test('a whole session by touch on a phone held upright, then a returning player 
     await pressDone(again);
     await waitForText(again, /<Y\/N>/, 'the reset offer');
     await waitForTypingField(again);
+    // The keyboard put away, a tap on the prompt brings it back; the tap answers nothing.
+    await again.evaluate(() => document.activeElement.blur());
+    await tap(again, 320, 12 * 16 - 8);
+    await waitForTypingField(again);
+    assert.match(await screenText(again), /<Y\/N>/);
     await typeOnScreen(again, 'y');
     await tapThroughToGameScreen(again);
     const box = await (await again.$('#canvas')).boundingBox();
@@ -358,7 +371,7 @@ test('the canvas has a name for screen readers, and the page says what it needs 
   }
 });
 
-test('on the desktop a click goes on from the any-key screens and the focus ring stays off the picture', { timeout: 60000 }, async () => {
+test('on the desktop a click goes on from the any-key screens, no focus ring is drawn over the picture, fullscreen on request', { timeout: 60000 }, async () => {
   const context = await browser.createBrowserContext();
   try {
     const page = await newPage(context, { width: 1400, height: 1000 });
@@ -377,6 +390,14 @@ test('on the desktop a click goes on from the any-key screens and the focus ring
     assert.equal(outline, 'none');
     // The click that left the instructions picked nothing.
     await waitForPixels(page, 'the board', (pixels) => looksOfBoard(pixels).every((look) => look === 'plain'));
+    // The page's fullscreen button, and Alt+Enter, switch fullscreen on and off.
+    await page.click('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('Enter');
+    await page.keyboard.up('Alt');
+    await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+    await waitForText(page, /ACCT\. BAL\./, 'the game screen, Alt+Enter not taken as a key');
   } finally {
     await context.close();
   }
