@@ -17,6 +17,7 @@ mergeInto(LibraryManager.library, {
     press: null,
     swallowedButton: false,
     enterTakenAt: -1,
+    composing: false,
     hintShown: false,
 
     element: function(id) {
@@ -250,17 +251,16 @@ mergeInto(LibraryManager.library, {
     listenToField: function() {
       var field = VkPhone.element('typing');
       if (!field) return;
-      field.addEventListener('input', function() {
-        var text = field.value;
-        var sentinel = VkPhone.sentinel;
-        if (text.length < sentinel.length) {
-          VkWeb.sendKey('Backspace', 'Backspace', 0);
-        } else {
-          var typed = text.indexOf(sentinel) === 0 ? text.slice(sentinel.length) : text.trim();
-          for (var i = 0; i < typed.length; ++i) VkWeb.sendKey(typed.charAt(i), '', 0);
-        }
-        field.value = sentinel;
-        field.setSelectionRange(sentinel.length, sentinel.length);
+      // A keyboard that composes a word (suggestions, gestures) owns the field's text
+      // until it commits: the word goes to the program then, as its keys.
+      field.addEventListener('compositionstart', function() { VkPhone.composing = true; });
+      field.addEventListener('compositionend', function() {
+        VkPhone.composing = false;
+        VkPhone.takeTyped(field);
+      });
+      field.addEventListener('input', function(event) {
+        if (event.isComposing || VkPhone.composing) return;
+        VkPhone.takeTyped(field);
       });
       field.addEventListener('keydown', function(event) {
         if (event.key === 'Enter') VkPhone.enterTakenAt = performance.now();
@@ -270,6 +270,21 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
         if (performance.now() - VkPhone.enterTakenAt > 100) VkWeb.sendKey('Enter', 'Enter', 0);
       });
+    },
+
+    // The field's text past the sentinel, each character as its key; a sentinel cut
+    // short, a Backspace.
+    takeTyped: function(field) {
+      var text = field.value;
+      var sentinel = VkPhone.sentinel;
+      if (text.length < sentinel.length) {
+        VkWeb.sendKey('Backspace', 'Backspace', 0);
+      } else {
+        var typed = text.indexOf(sentinel) === 0 ? text.slice(sentinel.length) : text.trim();
+        for (var i = 0; i < typed.length; ++i) VkWeb.sendKey(typed.charAt(i), '', 0);
+      }
+      field.value = sentinel;
+      field.setSelectionRange(sentinel.length, sentinel.length);
     },
 
     toggleFullscreen: function() {

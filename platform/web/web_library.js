@@ -76,7 +76,8 @@ mergeInto(LibraryManager.library, {
       window.addEventListener('resize', VkWeb.fitCanvas);
       window.addEventListener('keydown', function(event) {
         VkWeb.startAudio();
-        if (VkPhone.fullscreenKey(event)) return;
+        // A key that confirms a word being composed is the keyboard's, not the program's.
+        if (event.isComposing || VkPhone.fullscreenKey(event)) return;
         // An on-screen keyboard may leave the physical code out of its Enter and Backspace.
         var code = event.code || (event.key === 'Enter' || event.key === 'Backspace' ? event.key : '');
         if (VkWeb.sendKey(event.key, code, VkWeb.modifiers(event))) event.preventDefault();

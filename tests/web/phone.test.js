@@ -517,3 +517,25 @@ test('the first beep, right after the first key, is kept while the sound starts'
     await context.close();
   }
 });
+
+test('a word composed by the phone\'s keyboard reaches the game once, when it is committed', { timeout: 60000 }, async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await newPage(context, Portrait);
+    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await waitForText(page, /ENTER YOUR NAME/, 'the name prompt');
+    await waitForTypingField(page);
+    const session = await page.createCDPSession();
+    for (const text of ['Z', 'ZO', 'ZOE']) {
+      await session.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+      await pause(30);
+    }
+    await session.send('Input.insertText', { text: 'ZOE' });
+    await session.detach();
+    await waitForText(page, /ENTER YOUR NAME:  ZOE_/, 'the committed word');
+    await pressDone(page);
+    await waitForText(page, /Welcome ZOE !!!/, 'the greeting');
+  } finally {
+    await context.close();
+  }
+});
