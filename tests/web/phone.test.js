@@ -157,119 +157,143 @@ async function tapThroughToGameScreen(page) {
   await waitForText(page, /ACCT\. BAL\./, 'the game screen');
 }
 
-test('a whole session by touch on a phone held upright, then a returning player on one held sideways', { timeout: 120000 }, async () => {
-  const context = await browser.createBrowserContext();
-  try {
-    const page = await newPage(context, Portrait);
-    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
-    await waitForText(page, /ENTER YOUR NAME/, 'the name prompt');
-    await waitForTypingField(page);
-    // Upright, the picture spans the width: a number cell of 40 screen pixels is 24.4 CSS
-    // pixels wide; a hint suggests turning the phone, for a while.
-    // Neither zoom, scroll, selection nor callout takes a finger from the game.
-    const touchStyle = await page.$eval('#canvas', (canvas) => {
-      const style = getComputedStyle(canvas);
-      return [style.touchAction, style.userSelect, getComputedStyle(document.body).overflow];
-    });
-    assert.deepEqual(touchStyle, ['none', 'none', 'hidden']);
-    const viewport = await page.$eval('meta[name="viewport"]', (meta) => meta.content);
-    assert.match(viewport, /user-scalable=no/);
-    const upright = await (await page.$('#canvas')).boundingBox();
-    assert.deepEqual([upright.x, upright.width, upright.width / 16], [0, 390, 24.375]);
-    assert.ok(await page.$eval('#turn-hint', (hint) => hint.classList.contains('shown')), 'no hint to turn the phone');
-    // The field lies over the prompt's row (row 8 of 30), across the picture.
-    const field = await (await page.$('#typing')).boundingBox();
-    const canvas = await (await page.$('#canvas')).boundingBox();
-    assert.ok(Math.abs(field.y - (canvas.y + 7 * canvas.height / 30)) < 1, `field at ${JSON.stringify(field)}`);
-    assert.ok(Math.abs(field.width - canvas.width) < 1);
-    // A slip, taken back, then Done.
-    await typeOnScreen(page, 'BOBB');
-    await page.evaluate(() => document.execCommand('delete'));
-    await pause(100);
-    await waitForText(page, /ENTER YOUR NAME:  BOB_/, 'the name as typed');
-    await pressDone(page);
-    await tapThroughToGameScreen(page);
-    assert.notEqual(await page.evaluate(() => document.activeElement.id), 'typing', 'the keyboard stays up');
-    await waitForPixels(page, 'the board', (pixels) => looksOfBoard(pixels).every((look) => look === 'plain'));
-
-    // Three numbers picked, one taken back again.
-    for (const n of [5, 44, 61, 61]) {
-      const { x, y } = game.cellCentre(n);
-      await tap(page, x, y);
-    }
-    await waitForPixels(page, 'two picks', (pixels) => {
-      const looks = looksOfBoard(pixels);
-      return looks.every((look, i) => look === ([5, 44].includes(i + 1) ? 'picked' : 'plain'));
-    });
-    // BET up by a tap, down by a long press, up again.
-    await clearAnnouncements(page);
-    await tap(page, ...Switches.bet);
-    await waitForAnnouncement(page, 'Bet 2');
-    await longPress(page, ...Switches.bet);
-    await waitForAnnouncement(page, 'Bet 1');
-    await tap(page, ...Switches.bet);
-    await pause(200);
-    assert.deepEqual((await announced(page)).filter((line) => line.startsWith('Bet')), ['Bet 2', 'Bet 1', 'Bet 2']);
-
-    await tap(page, ...Switches.start);
-    const drawn = await waitForPixels(page, 'twenty balls', (pixels) => {
-      for (let ball = 1; ball <= 20; ++ball) if (game.slotColour(pixels, ball) <= 0) return false;
-      return true;
-    }, 20000);
-    const hits = [5, 44].filter((n) => ['hit', 'drawn'].includes(looksOfBoard(drawn)[n - 1])).length;
-    await waitForAnnouncement(page, hits === 2 ? '2 hits, a win of 30 credits' : `${hits} ${hits === 1 ? 'hit' : 'hits'}, no win`);
-    const balls = (await announced(page)).filter((line) => /^Ball \d+: \d+/.test(line));
-    assert.equal(balls.length, 20, JSON.stringify(balls));
-    assert.match(balls[0], /^Ball 1: \d+/);
-    await pause(1500);  // the tune
-
-    for (const [switchSpot, title] of [[Switches.payoff, /NUMBERS  PICKED/], [Switches.stats, /GAME  STATISTICS/]]) {
-      await tap(page, ...switchSpot);
-      await waitForText(page, title, `the screen of ${title.source}`);
-      await tap(page, 320, 200);
-      await waitForText(page, /ACCT\. BAL\./, 'the game screen again');
-    }
-    const credits = game.creditsShown(await canvasPixels(page), dataDir);
-    assert.equal(credits, hits === 2 ? 228 : 198);
-    assert.ok(await page.$eval('#turn-hint', (hint) => !hint.classList.contains('shown')), 'the hint stays');
-    await tap(page, ...Switches.cashOut);
-    await waitForText(page, /THANK YOU FOR PLAYING/, 'the farewell');
-    await tap(page, 320, 240);
-    await page.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: 15000 });
-    const left = cents(-10 + credits * 0.05);
-    const first = await storedRecord(page);
-    assert.deepEqual([first.name, cents(first.balance), first.games], ['BOB       ', left, 1]);
-    await page.close();
-
-    // The same player again, sideways: the Y of the reset typed on the screen's keyboard.
-    const again = await newPage(context, Landscape);
-    await again.goto(url, { waitUntil: 'load', timeout: 30000 });
-    await waitForTypingField(again);
-    await typeOnScreen(again, 'bob');
-    await pressDone(again);
-    await waitForText(again, /<Y\/N>/, 'the reset offer');
-    await waitForTypingField(again);
-    // The keyboard put away, a tap on the prompt brings it back; the tap answers nothing.
-    await again.evaluate(() => document.activeElement.blur());
-    await tap(again, 320, 12 * 16 - 8);
-    await waitForTypingField(again);
-    assert.match(await screenText(again), /<Y\/N>/);
-    await typeOnScreen(again, 'y');
-    await tapThroughToGameScreen(again);
-    const box = await (await again.$('#canvas')).boundingBox();
-    assert.ok(box.width / 16 >= 30, `a number cell is ${box.width / 16} CSS px wide`);
-    await tap(again, ...Switches.cashOut);
-    await waitForText(again, /THANK YOU FOR PLAYING/, 'the farewell');
-    await tap(again, 320, 240);
-    await again.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: 15000 });
-    // Reset to zero, 200 credits bought for 10.00 dollars and sold back for as much.
-    const record = await storedRecord(again);
-    assert.deepEqual([record.name, cents(record.balance), record.games], ['BOB       ', 0, 1]);
-  } finally {
-    await context.close();
+// What the page shows on a phone before the first key: the touch settings, the picture
+// across the width upright (a number cell of 40 screen pixels 24.4 CSS pixels wide) with
+// a passing hint to turn the phone, or across the height sideways (32.5 CSS pixels).
+async function checkPhonePage(page, viewport) {
+  const touchStyle = await page.$eval('#canvas', (canvas) => {
+    const style = getComputedStyle(canvas);
+    return [style.touchAction, style.userSelect, getComputedStyle(document.body).overflow];
+  });
+  assert.deepEqual(touchStyle, ['none', 'none', 'hidden']);
+  assert.match(await page.$eval('meta[name="viewport"]', (meta) => meta.content), /user-scalable=no/);
+  const box = await (await page.$('#canvas')).boundingBox();
+  const hinted = await page.$eval('#turn-hint', (hint) => hint.classList.contains('shown'));
+  if (viewport.isLandscape) {
+    assert.deepEqual([box.y, box.height, box.width / 16], [0, 390, 32.5]);
+    assert.equal(hinted, false, 'a hint to turn a phone already turned');
+  } else {
+    assert.deepEqual([box.x, box.width, box.width / 16], [0, 390, 24.375]);
+    assert.equal(hinted, true, 'no hint to turn the phone');
   }
-  assert.deepEqual(notFound, []);
-});
+}
+
+// A new player's whole visit by touch: the name typed on the screen's keyboard with a
+// slip taken back, a tap through the greeting and the instructions, two picks (and one
+// taken back), BET up, down by a long press and up again, START, PAYOFF and STATS and
+// back, CASH OUT and the farewell. Gives the credits cashed out.
+async function newPlayerByTouch(page, viewport, name) {
+  await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+  await waitForText(page, /ENTER YOUR NAME/, 'the name prompt');
+  await waitForTypingField(page);
+  await checkPhonePage(page, viewport);
+  // The field lies over the prompt's row (row 8 of 30), across the picture.
+  const field = await (await page.$('#typing')).boundingBox();
+  const canvas = await (await page.$('#canvas')).boundingBox();
+  assert.ok(Math.abs(field.y - (canvas.y + 7 * canvas.height / 30)) < 1, `field at ${JSON.stringify(field)}`);
+  assert.ok(Math.abs(field.width - canvas.width) < 1);
+  await typeOnScreen(page, `${name}X`);
+  await page.evaluate(() => document.execCommand('delete'));
+  await pause(100);
+  await waitForText(page, new RegExp(`ENTER YOUR NAME:  ${name}_`), 'the name as typed');
+  await pressDone(page);
+  await tapThroughToGameScreen(page);
+  assert.notEqual(await page.evaluate(() => document.activeElement.id), 'typing', 'the keyboard stays up');
+  await waitForPixels(page, 'the board', (pixels) => looksOfBoard(pixels).every((look) => look === 'plain'));
+
+  for (const n of [5, 44, 61, 61]) {
+    const { x, y } = game.cellCentre(n);
+    await tap(page, x, y);
+  }
+  await waitForPixels(page, 'two picks', (pixels) => {
+    const looks = looksOfBoard(pixels);
+    return looks.every((look, i) => look === ([5, 44].includes(i + 1) ? 'picked' : 'plain'));
+  });
+  await clearAnnouncements(page);
+  await tap(page, ...Switches.bet);
+  await waitForAnnouncement(page, 'Bet 2');
+  await longPress(page, ...Switches.bet);
+  await waitForAnnouncement(page, 'Bet 1');
+  await tap(page, ...Switches.bet);
+  await pause(200);
+  assert.deepEqual((await announced(page)).filter((line) => line.startsWith('Bet')), ['Bet 2', 'Bet 1', 'Bet 2']);
+
+  await tap(page, ...Switches.start);
+  const drawn = await waitForPixels(page, 'twenty balls', (pixels) => {
+    for (let ball = 1; ball <= 20; ++ball) if (game.slotColour(pixels, ball) <= 0) return false;
+    return true;
+  }, 20000);
+  const hits = [5, 44].filter((n) => ['hit', 'drawn'].includes(looksOfBoard(drawn)[n - 1])).length;
+  await waitForAnnouncement(page, hits === 2 ? '2 hits, a win of 30 credits' : `${hits} ${hits === 1 ? 'hit' : 'hits'}, no win`);
+  const balls = (await announced(page)).filter((line) => /^Ball \d+: \d+/.test(line));
+  assert.equal(balls.length, 20, JSON.stringify(balls));
+  assert.match(balls[0], /^Ball 1: \d+/);
+  await pause(1500);  // the tune
+
+  for (const [switchSpot, title] of [[Switches.payoff, /NUMBERS  PICKED/], [Switches.stats, /GAME  STATISTICS/]]) {
+    await tap(page, ...switchSpot);
+    await waitForText(page, title, `the screen of ${title.source}`);
+    await tap(page, 320, 200);
+    await waitForText(page, /ACCT\. BAL\./, 'the game screen again');
+  }
+  const credits = game.creditsShown(await canvasPixels(page), dataDir);
+  assert.equal(credits, hits === 2 ? 228 : 198);
+  assert.equal(await page.$eval('#turn-hint', (hint) => hint.classList.contains('shown')), false, 'the hint stays');
+  await tap(page, ...Switches.cashOut);
+  await waitForText(page, /THANK YOU FOR PLAYING/, 'the farewell');
+  await tap(page, 320, 240);
+  await page.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: 15000 });
+  return credits;
+}
+
+// The same player back: the name typed in small letters, the keyboard put away and
+// called back by a tap on the prompt (which answers nothing), Y for the reset, and
+// straight to CASH OUT.
+async function returningPlayerByTouch(page, name) {
+  await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+  await waitForTypingField(page);
+  await typeOnScreen(page, name.toLowerCase());
+  await pressDone(page);
+  await waitForText(page, /<Y\/N>/, 'the reset offer');
+  await waitForTypingField(page);
+  await page.evaluate(() => document.activeElement.blur());
+  await tap(page, 320, 12 * 16 - 8);
+  await waitForTypingField(page);
+  assert.match(await screenText(page), /<Y\/N>/);
+  await typeOnScreen(page, 'y');
+  await tapThroughToGameScreen(page);
+  await tap(page, ...Switches.cashOut);
+  await waitForText(page, /THANK YOU FOR PLAYING/, 'the farewell');
+  await tap(page, 320, 240);
+  await page.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: 15000 });
+}
+
+const Sessions = [
+  ['held upright, then sideways', Portrait, Landscape, 'BOB'],
+  ['held sideways, then upright', Landscape, Portrait, 'ANN'],
+];
+
+for (const [how, first, second, name] of Sessions) {
+  test(`a whole session by touch on a phone ${how}, the second visit a returning player's`, { timeout: 120000 }, async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await newPage(context, first);
+      const credits = await newPlayerByTouch(page, first, name);
+      const visited = await storedRecord(page);
+      assert.deepEqual([visited.name, cents(visited.balance), visited.games], [name.padEnd(10), cents(-10 + credits * 0.05), 1]);
+      await page.close();
+
+      const again = await newPage(context, second);
+      await returningPlayerByTouch(again, name);
+      // Reset to zero, 200 credits bought for 10.00 dollars and sold back for as much.
+      const record = await storedRecord(again);
+      assert.deepEqual([record.name, cents(record.balance), record.games], [name.padEnd(10), 0, 1]);
+    } finally {
+      await context.close();
+    }
+    assert.deepEqual(notFound, []);
+  });
+}
 
 // Expected CSS sizes, worked out by hand: the largest 4:3 inside, on whole device pixels,
 // or the whole multiple below it (crisp) where that loses under a twentieth, or where it
