@@ -6,7 +6,7 @@
 #include "platform/display.h"
 #include "platform/png/png_file.h"
 #include "platform/screen.h"
-#include "screens/layout.h"
+#include "state/layout.h"
 #include "tools/cell_looks.h"
 
 namespace vk::assets {

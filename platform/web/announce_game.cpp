@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "frame/program_state.h"
-#include "platform/headless/text_readback.h"
 #include "platform/screen.h"
+#include "platform/text_readback.h"
 #include "platform/web/announcer.h"
 #include "platform/web/web_bridge.h"
+#include "state/program_state.h"
 
 namespace vk {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "platform/files.h"
-#include "platform/headless/text_readback.h"
 #include "platform/stop.h"
+#include "platform/text_readback.h"
 #include "platform/tone_synth.h"
 #include "platform/web/web_bridge.h"
 #include "platform/web/web_keys.h"
