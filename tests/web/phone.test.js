@@ -346,12 +346,20 @@ test('the picture is the largest that fits each screen, whole, never cropped', {
   }
 });
 
-test('the page is installable: the manifest, its icons, the favicon and the touch icon load', { timeout: 60000 }, async () => {
+test('the page is installable: the manifest, its icons, the favicon and the touch icon load; it asks to keep its storage', { timeout: 60000 }, async () => {
   // Not in a context of its own: those are incognito, where nothing is installable.
   const context = browser.defaultBrowserContext();
   const page = await newPage(context, Portrait);
   try {
+    await page.evaluateOnNewDocument(() => {
+      const persist = StorageManager.prototype.persist;
+      StorageManager.prototype.persist = function () {
+        window.persistenceAsked = true;
+        return persist.call(this);
+      };
+    });
     await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+    assert.equal(await page.evaluate(() => window.persistenceAsked), true, 'no persistent storage asked for');
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null || navigator.serviceWorker.ready, { timeout: 15000 });
     const session = await page.createCDPSession();
     const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
