@@ -19,6 +19,7 @@ mergeInto(LibraryManager.library, {
     enterTakenAt: -1,
     composing: false,
     hintShown: false,
+    fittedRatio: 0,
 
     element: function(id) {
       return document.getElementById(id);
@@ -82,7 +83,6 @@ mergeInto(LibraryManager.library, {
 
     // A new pixel ratio (a zoom, the window moved to another monitor) resizes nothing in
     // CSS pixels, so no resize event tells of it; the canvas's size in device pixels does.
-    fittedRatio: 0,
     watchPixelRatio: function() {
       if (!window.ResizeObserver) return;
       var observer = new ResizeObserver(function() {
