@@ -121,7 +121,7 @@ bench: build web-test
 
 # The same, failing when a figure is over its budget.
 bench-check: build web-test
-	VK_BENCH_JUDGE=1 VK_WEB_DIR=$(abspath $(WEB_DIR)) bench/run-benchmarks $(BUILD_DIR)
+	VK_BENCH_JUDGE=1 VK_WEB_DIR=$(abspath $(WEB_SITE)) bench/run-benchmarks $(BUILD_DIR)
 
 # A million real games per pick count on every core, against the pay table's exact
 # return and the hypergeometric hit-count chances (RETURN_GAMES to change the count).
