@@ -42,7 +42,10 @@ std::vector<PixelRect> CanvasFrame::Update(const Screen& screen, ArrowPlacement 
   if (!valid_ || screen.palette != shownPalette_) {
     changed.push_back(WholeCanvas);
   } else {
-    if (const PixelRect pixels = ChangedPixels(screen); !pixels.Empty()) changed.push_back(pixels);
+    // A screen of the version shown has the pixels shown: when only the arrow moves,
+    // neither the scan nor the copy below is needed.
+    if (screen.version != shownVersion_)
+      if (const PixelRect pixels = ChangedPixels(screen); !pixels.Empty()) changed.push_back(pixels);
     if (arrow != shownArrow_) {
       // The old arrow's place gets the screen back; the new one gets the arrow.
       if (shownArrow_.shown) changed.push_back(ArrowBox(shownArrow_.x, shownArrow_.y));
@@ -56,7 +59,9 @@ std::vector<PixelRect> CanvasFrame::Update(const Screen& screen, ArrowPlacement 
   if (changed.empty()) return changed;
   for (const PixelRect& rect : changed) Convert(screen, rect);
   if (arrow.shown) DrawArrow(arrow);
-  std::memcpy(shownPixels_.data(), screen.pixels.data(), shownPixels_.size());
+  if (!valid_ || screen.version != shownVersion_)
+    std::memcpy(shownPixels_.data(), screen.pixels.data(), shownPixels_.size());
+  shownVersion_ = screen.version;
   shownPalette_ = screen.palette;
   shownArrow_ = arrow;
   valid_ = true;

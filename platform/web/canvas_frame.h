@@ -50,6 +50,7 @@ class CanvasFrame {
 
   std::vector<std::uint8_t> rgba_;
   std::vector<std::uint8_t> shownPixels_;
+  std::uint64_t shownVersion_ = 0;
   Palette shownPalette_{};
   ArrowPlacement shownArrow_;
   bool valid_ = false;

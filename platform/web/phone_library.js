@@ -171,8 +171,7 @@ mergeInto(LibraryManager.library, {
           press.x = touch.clientX;
           press.y = touch.clientY;
           var p = VkPhone.pointAt(press.x, press.y);
-          _vk_web_pointer_moved(p[0], p[1]);
-          VkWeb.wake(false);
+          VkWeb.pointerMoved(p[0], p[1]);
         }
       }, { passive: false });
       var lifted = function(cancelled) {

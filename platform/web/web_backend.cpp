@@ -181,9 +181,17 @@ bool WebBackend::KeyPressed(std::string_view key, std::string_view code, int mod
   return true;
 }
 
+// The program acts on the pointer only at a press or a release, and reads where it is
+// then; a move alone changes nothing but the arrow, which the page has drawn by
+// ShowPointer. So a move neither wakes the program nor counts as input that keeps it
+// polling: resuming a suspended program and running a pass of its loop would cost
+// several times the arrow's put.
 void WebBackend::PointerMoved(int x, int y) {
   pointer_.MoveTo(x, y);
-  inputCame_ = true;
+}
+
+void WebBackend::ShowPointer() {
+  PresentIfChanged();
 }
 
 void WebBackend::ButtonChanged(int button, bool down, int x, int y) {

@@ -70,9 +70,13 @@ class WebBackend final : public Backend {
   void RecordWritten(std::string_view fileName, int record) override;
 
   // Called by the page's event handlers while the program waits. KeyPressed returns
-  // whether the key was the program's, so the browser does not act on it too.
+  // whether the key was the program's, so the browser does not act on it too. The page
+  // wakes the program after each of these but a pointer move (see ShowPointer).
   bool KeyPressed(std::string_view key, std::string_view code, int modifiers);
   void PointerMoved(int x, int y);
+  // Called by the page once per frame of its own after pointer moves: draws the arrow
+  // where the pointer is now.
+  void ShowPointer();
   void ButtonChanged(int button, bool down, int x, int y);
   void PointerOverCanvas(bool over, int x, int y);
   void FocusLost();

@@ -7,6 +7,7 @@ mergeInto(LibraryManager.library, {
     audioEnd: 0,
     sources: [],
     imageData: null,
+    context2d: null,
     keyText: 0,
     keyTextBytes: 64,
 
@@ -62,6 +63,19 @@ mergeInto(LibraryManager.library, {
       return taken;
     },
 
+    // The pointer's place is taken at once; the arrow is drawn there once per frame of
+    // the page, as the window shows a picture at most once per refresh: every change of
+    // the canvas costs the page a new frame of the whole picture.
+    arrowFrame: 0,
+    pointerMoved: function(x, y) {
+      _vk_web_pointer_moved(x, y);
+      if (VkWeb.arrowFrame) return;
+      VkWeb.arrowFrame = requestAnimationFrame(function() {
+        VkWeb.arrowFrame = 0;
+        _vk_web_show_pointer();
+      });
+    },
+
     buttonBit: function(button) {
       return button === 0 ? 1 : button === 2 ? 2 : button === 1 ? 4 : 0;
     },
@@ -82,10 +96,10 @@ mergeInto(LibraryManager.library, {
         var code = event.code || (event.key === 'Enter' || event.key === 'Backspace' ? event.key : '');
         if (VkWeb.sendKey(event.key, code, VkWeb.modifiers(event))) event.preventDefault();
       });
+      // A move is the arrow's alone: it is drawn without waking the program.
       window.addEventListener('mousemove', function(event) {
         var p = VkWeb.screenPoint(event);
-        _vk_web_pointer_moved(p[0], p[1]);
-        VkWeb.wake(false);
+        VkWeb.pointerMoved(p[0], p[1]);
       });
       var button = function(down) {
         return function(event) {
@@ -151,7 +165,8 @@ mergeInto(LibraryManager.library, {
     if (!VkWeb.imageData || VkWeb.imageData.data.buffer !== HEAPU8.buffer) {
       VkWeb.imageData = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640, 480);
     }
-    VkWeb.canvas().getContext('2d').putImageData(VkWeb.imageData, 0, 0, x, y, width, height);
+    if (!VkWeb.context2d) VkWeb.context2d = VkWeb.canvas().getContext('2d');
+    VkWeb.context2d.putImageData(VkWeb.imageData, 0, 0, x, y, width, height);
     if (graphicsMode && Module['firstFrameMilliseconds'] === undefined) {
       Module['firstFrameMilliseconds'] = performance.now();
     }

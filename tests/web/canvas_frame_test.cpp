@@ -91,5 +91,20 @@ TEST_F(CanvasFrameTest, PixelsChangedUnderTheArrowDoNotCoverIt) {
   EXPECT_EQ(RgbaAt(51, 52), (std::array<int, 4>{255, 255, 255, 255}));
 }
 
+// A move of the arrow alone skips the scan for changed pixels; one that comes with a
+// change of the screen must still hand the changed pixels over, and keep them after.
+TEST_F(CanvasFrameTest, PixelsChangedWhileTheArrowMovesAreHandedOverWithIt) {
+  frame_.Update(*screen_, {true, 50, 50});
+  EXPECT_EQ(frame_.Update(*screen_, {true, 60, 50}),
+            (std::vector<PixelRect>{{50, 50, 11, 16}, {60, 50, 11, 16}}));
+  Put(300, 400, 2);  // green in the standard palette
+  EXPECT_EQ(frame_.Update(*screen_, {true, 70, 50}),
+            (std::vector<PixelRect>{{300, 400, 1, 1}, {60, 50, 11, 16}, {70, 50, 11, 16}}));
+  EXPECT_EQ(RgbaAt(300, 400), (std::array<int, 4>{0, 170, 0, 255}));
+  EXPECT_EQ(frame_.Update(*screen_, {true, 80, 50}),
+            (std::vector<PixelRect>{{70, 50, 11, 16}, {80, 50, 11, 16}}));
+  EXPECT_EQ(RgbaAt(300, 400), (std::array<int, 4>{0, 170, 0, 255}));
+}
+
 }  // namespace
 }  // namespace vk
