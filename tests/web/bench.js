@@ -170,6 +170,18 @@ async function drawPace(browser, url) {
   }
 }
 
+// Signs in from the greeting; the game screen is up and its main loop polls.
+async function openGameScreen(page, url) {
+  await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+  await page.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 30000 });
+  await page.keyboard.type('BENCH');
+  for (const key of ['Enter', 'Enter', 'Enter']) {
+    await pause(200);
+    await page.keyboard.press(key);
+  }
+  await pause(1000);
+}
+
 // The tab's share of a core: on a page with no script ('blank'), on the game screen
 // with nothing to do ('game'), and on the game screen while hits blink ('blinking').
 async function idleShare(browser, url, state) {
@@ -179,14 +191,7 @@ async function idleShare(browser, url, state) {
       await page.goto(url + BlankPage.slice(1), { timeout: 30000 });
       return await mainThreadShare(page);
     }
-    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
-    await page.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 30000 });
-    await page.keyboard.type('BENCH');
-    for (const key of ['Enter', 'Enter', 'Enter']) {
-      await pause(200);
-      await page.keyboard.press(key);
-    }
-    await pause(1000);  // the game screen is up; the main loop polls
+    await openGameScreen(page, url);
     if (state === 'blinking') await playUntilHitsBlink(page);
     // The polling steps out once the player has been still for a while (3 s): the
     // steady state is measured.
@@ -195,6 +200,67 @@ async function idleShare(browser, url, state) {
   } finally {
     await context.close();
   }
+}
+
+// Milliseconds of the main thread's tasks per pointer move, the pointer moving over the
+// picture about 100 times a second for PointerMoves moves after the game has been still
+// for a while: on the game screen ('game'), or on a page with no script ('blank'), where
+// it is what the browser itself spends on a move (its input handling and the protocol's). On the game screen also the yardstick:
+// one whole-picture putImageData, timed in the page.
+const PointerMoves = 200;
+const PointerMoveBudgetMs = 0.3;
+
+async function pointerMoveCost(browser, url, state) {
+  const { context, page } = await freshPage(browser);
+  try {
+    if (state === 'blank') await page.goto(url + BlankPage.slice(1), { timeout: 30000 });
+    else await openGameScreen(page, url);
+    await page.mouse.move(300, 300);
+    await pause(3500);
+    const session = await page.createCDPSession();
+    await session.send('Performance.enable');
+    const read = async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+    const box = (await page.$('#canvas')) ? await (await page.$('#canvas')).boundingBox() : { x: 0, y: 0, width: 640, height: 480 };
+    const before = await read();
+    for (let i = 0; i < PointerMoves; ++i) {
+      const t = i / PointerMoves;
+      await page.mouse.move(box.x + box.width * (0.1 + 0.8 * t), box.y + box.height * (0.3 + 0.4 * Math.sin(t * 20)));
+      await pause(10);
+    }
+    const moveMs = ((await read()) - before) * 1000 / PointerMoves;
+    if (state === 'blank') return { moveMs };
+    const putMs = await page.evaluate(() => {
+      const context2d = document.getElementById('canvas').getContext('2d');
+      const picture = context2d.getImageData(0, 0, 640, 480);
+      // Timed over many puts: the page's clock may be coarse (0.1 ms).
+      const puts = 100;
+      const start = performance.now();
+      for (let i = 0; i < puts; ++i) {
+        context2d.putImageData(picture, 0, 0);
+        context2d.getImageData(0, 0, 1, 1);  // each put finished, not only queued
+      }
+      return (performance.now() - start) / puts;
+    });
+    return { moveMs, putMs };
+  } finally {
+    await context.close();
+  }
+}
+
+async function pointerFigures(browser, url) {
+  const game = [], blank = [], puts = [];
+  for (let run = 0; run < Runs; ++run) {
+    const measured = await pointerMoveCost(browser, url, 'game');
+    game.push(measured.moveMs);
+    puts.push(measured.putMs);
+    blank.push((await pointerMoveCost(browser, url, 'blank')).moveMs);
+  }
+  // What the browser spends on a move anyway is taken off: the game's own share is judged.
+  const own = game.map((ms) => ms - median(blank));
+  console.log(`one pointer move, main thread, the game's own: ${spread(own, 3, ' ms')} (budget ${PointerMoveBudgetMs} ms)`);
+  console.log(`  yardstick, a whole-picture putImageData: ${spread(puts, 3, ' ms')}; ratio of medians ${(median(own) / median(puts)).toFixed(2)}`);
+  console.log(`  the whole move on the game: ${spread(game, 3, ' ms')}; on a page with no script: ${spread(blank, 3, ' ms')}`);
+  return median(own) <= PointerMoveBudgetMs;
 }
 
 // The page as a phone loads it: the weight of every file of the site with gzip -9 (the
@@ -253,6 +319,7 @@ async function main() {
     console.log(`  yardstick, fetching the same files: ${spread(fetches, 0, ' ms')}; ratio of medians ${(median(frames) / median(fetches)).toFixed(1)}`);
     withinBudget = withinBudget && median(frames) <= FirstFrameBudgetMs;
     withinBudget = (await phoneFigures(browser, url, webDir)) && withinBudget;
+    withinBudget = (await pointerFigures(browser, url)) && withinBudget;
 
     const paces = [];
     for (let run = 0; run < Math.min(Runs, 3); ++run) paces.push(await drawPace(browser, url));
@@ -279,7 +346,11 @@ async function main() {
   }
 }
 
-main().catch((error) => {
-  console.error(`browser benchmarks: ${error.message}`);
-  process.exitCode = 1;
-});
+if (require.main === module) {
+  main().catch((error) => {
+    console.error(`browser benchmarks: ${error.message}`);
+    process.exitCode = 1;
+  });
+}
+
+module.exports = { pointerFigures };
