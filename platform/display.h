@@ -40,7 +40,12 @@ void DrawShape(int x1, int y1, int x2, int y2, int colour, ShapeKind kind);
 void GetImage(int x1, int y1, int x2, int y2, std::span<Word> store, std::size_t element);
 
 // Puts the image block that starts at `element` of `store` with its top-left corner at (x, y).
+// A block put before is put from its rows as decoded then, so every writer of a store's
+// words tells of it by ImageStoreWritten: GetImage and the data-file load do.
 void PutImage(int x, int y, std::span<const Word> store, std::size_t element, PutAction action);
+
+// Forgets what was decoded from any words of `store`: called after writing them.
+void ImageStoreWritten(std::span<const Word> store);
 
 // Words an image block of the given size takes, header included.
 constexpr std::size_t ImageBlockWords(int width, int height) {

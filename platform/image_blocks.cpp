@@ -153,7 +153,7 @@ void PutRow(const std::uint8_t* planes, int width, int bytesPerPlaneRow, std::ui
 // strips) are put once or change between puts, so decoding them again costs no more.
 constexpr std::size_t LargestDecodedBlockWords = 2200;
 
-std::size_t SlotOf(const void* store, std::size_t element) {
+std::size_t SlotOf(const Word* store, std::size_t element) {
   const auto key = reinterpret_cast<std::uintptr_t>(store) / sizeof(Word) + element;
   return (key ^ (key >> 8)) % DecodedBlocks::Slots;
 }
@@ -164,21 +164,21 @@ void DecodeRows(const Word* words, int width, int height, std::uint8_t* pixels) 
     PutRow<PutAction::Replace>(row.Read(words), width, row.BytesPerPlaneRow(), pixels);
 }
 
-// The block's rows as colour numbers, decoded when the store's words differ from those
-// decoded last time for the same store and element (a GetImage into the store, a file
-// loaded into it).
+// The block's rows as colour numbers, decoded at the first put of the store's element
+// with this size and again after a write into the store (ImageStoreWritten). Comparing
+// the words at every put would cost more than the put itself.
 const DecodedBlock& Decoded(std::span<const Word> store, std::size_t element, int width, int height) {
-  const std::size_t words = ImageBlockWords(width, height);
-  const Word* first = store.data() + element;
   DecodedBlock& block = Platform().decodedBlocks.slots[SlotOf(store.data(), element)];
-  if (block.store == store.data() && block.element == element && block.words.size() == words &&
-      std::memcmp(block.words.data(), first, words * sizeof(Word)) == 0)
+  if (block.store == store.data() && block.element == element && block.width == width &&
+      block.height == height)
     return block;
   block.store = store.data();
   block.element = element;
-  block.words.assign(first, first + words);
+  block.words = ImageBlockWords(width, height);
+  block.width = width;
+  block.height = height;
   block.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  DecodeRows(first + 2, width, height, block.pixels.data());
+  DecodeRows(store.data() + element + 2, width, height, block.pixels.data());
   return block;
 }
 
@@ -217,6 +217,19 @@ void PutDecoded(const std::uint8_t* pixels, int width, int height, std::uint8_t*
 
 }  // namespace
 
+// Any block whose words overlap the written ones is forgotten, whatever span it was put
+// through.
+void ImageStoreWritten(std::span<const Word> store) {
+  const auto begin = reinterpret_cast<std::uintptr_t>(store.data());
+  const auto end = reinterpret_cast<std::uintptr_t>(store.data() + store.size());
+  for (DecodedBlock& block : Platform().decodedBlocks.slots) {
+    if (block.store == nullptr) continue;
+    const auto first = reinterpret_cast<std::uintptr_t>(block.store + block.element);
+    const auto last = reinterpret_cast<std::uintptr_t>(block.store + block.element + block.words);
+    if (first < end && begin < last) block.store = nullptr;
+  }
+}
+
 void GetImage(int x1, int y1, int x2, int y2, std::span<Word> store, std::size_t element) {
   // Each corner on its own, so that no width is worked out from corners far apart.
   if (!OnScreen(x1, y1) || !OnScreen(x2, y2)) Stop(IllegalFunctionCall);
@@ -232,6 +245,7 @@ void GetImage(int x1, int y1, int x2, int y2, std::span<Word> store, std::size_t
     GatherRow(line, width, row.Write(words), row.BytesPerPlaneRow());
     row.Written(words);
   }
+  ImageStoreWritten(store.subspan(element, ImageBlockWords(width, height)));
 }
 
 void PutImage(int x, int y, std::span<const Word> store, std::size_t element, PutAction action) {

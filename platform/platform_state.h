@@ -16,12 +16,14 @@ struct QuitState {
   int deferrals = 0;
 };
 
-// An image block put before, kept as the words it was decoded from and as colour
-// numbers, row after row: putting it again is a copy of those rows.
+// An image block put before, kept as colour numbers, row after row: putting it again
+// is a copy of those rows. It holds until its words are written (ImageStoreWritten).
 struct DecodedBlock {
-  const void* store = nullptr;  // the store and element it was put from
+  const std::uint16_t* store = nullptr;  // the store and element it was put from
   std::size_t element = 0;
-  std::vector<std::uint16_t> words;  // width, height and the rows, as they were
+  std::size_t words = 0;  // of the block, header included
+  int width = 0;
+  int height = 0;
   std::vector<std::uint8_t> pixels;  // width x height colour numbers
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/files.h"
 #include "platform/stop.h"
 #include "state/program_state.h"
@@ -43,6 +44,7 @@ void LoadAsset(std::string_view name, std::span<Word> store, std::size_t element
   const std::size_t read = file.Read(data);
   file.Close();
   CopyIntoStore(std::span(data).first(read), store, element);
+  ImageStoreWritten(store);
   if (read < length) Stop(BadFileMode);
 }
 

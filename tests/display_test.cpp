@@ -169,6 +169,31 @@ TEST_F(DisplayTest, APutShowsTheStoreAsItIsNowAtEveryWidth) {
   }
 }
 
+// Words written by hand are shown once the writer tells of them, through the store or
+// through any span that overlaps the block's words.
+TEST_F(DisplayTest, APutAfterTheStoreIsToldWrittenShowsTheNewWords) {
+  struct Case {
+    const char* name;
+    std::size_t first, count;  // the span told written
+  };
+  for (const Case& c :
+       {Case{"the whole store", 0, 8}, Case{"the header alone", 0, 2}, Case{"the row's words", 2, 2},
+        Case{"the row's last word", 3, 1}, Case{"from the row's last word to past the block", 3, 5}}) {
+    SCOPED_TRACE(c.name);
+    ResetPlatformState();
+    // A block of 8 x 1 pixels in its first four words, the first plane set: colour 1.
+    std::vector<Word> store = {8, 1, 0x00FF, 0x0000, 0, 0, 0, 0};
+    PutImage(0, 0, store, 0, PutAction::Replace);
+    ASSERT_EQ(CurrentScreen().At(0, 0), 1);
+    store[2] = 0x0000;
+    store[3] = 0x00FF;  // the third plane set: colour 4
+    ImageStoreWritten(std::span<const Word>(store).subspan(c.first, c.count));
+    PutImage(0, 0, store, 0, PutAction::Replace);
+    EXPECT_EQ(CurrentScreen().At(0, 0), 4);
+    EXPECT_EQ(CurrentScreen().At(7, 0), 4);
+  }
+}
+
 TEST_F(DisplayTest, PutMustLieWhollyOnTheScreen) {
   std::vector<Word> digit(ImageBlockWords(16, 32));
   GetImage(0, 0, 15, 31, digit, 0);

@@ -136,6 +136,7 @@ TEST_F(DrawingPathsTest, PutGivesThePixelsOfThePlainPutForEveryWidthPlaceAndActi
       for (Word& word : store) word = static_cast<Word>(Scramble(seed) << 8 | Scramble(seed));
       store[element] = static_cast<Word>(width);
       store[element + 1] = static_cast<Word>(height);
+      ImageStoreWritten(store);
       for (const auto& [x, y] : PlacesFor(width, height))
         for (const PutAction action : {PutAction::Replace, PutAction::Or}) {
           PutImage(x, y, store, element, action);

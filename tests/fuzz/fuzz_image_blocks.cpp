@@ -101,6 +101,7 @@ void PutAnything(ByteReader& input) {
   // Often a store just the size its header asks for, or a little more.
   if (store.size() >= 2 && wide && vk::ImageBlockWords(store[0], store[1]) <= LargestStore)
     store.resize(vk::ImageBlockWords(store[0], store[1]) + input.Byte() % 4, 0x5A5A);
+  vk::ImageStoreWritten(store);
   const std::size_t element = input.Byte() % 8;
   const int x = Coordinate(input), y = Coordinate(input);
   const auto action = input.Byte() % 2 == 0 ? vk::PutAction::Replace : vk::PutAction::Or;
