@@ -188,6 +188,16 @@ const DecodedBlock& Decoded(std::span<const Word> store, std::size_t element, in
 // twice there, as Replace does.
 template <PutAction Action>
 void PutDecodedRow(const std::uint8_t* pixels, int width, std::uint8_t* line) {
+  if constexpr (Action == PutAction::Replace) {
+    // The rows come from a buffer of their own, so the last sixteen may simply be
+    // copied again over the ones before.
+    if (width >= 16) {
+      int at = 0;
+      for (; at + 16 <= width; at += 16) std::memcpy(line + at, pixels + at, 16);
+      if (at < width) std::memcpy(line + width - 16, pixels + width - 16, 16);
+      return;
+    }
+  }
   if (width < 16) {
     for (int i = 0; i < width; ++i)
       line[i] = Action == PutAction::Or ? static_cast<std::uint8_t>(line[i] | pixels[i]) : pixels[i];
