@@ -203,6 +203,18 @@ void PutDecodedRow(const std::uint8_t* pixels, int width, std::uint8_t* line) {
       line[i] = Action == PutAction::Or ? static_cast<std::uint8_t>(line[i] | pixels[i]) : pixels[i];
     return;
   }
+#if defined(__SSE2__)
+  const auto orSixteen = [&](int at) {
+    return _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + at)),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + at)));
+  };
+  const int lastAt = width - 16;
+  const __m128i last = orSixteen(lastAt);
+  for (int at = 0; at + 16 <= width; at += 16)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(line + at), orSixteen(at));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(line + lastAt), last);
+  return;
+#endif
   const auto sixteen = [&](int at) {
     std::array<std::uint8_t, 16> put;
     std::memcpy(put.data(), pixels + at, 16);
