@@ -94,7 +94,7 @@ web-test: web $(WEB_MODULES)
 
 # Rebuilds the data files in data/ and writes the preview sheet of the pictures.
 data: build
-	$(BUILD_DIR)/build-data-files data $(BUILD_DIR)/preview.png platform/desktop/vask-keno.png
+	$(BUILD_DIR)/build-data-files data $(BUILD_DIR)/preview.png platform/desktop/icons
 
 # Where `make install` puts the game: /usr/local for root, ~/.local for anyone else.
 PREFIX ?= $(if $(filter 0,$(shell id -u)),/usr/local,$(HOME)/.local)

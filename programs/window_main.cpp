@@ -1,37 +1,61 @@
-// The game's entry on a desktop: opens the window, runs the program, reports how it ended.
+// The game's entry on a desktop: reads the command line, opens the window, runs the
+// program and reports how it ended.
 #include <cstdio>
 #include <exception>
 #include <memory>
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "frame/run_program.h"
 #include "platform/backend.h"
+#include "platform/exit_status.h"
+#include "platform/files.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/stop.h"
+#include "programs/command_line.h"
+#include "programs/program_end.h"
 
 namespace {
 
-// A stop is told on standard error and, when the window is open, in the window until
-// the player has read it.
-int ReportStop(vk::SdlBackend* backend, std::string_view message) {
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-  if (backend != nullptr) backend->ShowStopMessage(message);
-  return 1;
-}
+constexpr const char* ProgramName = "vaskkeno";
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const vk::CommandLine line = vk::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (line.action) {
+    case vk::CommandLine::Action::Help:
+      std::fputs(vk::HelpText().c_str(), stdout);
+      return vk::ExitOk;
+    case vk::CommandLine::Action::Version:
+      std::fputs(vk::VersionText().c_str(), stdout);
+      return vk::ExitOk;
+    case vk::CommandLine::Action::UsageError:
+      std::fputs(vk::UsageErrorText(line.error).c_str(), stderr);
+      return vk::ExitUsage;
+    case vk::CommandLine::Action::Play:
+      break;
+  }
+  // A directory that cannot be played in is the command line's fault: no window opens.
+  if (!line.directory.empty()) {
+    try {
+      vk::ChangeDirectory(line.directory);
+    } catch (const vk::ProgramStop& stop) {
+      std::fputs((vk::StopLine(ProgramName, stop) + "\n").c_str(), stderr);
+      return vk::ExitUsage;
+    }
+  }
   std::unique_ptr<vk::SdlBackend> backend;
   try {
-    backend = std::make_unique<vk::SdlBackend>();
+    backend = std::make_unique<vk::SdlBackend>(vk::TimeSource{}, line.fullscreen);
   } catch (const vk::ProgramStop& stop) {
-    return ReportStop(nullptr, stop.message);
+    return vk::ReportStop(ProgramName, stop);
   } catch (const std::exception& error) {
-    return ReportStop(nullptr, error.what());
+    return vk::ReportStop(ProgramName, {error.what(), {}, {}});
   }
   vk::InstallBackend(*backend);
   const vk::RunOutcome outcome = vk::RunToEnd();
-  if (outcome.stopMessage) return ReportStop(backend.get(), *outcome.stopMessage);
-  return 0;
+  // A stop stays in the window until the player has read it.
+  return vk::ReportEnd(ProgramName, outcome,
+                       [&](std::string_view message) { backend->ShowStopMessage(message); });
 }

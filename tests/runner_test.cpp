@@ -206,12 +206,13 @@ TEST_F(RunnerTest, ExecutableExitStatus) {
   EXPECT_EQ(RunExecutable("--bogus good.txt"), 2);
 }
 
-TEST_F(RunnerTest, AStopIsLoggedAndGivesStatusThree) {
+TEST_F(RunnerTest, AStopIsLoggedAndGivesStatusOne) {
   std::filesystem::remove(PathOf("KENOSTSW.DTB"));  // passes the start-up check, missed at set-up
   std::ofstream(PathOf("s.txt")) << test::SignInAs("PLAYER") << "key Enter\nwait 1\n";
-  EXPECT_EQ(RunExecutable("s.txt"), 3);
+  EXPECT_EQ(RunExecutable("s.txt"), 1);
   EXPECT_NE(ReadFile(PathOf("out.txt")).find("stop \"File not found\""), std::string::npos);
-  EXPECT_EQ(ReadFile(PathOf("err.txt")), "File not found\n");
+  EXPECT_EQ(ReadFile(PathOf("err.txt")),
+            "vaskkeno-headless: " + PathOf("KENOSTSW.DTB").string() + ": no such file\n");
 }
 
 // The runner's own failures: its message with the file's name on standard error and
@@ -279,10 +280,9 @@ TEST_F(RunnerTest, AnIndentedTypeLineTypesItsText) {
 TEST_F(RunnerTest, AScriptThatCannotBeReadIsTheRunnersError) {
   std::filesystem::create_directory(PathOf("scripts"));
   EXPECT_EQ(RunExecutable("scripts"), 2);
-  EXPECT_EQ(ReadFile(PathOf("err.txt")), "vaskkeno-headless: cannot read scripts: Is a directory\n");
+  EXPECT_EQ(ReadFile(PathOf("err.txt")), "vaskkeno-headless: cannot read scripts: is a directory\n");
   EXPECT_EQ(RunExecutable("missing.txt"), 2);
-  EXPECT_EQ(ReadFile(PathOf("err.txt")),
-            "vaskkeno-headless: cannot read missing.txt: No such file or directory\n");
+  EXPECT_EQ(ReadFile(PathOf("err.txt")), "vaskkeno-headless: cannot read missing.txt: no such file\n");
   EXPECT_EQ(ReadFile(PathOf("out.txt")), "");  // nothing ran
 }
 
@@ -291,7 +291,7 @@ TEST_F(RunnerTest, AScriptWithoutReadPermissionIsTheRunnersError) {
   std::ofstream(PathOf("locked.txt")) << "wait 1\n";
   std::filesystem::permissions(PathOf("locked.txt"), std::filesystem::perms::none);
   EXPECT_EQ(RunExecutable("locked.txt"), 2);
-  EXPECT_EQ(ReadFile(PathOf("err.txt")), "vaskkeno-headless: cannot read locked.txt: Permission denied\n");
+  EXPECT_EQ(ReadFile(PathOf("err.txt")), "vaskkeno-headless: cannot read locked.txt: permission denied\n");
 }
 
 }  // namespace

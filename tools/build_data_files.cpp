@@ -1,6 +1,6 @@
 // The data-file builder: draws every picture of the game and writes the ten data files.
 //
-// Usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_PNG]]
+// Usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_DIR]]
 #include <filesystem>
 #include <iostream>
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-void Build(const std::filesystem::path& outputDirectory, const char* previewPath, const char* iconPath) {
+void Build(const std::filesystem::path& outputDirectory, const char* previewPath, const char* iconDirectory) {
   using namespace vk::assets;
   SetGamePalette();
   const Pictures pictures = DrawPictures();
@@ -25,14 +25,14 @@ void Build(const std::filesystem::path& outputDirectory, const char* previewPath
     vk::WriteWholeFile((outputDirectory / file.name).string(), file.contents);
   }
   if (previewPath != nullptr) WritePreviewSheet(pictures, previewPath);
-  if (iconPath != nullptr) WriteIcon(pictures, iconPath);
+  if (iconDirectory != nullptr) WriteIcons(pictures, iconDirectory);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 4) {
-    std::cerr << "usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_PNG]]\n";
+    std::cerr << "usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_DIR]]\n";
     return 2;
   }
   vk::test::NullBackend backend;

@@ -14,7 +14,7 @@
 
 namespace vk {
 
-SdlBackend::SdlBackend(TimeSource time) : clock_(std::move(time)) {
+SdlBackend::SdlBackend(TimeSource time, bool fullscreen) : clock_(std::move(time)), video_(fullscreen) {
   pacer_.SetRefreshHz(video_.RefreshHz());
   int x = 0;
   int y = 0;

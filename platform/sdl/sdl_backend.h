@@ -27,10 +27,10 @@ class SdlBackend final : public Backend {
   // once, so input is never held up by it.
   static constexpr int IdleWaitMilliseconds = 10;
 
-  // Opens the window and the speaker, and starts the clock from the time of day that
-  // `time` gives (the system's clocks unless a test gives its own). Throws ProgramStop
-  // when no window can be opened.
-  explicit SdlBackend(TimeSource time = {});
+  // Opens the window (fullscreen when asked) and the speaker, and starts the clock from
+  // the time of day that `time` gives (the system's clocks unless a test gives its own).
+  // Throws ProgramStop when no window can be opened.
+  explicit SdlBackend(TimeSource time = {}, bool fullscreen = false);
 
   void Pump(const Screen& screen) override;
   bool TakeQuitRequest() override;
