@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # desktop-file-utils check the desktop files.
 GAME_PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev
 PACKAGES := $(GAME_PACKAGES) libgtest-dev libgmock-dev \
-            libbenchmark-dev xvfb xdotool x11-apps libx11-dev desktop-file-utils appstream clang libclang-rt-14-dev \
+            libbenchmark-dev xvfb xdotool x11-apps x11-utils libx11-dev desktop-file-utils appstream clang libclang-rt-14-dev \
             libfuzzer-14-dev llvm clang-format
 # What building and checking the Debian package needs besides the game's packages.
 DEB_PACKAGES := $(GAME_PACKAGES) debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils

@@ -31,7 +31,7 @@ struct Exception {
   std::string_view file;
   std::string_view reason;
 };
-constexpr std::array<Exception, 8> OsHeaderExceptions{{
+constexpr std::array<Exception, 9> OsHeaderExceptions{{
     {"tests/support/process.cpp", "decodes the exit status of a command the tests run"},
     {"tests/support/named_pipe.cpp", "makes a named pipe, a file that is not a regular file"},
     {"tests/sdl/child_process.h", "starts, signals and waits for the game as a child process"},
@@ -39,6 +39,7 @@ constexpr std::array<Exception, 8> OsHeaderExceptions{{
     {"tests/sdl/xvfb_window_test.cpp", "signals the real game and reads its exit status"},
     {"tests/sdl/x_session.cpp", "reads the display number from an X server through a pipe"},
     {"tests/sdl/end_to_end_test.cpp", "signals the real game and waits for it"},
+    {"tests/sdl/game_command_line_test.cpp", "signals the real game and reads its exit status"},
     {"tests/support/small_file_system.cpp", "mounts a full or a read-only file system for a child process"},
 }};
 
