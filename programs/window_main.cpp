@@ -14,6 +14,7 @@
 #include "platform/stop.h"
 #include "programs/command_line.h"
 #include "programs/program_end.h"
+#include "programs/window_icon.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     return vk::ReportStop(ProgramName, {error.what(), {}, {}});
   }
+  const vk::WindowIconPixels icon = vk::WindowIcon();
+  backend->SetWindowIcon(icon.width, icon.height, icon.argb);
   vk::InstallBackend(*backend);
   const vk::RunOutcome outcome = vk::RunToEnd();
   // A stop stays in the window until the player has read it.

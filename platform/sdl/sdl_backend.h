@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,11 @@ class SdlBackend final : public Backend {
   // Called by the program's runner after a stop: shows the message over the last
   // picture until a key is pressed or the window is closed.
   void ShowStopMessage(std::string_view message);
+
+  // Called by the program once the window is open: the picture the desktop shows for
+  // the window (its title bar, the task switcher), `width` x `height` pixels 0xAARRGGBB
+  // row by row from the top.
+  void SetWindowIcon(int width, int height, std::span<const std::uint32_t> argb);
 
   SDL_Window* Window() const { return video_.Window(); }
 

@@ -137,6 +137,9 @@ TEST_F(GameWindowOptionsTest, DirPlaysThereInAWindowOfTheEntrysClass) {
   EXPECT_TRUE(fs::exists(there / "KENOPLYR.DTR"));
   EXPECT_FALSE(fs::exists(here / "KENOPLYR.DTR"));
   EXPECT_EQ(x_->Run("xprop -id " + window + " WM_CLASS"), "WM_CLASS(STRING) = \"vaskkeno\", \"vaskkeno\"\n");
+  // The window's icon: 64 x 64, its first pixel the board's blue of the desktop icon.
+  EXPECT_EQ(x_->Run("xprop -id " + window + " -notype -f _NET_WM_ICON 32c ' $0 $1 $2\\n' _NET_WM_ICON"),
+            "_NET_WM_ICON 64 64 4278218239\n");
   game->Signal(SIGTERM);
   EXPECT_EQ(ExitStatus(*game), 0);
 }
