@@ -136,6 +136,7 @@ TEST(IncludeBoundaryTest, TheRuleTellsAllowedIncludesFromBreaches) {
       {"tests/display_test.cpp", "SDL_events.h", false},
       {"platform/files.cpp", "unistd.h", true},
       {"platform/web/web_main.cpp", "sys/stat.h", true},
+      {"programs/web_main.cpp", "unistd.h", false},  // the programs reach the machine through platform/
       {"players/player_file.cpp", "fcntl.h", false},
       {"frame/run_program.cpp", "signal.h", false},
       {"tests/scenario.h", "unistd.h", false},
