@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "players/player_record.h"
+#include "state/player_record.h"
 
 namespace vk {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_state.h"
 #include "platform/stop.h"
 #include "scenario.h"
+#include "state/program_state.h"
 #include "test_backend.h"
 
 namespace vk {

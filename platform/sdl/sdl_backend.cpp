@@ -10,7 +10,6 @@
 
 #include "platform/sdl/local_clock.h"
 #include "platform/sdl/pointer_arrow.h"
-#include "platform/stop.h"
 
 namespace vk {
 
