@@ -105,6 +105,18 @@ end_game() {
   fail "the game did not end on SIGTERM within 30 s"
 }
 
+# The launcher answers --help itself through the game, without making a game directory,
+# and hands a bad option on to the game, which refuses it with status 2.
+"$prefix/$bin/vask-keno" --help | head -n 1 | grep -qx "Usage: vaskkeno \[OPTION\]..." ||
+  fail "vask-keno --help does not show the game's help"
+[ ! -e "$game_dir" ] || fail "vask-keno --help made a game directory"
+status=0
+"$prefix/$bin/vask-keno" --bogus 2>"$scratch/bogus.err" || status=$?
+[ "$status" = 2 ] || fail "vask-keno --bogus exited with $status, not 2"
+[ "$(head -n 1 "$scratch/bogus.err")" = "vaskkeno: unknown option '--bogus'" ] ||
+  fail "vask-keno --bogus said: $(cat "$scratch/bogus.err")"
+[ ! -e "$game_dir" ] || fail "vask-keno --bogus made a game directory"
+
 start_game
 # The desktop matches the window to its entry by the window's class.
 wm_class="$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/vask-keno.desktop")"
