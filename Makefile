@@ -52,8 +52,10 @@ deb: deb-deps
 	platform/desktop/build-deb $(DEB_DIR) $(JOBS)
 
 # The package built into a scratch directory and checked: lintian, the desktop entry and
-# the metainfo, and, as root, dpkg -i, the installed game played, dpkg -r.
-package-test: deb-deps
+# the metainfo, and, as root, dpkg -i, the installed game played, dpkg -r. Where the
+# packaging tools cannot be installed (not Debian), the test says so and is skipped.
+package-test:
+	-$(call install-missing,$(DEB_PACKAGES))
 	tests/package/package_test.sh $(JOBS)
 
 # The whole test suite again, built by clang with the sanitizers; any report fails it.
