@@ -144,6 +144,16 @@ if [ "$installed" = 1 ]; then
   exit 0
 fi
 
+# Without its installed data files the launcher says where they should be, with the
+# status of missing data files.
+mv "$prefix/$datadir/data" "$scratch/data-aside"
+status=0
+"$prefix/$bin/vask-keno" 2>"$scratch/no-data.err" || status=$?
+mv "$scratch/data-aside" "$prefix/$datadir/data"
+[ "$status" = 3 ] || fail "the launcher without data files exited with $status, not 3"
+[ "$(cat "$scratch/no-data.err")" = "vask-keno: $prefix/$datadir/data: the game's data files are missing; reinstall the game" ] ||
+  fail "the launcher without data files said: $(cat "$scratch/no-data.err")"
+
 "$(dirname "$0")/../../platform/desktop/uninstall" "$prefix" >/dev/null
 leftover="$(find "$prefix" -mindepth 1 | sort | tr '\n' ' ')"
 [ "$leftover" = "$prefix/share $prefix/share/applications $prefix/share/applications/other.desktop " ] ||
