@@ -12,7 +12,7 @@ set -euo pipefail
 
 source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
 jobs="${1:-2}"
-scratch="$(mktemp -d "${TMPDIR:-/tmp}/vk-package-XXXXXX")"
+scratch="$(mktemp -d -t vk-package-XXXXXX)"
 installed_here=0
 
 cleanup() {
