@@ -28,7 +28,8 @@ CommandLine UsageError(std::string error) {
 }  // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
-  // getopt_long wants writable C strings, with the program's name first.
+  // getopt_long wants writable C strings, with the program's name first; it reorders the
+  // pointers (options first), never the strings.
   std::vector<std::string> copies{"vaskkeno"};
   copies.insert(copies.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -74,7 +75,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
     }
   }
   if (optind < argc)
-    return UsageError("unexpected argument '" + copies[static_cast<std::size_t>(optind)] + "'");
+    return UsageError("unexpected argument '" + std::string(argv[static_cast<std::size_t>(optind)]) + "'");
   if (help)
     line.action = CommandLine::Action::Help;
   else if (version)

@@ -43,6 +43,9 @@ TEST(CommandLineTest, EachArgumentListGivesItsAction) {
       {{"-d"}, Action::UsageError, "", false, "option '-d' needs a value"},
       {{"--help=yes"}, Action::UsageError, "", false, "unknown option '--help'"},
       {{"keno"}, Action::UsageError, "", false, "unexpected argument 'keno'"},
+      // getopt_long moves the options ahead of the other arguments: the one named is still
+      // the argument that was typed.
+      {{"keno", "--fullscreen"}, Action::UsageError, "", false, "unexpected argument 'keno'"},
       // getopt_long's abbreviations of a long option.
       {{"--full"}, Action::Play, "", true, ""},
   };
