@@ -96,8 +96,7 @@ TEST(DataFilesTest, CommittedFilesAreWhatTheBuilderWritesNow) {
 // 64-pixel icon with each pixel made a square of 2 x 2 or 4 x 4: sharp, never blurred.
 TEST(DataFilesTest, TheIconsAreWhatTheBuilderDrawsNowAndArePixelDoubled) {
   const test::ScratchDirectory output;
-  const fs::path icons = output.Path() / "icons";
-  fs::create_directories(icons);
+  const fs::path icons = output.Path() / "icons";  // made by the builder
   std::string command = "\"";
   command.append(VK_BUILDER_EXE).append("\" \"").append((output.Path() / "data").string());
   command.append("\" \"").append((output.Path() / "preview.png").string()).append("\" \"");

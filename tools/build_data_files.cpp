@@ -25,7 +25,10 @@ void Build(const std::filesystem::path& outputDirectory, const char* previewPath
     vk::WriteWholeFile((outputDirectory / file.name).string(), file.contents);
   }
   if (previewPath != nullptr) WritePreviewSheet(pictures, previewPath);
-  if (iconDirectory != nullptr) WriteIcons(pictures, iconDirectory);
+  if (iconDirectory != nullptr) {
+    std::filesystem::create_directories(iconDirectory);
+    WriteIcons(pictures, iconDirectory);
+  }
 }
 
 }  // namespace
