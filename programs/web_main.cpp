@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/stop.h"
 #include "platform/text_readback.h"
+#include "platform/web/announce_game.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_bridge.h"
 #include "players/player_file.h"
@@ -92,6 +93,7 @@ int main() {
     return vk::ReportStop(ProgramName, stop, ShowStop);
   }
   backend = &web;
+  web.ObserveEachPump(vk::AnnounceGameChanges);
   vk::InstallBackend(web);
   vk_web_start();
   const vk::RunOutcome outcome = vk::RunToEnd();

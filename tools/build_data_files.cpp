@@ -1,6 +1,6 @@
 // The data-file builder: draws every picture of the game and writes the ten data files.
 //
-// Usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_DIR]]
+// Usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_DIR [WEB_ICON_DIR]]]
 #include <filesystem>
 #include <iostream>
 
@@ -13,10 +13,12 @@
 #include "tools/palette.h"
 #include "tools/pictures.h"
 #include "tools/preview_sheet.h"
+#include "tools/web_icons.h"
 
 namespace {
 
-void Build(const std::filesystem::path& outputDirectory, const char* previewPath, const char* iconDirectory) {
+void Build(const std::filesystem::path& outputDirectory, const char* previewPath, const char* iconDirectory,
+           const char* webIconDirectory) {
   using namespace vk::assets;
   SetGamePalette();
   const Pictures pictures = DrawPictures();
@@ -29,20 +31,22 @@ void Build(const std::filesystem::path& outputDirectory, const char* previewPath
     std::filesystem::create_directories(iconDirectory);
     WriteIcons(pictures, iconDirectory);
   }
+  if (webIconDirectory != nullptr) WriteWebIcons(pictures, webIconDirectory);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 4) {
-    std::cerr << "usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_DIR]]\n";
+  if (argc < 2 || argc > 5) {
+    std::cerr << "usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_DIR [WEB_ICON_DIR]]]\n";
     return 2;
   }
   vk::NullBackend backend;
   vk::InstallBackend(backend);
   vk::ResetPlatformState();
   try {
-    Build(argv[1], argc >= 3 ? argv[2] : nullptr, argc == 4 ? argv[3] : nullptr);
+    Build(argv[1], argc >= 3 ? argv[2] : nullptr, argc >= 4 ? argv[3] : nullptr,
+          argc == 5 ? argv[4] : nullptr);
   } catch (const vk::ProgramStop& stop) {
     std::cerr << "build-data-files: " << stop.message << '\n';
     return 1;
