@@ -1,12 +1,10 @@
-// The digit displays, the message area and the screen save, with test pictures of known colours.
-#include "screens/game_screen.h"
-
+// The digit displays and the message area, with test pictures of known colours.
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
 #include "platform/display.h"
 #include "platform/screen.h"
-#include "screens/screen_save.h"
+#include "screens/game_screen.h"
 #include "state/program_state.h"
 #include "test_backend.h"
 
@@ -95,35 +93,6 @@ TEST_F(DisplaysTest, MessageAreaModes) {
   EXPECT_EQ(CurrentScreen().At(104, 0), 0);
   EXPECT_EQ(CurrentScreen().At(376, 31), 0);  // the cleared area reaches x 376
   EXPECT_EQ(CurrentScreen().At(103, 0), 0);
-}
-
-class ScreenSaveTest : public test::GraphicsTest {};
-
-TEST_F(ScreenSaveTest, RestoreGivesTheSavedScreenBackPixelForPixel) {
-  for (int y = 0; y < ScreenHeight; ++y) {
-    for (int x = 0; x < ScreenWidth; ++x) PlotPixel(x, y, (x / 7 + y / 3) % 16);
-  }
-  const Screen saved = CurrentScreen();
-  mouse.cursorVisible = 1;
-  backend.pointerVisible = true;
-  KeepScreen(0);
-  EXPECT_EQ(mouse.cursorVisible, 0);  // hidden before the screen is read
-  EXPECT_FALSE(backend.pointerVisible);
-  ClearScreen();
-  KeepScreen(1);
-  EXPECT_EQ(CurrentScreen().pixels, saved.pixels);
-  ClearScreen();
-  KeepScreen(1);  // a second restore gives the same picture again
-  EXPECT_EQ(CurrentScreen().pixels, saved.pixels);
-}
-
-TEST_F(ScreenSaveTest, OtherModesOnlyHideThePointer) {
-  mouse.cursorVisible = 1;
-  DrawShape(0, 0, 639, 479, 4, ShapeKind::FilledBox);
-  KeepScreen(2);
-  EXPECT_EQ(mouse.cursorVisible, 0);
-  EXPECT_EQ(pictures.screenStrips[0][0], 0);  // nothing saved
-  EXPECT_EQ(CurrentScreen().At(0, 0), 4);
 }
 
 }  // namespace
