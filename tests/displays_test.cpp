@@ -23,7 +23,8 @@ class DisplaysTest : public test::GraphicsTest {
     ClearScreen();
   }
   static std::vector<int> Credits() {
-    return {DigitAt(layout::CreditsHundreds), DigitAt(layout::CreditsTens), DigitAt(layout::CreditsUnits)};
+    return {DigitAt(test::seen::CreditsHundreds), DigitAt(test::seen::CreditsTens),
+            DigitAt(test::seen::CreditsUnits)};
   }
 };
 
@@ -32,19 +33,19 @@ TEST_F(DisplaysTest, HitsAndPicksShowTenAsOneZeroAndBlankTheirTensPlaceBelow) {
   game.hits = 10;
   game.picks = 9;
   RefreshDisplays(1, 1, 0, 0);
-  EXPECT_EQ(DigitAt(layout::HitsTens), 1);
-  EXPECT_EQ(DigitAt(layout::HitsUnits), 0);
-  EXPECT_EQ(DigitAt(layout::PicksTens), NoDigit);
-  EXPECT_EQ(DigitAt(layout::PicksUnits), 9);
+  EXPECT_EQ(DigitAt(test::seen::HitsTens), 1);
+  EXPECT_EQ(DigitAt(test::seen::HitsUnits), 0);
+  EXPECT_EQ(DigitAt(test::seen::PicksTens), NoDigit);
+  EXPECT_EQ(DigitAt(test::seen::PicksUnits), 9);
 }
 
 TEST_F(DisplaysTest, OnlyTheFlaggedDisplaysAreRedrawn) {
   game.bet = 4;
   game.credits = 200;
   RefreshDisplays(0, 0, 1, 0);
-  EXPECT_EQ(DigitAt(layout::BetUnits), 4);
-  EXPECT_EQ(DigitAt(layout::HitsUnits), NoDigit);
-  EXPECT_EQ(DigitAt(layout::CreditsUnits), NoDigit);
+  EXPECT_EQ(DigitAt(test::seen::BetUnits), 4);
+  EXPECT_EQ(DigitAt(test::seen::HitsUnits), NoDigit);
+  EXPECT_EQ(DigitAt(test::seen::CreditsUnits), NoDigit);
 }
 
 TEST_F(DisplaysTest, CreditsWithoutLeadingZerosAndAMinusBar) {
@@ -63,7 +64,7 @@ TEST_F(DisplaysTest, CreditsWithoutLeadingZerosAndAMinusBar) {
   }
   game.credits = -3;
   RefreshDisplays(0, 0, 0, 1);
-  EXPECT_EQ(DigitAt(layout::CreditsUnits), 3);
+  EXPECT_EQ(DigitAt(test::seen::CreditsUnits), 3);
   EXPECT_EQ(CurrentScreen().At(584 + 8, 448 + 8), 0);  // the hundreds place is blank around the bar
   // The bar's pixels as literals, an independent check of where the layout puts it.
   for (int y = 448; y <= 479; ++y) {

@@ -1,13 +1,12 @@
 // What sign-in leaves behind: the screen below the banner cleared, the player in hand and
 // the table entry as it was before a reset.
-#include "screens/sign_in.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/display.h"
 #include "platform/screen.h"
 #include "scenario.h"
 #include "screens/asset_files.h"
+#include "screens/sign_in.h"
 #include "state/program_state.h"
 #include "test_backend.h"
 

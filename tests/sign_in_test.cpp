@@ -1,5 +1,7 @@
 // Signing in through whole runs: new and returning players, the table's order in the save
 // file, the greeting, the reset offer, and the names that line input and sign-in refuse.
+#include "screens/sign_in.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include "platform/services.h"
 #include "platform/text_readback.h"
 #include "scenario.h"
-#include "screens/sign_in.h"
 #include "state/program_state.h"
 #include "tests/support/golden.h"
 
