@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/stop.h"
+#include "platform/time_of_day.h"
 #include "platform/tone_synth.h"
 #include "platform/web/web_bridge.h"
 #include "platform/web/web_keys.h"
@@ -13,8 +14,6 @@
 namespace vk {
 
 namespace {
-
-constexpr double SecondsPerDay = 86400.0;
 
 double SteadySeconds() {
   return vk_web_steady_seconds();
@@ -73,10 +72,7 @@ double WebBackend::SecondsSinceMidnight() {
 }
 
 std::string WebBackend::NextKey() {
-  if (keys_.empty()) return {};
-  std::string key = std::move(keys_.front());
-  keys_.erase(keys_.begin());
-  return key;
+  return keys_.Pop();
 }
 
 PointerSample WebBackend::SamplePointer() {
@@ -160,7 +156,7 @@ void WebBackend::Beep() {
 bool WebBackend::KeyPressed(std::string_view key, std::string_view code, int modifiers) {
   std::string text = WebKeyText(key, code, modifiers);
   if (text.empty()) return false;
-  if (keys_.size() < TypeAheadLimit) keys_.push_back(std::move(text));
+  keys_.Push(std::move(text));
   inputCame_ = true;
   return true;
 }
