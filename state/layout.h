@@ -133,6 +133,7 @@ inline constexpr SwitchBand StartBand{336, 377};
 // ---- The message area along the top, and the win amount's digits over message image 2.
 inline constexpr Rect MessageArea{104, 0, 376, 31};
 inline constexpr Point MessageCorner{104, 0};
+inline constexpr int MessageImageWidth = 272, MessageImageHeight = 32;  // each message image
 inline constexpr int WinDigitsY = 0;
 inline constexpr int WinDigitLastX = 360;  // the last digit of a win stands here
 inline constexpr int DigitWidth = 16, DigitHeight = 32;
@@ -165,6 +166,7 @@ inline constexpr int BalanceRow = 1, BalanceColumn = 72;
 
 // ---- The banner, at the top of sign-in, the pay table, the statistics and cash out.
 inline constexpr Point BannerCorner{140, 0};
+inline constexpr int BannerWidth = 360, BannerHeight = 56;
 // Sign-in and the instructions keep the rows above y 56, where the banner stands, and
 // clear this area below it.
 inline constexpr Rect BelowBanner{0, 56, 639, 479};
@@ -225,6 +227,7 @@ inline constexpr int FarewellPromptRow = 20, FarewellPromptColumn = 32;
 
 // ---- The statistics screen.
 inline constexpr Point StatsSwitchCorner{16, 416};
+inline constexpr int StatsSwitchWidth = 64, StatsSwitchHeight = 44;
 inline constexpr Rect ResetSwitchArea{21, 421, 60, 452};
 inline constexpr int StatsLeftLinesY[] = {134, 166, 198, 230, 262, 294, 326};
 inline constexpr int StatsRightLinesY[] = {134, 166, 198, 230, 262, 294};
