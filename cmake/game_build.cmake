@@ -4,6 +4,11 @@
 # VK_ROOT is the top of the source tree.
 option(VK_WERROR "Treat warnings as errors" OFF)
 add_compile_options(-Wall -Wextra -Wpedantic)
+# GCC's -Wconversion warns of the implicit conversions that may change a value; clang's
+# also takes in every change of sign, which the code does not keep apart.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wconversion)
+endif()
 if(VK_WERROR)
   add_compile_options(-Werror)
 endif()
