@@ -52,7 +52,7 @@ constexpr int RecordBytes = 106;
 constexpr int Records = 11;
 
 std::string RecordOf(char letter) {
-  return std::string(RecordBytes, letter);
+  return {RecordBytes, letter};
 }
 
 std::string OldSaveFile() {

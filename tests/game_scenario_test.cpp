@@ -65,7 +65,7 @@ bool Picked(int n) {
 // of the starting state 0x50000 with the exclusive-or of the top two 16-bit words of the
 // reading's double form, and number n is (s x 80) div 2^24 + 1.
 std::vector<int> ReferenceDraw(double clockSeconds) {
-  const float reading = static_cast<float>(clockSeconds);
+  const auto reading = static_cast<float>(clockSeconds);
   const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(reading));
   std::uint32_t s =
       static_cast<std::uint32_t>((((bits >> 48) ^ (bits >> 32)) & 0xFFFF) << 8) | (0x50000 & 0xFF);

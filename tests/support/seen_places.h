@@ -3,12 +3,11 @@
 
 #include "state/layout.h"
 
-namespace vk::test {
+namespace vk::test::seen {
 
 // Where the game screen's pieces stand and what colour they show, as players see them:
 // written out here, not taken from the layout the game draws with, so that a slip in the
 // layout (and a data file rebuilt from it) fails the tests that look at these places.
-namespace seen {
 constexpr layout::Point HitsTens{104, 400}, HitsUnits{122, 400};
 constexpr layout::Point PicksTens{104, 448}, PicksUnits{122, 448};
 constexpr layout::Point BetUnits{584, 400};
@@ -25,6 +24,4 @@ constexpr layout::Rect BallSlot(int ball) {
 }
 constexpr int HitSlotColour = 2, MissSlotColour = 5;
 constexpr int BackgroundColour = 0, TextColour = 15;
-}  // namespace seen
-
-}  // namespace vk::test
+}  // namespace vk::test::seen
