@@ -19,6 +19,8 @@ class TypeAhead {
     if (keys_.size() < Limit) keys_.push_back(std::move(key));
   }
 
+  bool Empty() const { return keys_.empty(); }
+
   // The oldest waiting key, taken out; empty text when none waits.
   std::string Pop() {
     if (keys_.empty()) return {};

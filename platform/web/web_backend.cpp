@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/stop.h"
+#include "platform/text_readback.h"
 #include "platform/time_of_day.h"
 #include "platform/tone_synth.h"
 #include "platform/web/web_bridge.h"
@@ -25,6 +26,7 @@ WebBackend::WebBackend() : lastTurnSeconds_(SteadySeconds()) {}
 
 void WebBackend::Pump(const Screen& screen) {
   screen_ = &screen;
+  if (observer_) observer_();
   const bool presented = PresentIfChanged();
   const bool inputCame = inputCame_;
   inputCame_ = false;
@@ -72,10 +74,12 @@ double WebBackend::SecondsSinceMidnight() {
 }
 
 std::string WebBackend::NextKey() {
+  WatchKeyRead(!keys_.Empty());
   return keys_.Pop();
 }
 
 PointerSample WebBackend::SamplePointer() {
+  WatchPointerSample();
   return pointer_.Sample(SteadySeconds());
 }
 
@@ -84,6 +88,7 @@ void WebBackend::ConfinePointer(int xMin, int yMin, int xMax, int yMax) {
 }
 
 void WebBackend::TextScreenLine(std::string_view line) {
+  lastTextLine_ = line;
   vk_web_log(std::string(line).c_str());
 }
 
@@ -189,6 +194,19 @@ void WebBackend::CloseRequested() {
   closing_ = true;
   closingSinceSeconds_ = SteadySeconds();
   vk_web_silence();
+}
+
+// The text the wait is judged by is the screen's, or before the graphics mode the last
+// line of the text screen; the page puts its text field on the text cursor's row.
+void WebBackend::WatchKeyRead(bool found) {
+  if (!keyWait_.KeyRead(found)) return;
+  const bool graphics = screen_ != nullptr && screen_->graphicsMode;
+  const KeyWait kind = KeyWaitFor(graphics ? ReadTextGrid(*screen_) : lastTextLine_);
+  vk_web_key_wait(static_cast<int>(kind), CurrentText().row);
+}
+
+void WebBackend::WatchPointerSample() {
+  if (keyWait_.PointerSampled()) vk_web_key_wait(static_cast<int>(KeyWait::None), 0);
 }
 
 }  // namespace vk
