@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/key_translation.h"
+#include "platform/sdl/local_clock.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace vk {
@@ -35,6 +36,9 @@ bool SdlBackend::TakeEvents() {
 }
 
 void SdlBackend::TakeEvent(const SDL_Event& event) {
+  // Whatever the program may act on puts off blocking; pointer motion alone only moves
+  // the arrow, which the backend draws itself.
+  if (event.type != SDL_MOUSEMOTION) lastClockReadOrInputSeconds_ = SteadySeconds();
   switch (event.type) {
     case SDL_QUIT:
       BeginQuit();
