@@ -14,6 +14,7 @@
 #include "tests/support/file_faults.h"
 #include "tests/support/named_pipe.h"
 #include "tests/support/process.h"
+#include "tests/support/screen_compare.h"
 
 namespace vk {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(FailingFilesTest, ADataFileThatGoesBeforeItsLoadIsNotFound) {
 // the same game screen as the files under their own names.
 TEST_F(FailingFilesTest, DataFileNamesAreFoundWithoutRegardToCase) {
   ASSERT_EQ(StopOfRun(), "");
-  const auto expected = CurrentScreen().pixels;
+  const Screen expected = CurrentScreen();
   bool mixed = false;
   for (const auto& entry : fs::directory_iterator(PathOf("."))) {
     std::string name = entry.path().filename().string();
@@ -119,7 +120,7 @@ TEST_F(FailingFilesTest, DataFileNamesAreFoundWithoutRegardToCase) {
   }
   ASSERT_FALSE(fs::exists(PathOf("KENOPAY.DTB")));
   EXPECT_EQ(StopOfRun(), "");
-  EXPECT_TRUE(CurrentScreen().pixels == expected);
+  EXPECT_TRUE(test::SameScreen(CurrentScreen(), expected));
 }
 
 // Every record write of a whole session, made to fail in every way a disk fails: each run
@@ -195,7 +196,7 @@ void FailingFilesTest::FailEveryRecordWrite(const fs::path& save, const std::fun
       ASSERT_EQ(result.run.stopMessage, std::optional<std::string>(DeviceError));
       EXPECT_EQ(result.run.ExitStatus(), 1);
       EXPECT_EQ(result.RecordsWritten().size(), k);
-      EXPECT_TRUE(test::ReadFile(save) == before[kind.syncError != 0 ? k + 1 : k]);
+      EXPECT_EQ(test::ReadFile(save), before[kind.syncError != 0 ? k + 1 : k]);
     }
   }
 }
