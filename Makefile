@@ -175,8 +175,9 @@ format:
 format-check:
 	clang-format --dry-run --Werror $(SOURCE_FILES)
 
-# The checks of .clang-tidy over every file the build compiles; any finding fails it.
-tidy: configure
+# The checks of .clang-tidy over every file the build compiles; any finding fails it. It
+# follows the build, which writes the generated sources the compile commands name.
+tidy: build
 	run-clang-tidy -p $(BUILD_DIR) -j $(JOBS) -quiet
 
 clean:
