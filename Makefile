@@ -1,13 +1,19 @@
+# SPDX-License-Identifier: MIT
 # Two commands for a new user: `make play` and `make test`. Both install what is missing first.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-# Debian packages the build, the tests and the benchmarks need; clang, its runtimes and
-# the symbolizer that names the lines in a sanitizer's report, for the sanitizer and
-# fuzzing builds.
-PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev xvfb xdotool x11-apps libx11-dev desktop-file-utils clang libclang-rt-14-dev \
-            libfuzzer-14-dev llvm clang-format
+# Debian packages the game alone needs (`make play`); then what the tests and the
+# benchmarks need besides; clang, its runtimes and the symbolizer that names the lines in
+# a sanitizer's report, for the sanitizer and fuzzing builds; appstream and
+# desktop-file-utils check the desktop files.
+GAME_PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev
+PACKAGES := $(GAME_PACKAGES) libgtest-dev libgmock-dev \
+            libbenchmark-dev xvfb xdotool x11-apps x11-utils libx11-dev desktop-file-utils appstream clang libclang-rt-14-dev \
+            libfuzzer-14-dev llvm clang-format clang-tidy
+# What building and checking the Debian package needs besides the game's packages.
+DEB_PACKAGES := $(GAME_PACKAGES) debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils
+DEB_DIR ?= build-deb
 
 # The second build of the test suite, under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and the fuzzing build; FUZZ_SECONDS is each fuzz target's run.
@@ -16,7 +22,8 @@ FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 CLANG_CXX ?= clang++
 
-.PHONY: play test build deps configure data bench format clean install uninstall asan-test fuzz screenshot
+.PHONY: play test check build deps game-deps configure data bench format format-check tidy clean install uninstall
+.PHONY: asan-test fuzz screenshot deb deb-deps package-test
 .PHONY: web serve web-deps web-test return-check bench-check
 
 # The browser version: built with Emscripten into WEB_DIR, tested in headless Chromium.
@@ -29,14 +36,35 @@ WEB_PACKAGES := emscripten node-acorn chromium
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 WEB_MODULES := tests/web/node_modules/.package-lock.json
 
-play: build
+# VK_WERROR=ON turns every compiler warning into an error, as CI builds.
+VK_WERROR ?= OFF
+
+# Builds the game alone (no tests) and plays in data/.
+play: game-deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVK_WERROR=$(VK_WERROR)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target vaskkeno
 	cd data && $(abspath $(BUILD_DIR))/vaskkeno
 
-test: build web-test
+# The quick loop for C++ work: build, and run the C++ test suite; no browser, no sanitizers.
+check: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+test: check web-test
 	VK_WEB_DIR=$(abspath $(WEB_SITE)) VK_HEADLESS=$(abspath $(BUILD_DIR))/vaskkeno-headless \
 	  node --test --test-reporter=spec tests/web/
+	$(MAKE) package-test
 	$(MAKE) asan-test
+
+# The Debian package into DEB_DIR.
+deb: deb-deps
+	platform/desktop/build-deb $(DEB_DIR) $(JOBS)
+
+# The package built into a scratch directory and checked: lintian, the desktop entry and
+# the metainfo, and, as root, dpkg -i, the installed game played, dpkg -r. Where the
+# packaging tools cannot be installed (not Debian), the test says so and is skipped.
+package-test:
+	-$(call install-missing,$(DEB_PACKAGES))
+	tests/package/package_test.sh $(JOBS)
 
 # The whole test suite again, built by clang with the sanitizers; any report fails it.
 asan-test: deps
@@ -54,7 +82,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVK_WERROR=$(VK_WERROR)
 
 # A recipe that installs with apt-get, through sudo when not run as root, the Debian
 # packages of $(1) that are not installed, and the package of each "command=package" pair
@@ -72,6 +100,12 @@ endef
 
 deps:
 	$(call install-missing,$(PACKAGES))
+
+game-deps:
+	$(call install-missing,$(GAME_PACKAGES))
+
+deb-deps:
+	$(call install-missing,$(DEB_PACKAGES))
 
 # Installs the browser build's packages; node and npm only when there are none (a
 # newer Node.js from elsewhere may be installed, which Debian's npm would conflict with).
@@ -97,12 +131,15 @@ web-test: web $(WEB_MODULES)
 
 # Rebuilds the data files in data/ and writes the preview sheet of the pictures.
 data: build
-	$(BUILD_DIR)/build-data-files data $(BUILD_DIR)/preview.png platform/desktop/vask-keno.png platform/web
+	$(BUILD_DIR)/build-data-files data $(BUILD_DIR)/preview.png platform/desktop/icons platform/web
 
 # Where `make install` puts the game: /usr/local for root, ~/.local for anyone else.
 PREFIX ?= $(if $(filter 0,$(shell id -u)),/usr/local,$(HOME)/.local)
 
-install: build
+# Configured for PREFIX, so that the game's help and man pages name the real directories.
+install: game-deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$(abspath $(PREFIX))"
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target vaskkeno
 	cmake --install $(BUILD_DIR) --prefix "$(abspath $(PREFIX))"
 	@echo "Installed under $(abspath $(PREFIX)). Start the game from the desktop's menu or with $(abspath $(PREFIX))/bin/vask-keno"
 
@@ -129,8 +166,19 @@ RETURN_GAMES ?= 1000000
 return-check: build
 	$(BUILD_DIR)/return-check data $(RETURN_GAMES)
 
+SOURCE_FILES = $$(git ls-files '*.cpp' '*.h')
+
 format:
-	clang-format -i $$(git ls-files '*.cpp' '*.h')
+	clang-format -i $(SOURCE_FILES)
+
+# Fails on any file that `make format` would change, naming it and the line.
+format-check:
+	clang-format --dry-run --Werror $(SOURCE_FILES)
+
+# The checks of .clang-tidy over every file the build compiles; any finding fails it. It
+# follows the build, which writes the generated sources the compile commands name.
+tidy: build
+	run-clang-tidy -p $(BUILD_DIR) -j $(JOBS) -quiet
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(WEB_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(WEB_DIR) $(DEB_DIR)

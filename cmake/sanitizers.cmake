@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sanitizer and fuzzing builds (clang): every target of the tree is instrumented alike.
 #
 # VK_SANITIZE: AddressSanitizer and UndefinedBehaviorSanitizer, stopping at the first

@@ -32,6 +32,7 @@ bool ListMissingFiles() {
     if (!FileExists(frame.pathPrefix + std::string(name)).empty()) continue;
     WriteText("FILE MISSING FROM RUN TIME DIRECTORY :   ");
     WriteText(name, true);
+    frame.missingFiles.emplace_back(name);
     missing = true;
   }
   return missing;

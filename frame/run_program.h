@@ -3,7 +3,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/exit_status.h"
 #include "platform/stop.h"
 
 namespace vk {
@@ -15,10 +17,20 @@ constexpr float VersionNumber = 10.0f;
 // game screen and runs the main loop. Ends only by throwing ProgramEnd or ProgramStop.
 [[noreturn]] void RunProgram();
 
-// How a run came to its end: the reason, and the message when a stop ended it.
+// How a run came to its end: the reason, and the message when a stop ended it, with what
+// failed and why for standard error (both may be empty); the data files that were missing
+// when the start-up check ended the run.
 struct RunOutcome {
   EndReason end = EndReason::Exit;
   std::optional<std::string> stopMessage;
+  std::string stopSubject;
+  std::string stopReason;
+  std::vector<std::string> missingFiles;
+
+  // The status the program exits with: a stop, missing data files, or an ordinary end.
+  int ExitStatus() const {
+    return stopMessage ? ExitStopped : missingFiles.empty() ? ExitOk : ExitMissingFiles;
+  }
 };
 
 // Called by each executable's main once its backend is installed: resets the program's

@@ -22,6 +22,8 @@ RunOutcome Outcome(void (*step)()) {
     outcome.end = end.reason;
   } catch (const ProgramStop& stop) {
     outcome.stopMessage = stop.message;
+    outcome.stopSubject = stop.subject;
+    outcome.stopReason = stop.reason;
   } catch (const std::exception& error) {
     outcome.stopMessage = error.what();
   } catch (...) {
@@ -42,12 +44,17 @@ RunOutcome RunToEnd() {
   ResetProgramState();
   RunOutcome outcome = Outcome(RunProgram);
   if (outcome.end == EndReason::Quit && !outcome.stopMessage) {
-    outcome.stopMessage = Outcome(SettleAccountOnQuit).stopMessage;
+    const RunOutcome settled = Outcome(SettleAccountOnQuit);
+    if (settled.stopMessage)
+      outcome = {outcome.end, settled.stopMessage, settled.stopSubject, settled.stopReason, {}};
   }
   if (!CutOff(outcome.end)) {
     const RunOutcome finished = Outcome(FinishTextScreenLine);
-    if (!outcome.stopMessage) outcome.stopMessage = finished.stopMessage;
+    if (!outcome.stopMessage && finished.stopMessage) {
+      outcome = {outcome.end, finished.stopMessage, finished.stopSubject, finished.stopReason, {}};
+    }
   }
+  if (!outcome.stopMessage) outcome.missingFiles = frame.missingFiles;
   return outcome;
 }
 

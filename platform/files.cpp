@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/backend.h"
@@ -114,6 +115,39 @@ int SysRename(const std::string& from, const std::string& to) {
   });
 }
 
+// ----- Stops that say which file failed and why. -----
+
+// The reason of a failed call in plain words, for the line on standard error.
+std::string PlainReason(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return "no such file";
+    case EACCES:
+    case EPERM:
+      return "permission denied";
+    case ENOSPC:
+    case EDQUOT:
+      return "disk full";
+    case EROFS:
+      return "read-only file system";
+    case EISDIR:
+      return "is a directory";
+    case EIO:
+      return "input/output error";
+    default: {
+      std::string text = std::strerror(error);
+      if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+      return text;
+    }
+  }
+}
+
+// Stops with `message` on the screen, and `path` with the reason of `error` on standard error.
+[[noreturn]] void Fail(std::string_view message, const std::string& path, int error) {
+  Stop(message, path, PlainReason(error));
+}
+
 // ----- Paths and the lookup. -----
 
 std::string BareName(const std::string& path) {
@@ -146,7 +180,7 @@ std::optional<std::string> MatchInDirectory(const std::string& directory, const 
   DIR* listing = ::opendir(directory.c_str());
   if (listing == nullptr) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    Stop(FileAccessError);
+    Fail(FileAccessError, directory, errno);
   }
   std::optional<std::string> best;
   for (;;) {
@@ -161,7 +195,7 @@ std::optional<std::string> MatchInDirectory(const std::string& directory, const 
   }
   const int listingError = errno;
   ::closedir(listing);
-  if (listingError != 0) Stop(DeviceError);
+  if (listingError != 0) Fail(DeviceError, directory, listingError);
   return best;
 }
 
@@ -192,10 +226,11 @@ bool AnythingAt(const std::string& path) {
 void SyncDirectory(const std::string& filePath) {
   const std::string directory = DirectoryOf(filePath);
   const int descriptor = SysOpen(directory, O_RDONLY | O_DIRECTORY);
-  if (descriptor < 0) Stop(DeviceError);
+  if (descriptor < 0) Fail(DeviceError, directory, errno);
   const bool synced = SysFsync(descriptor, directory) == 0 || errno == EINVAL;
+  const int error = errno;
   ::close(descriptor);
-  if (!synced) Stop(DeviceError);
+  if (!synced) Fail(DeviceError, directory, error);
 }
 
 // ----- Transfers. -----
@@ -207,7 +242,7 @@ std::size_t ReadAt(int descriptor, const std::string& path, std::int64_t offset,
   while (done < bytes.size()) {
     const ssize_t got = SysPread(descriptor, path, bytes.data() + done, bytes.size() - done,
                                  static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
-    if (got < 0) Stop(DeviceError);
+    if (got < 0) Fail(DeviceError, path, errno);
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
   }
@@ -222,7 +257,11 @@ std::size_t WriteAt(int descriptor, const std::string& path, std::int64_t offset
   while (done < bytes.size()) {
     const ssize_t put = SysPwrite(descriptor, path, bytes.data() + done, bytes.size() - done,
                                   static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
-    if (put <= 0) break;
+    if (put <= 0) {
+      // A write that moves nothing on a regular file found no room.
+      if (put == 0) errno = ENOSPC;
+      break;
+    }
     done += static_cast<std::size_t>(put);
   }
   return done;
@@ -230,7 +269,7 @@ std::size_t WriteAt(int descriptor, const std::string& path, std::int64_t offset
 
 std::int64_t SizeOf(int descriptor, const std::string& path) {
   struct stat info {};
-  if (SysFstat(descriptor, path, info) != 0) Stop(DeviceError);
+  if (SysFstat(descriptor, path, info) != 0) Fail(DeviceError, path, errno);
   return static_cast<std::int64_t>(info.st_size);
 }
 
@@ -239,12 +278,13 @@ std::int64_t SizeOf(int descriptor, const std::string& path) {
 void RequireRegularFile(int descriptor, const std::string& path) {
   struct stat info {};
   if (SysFstat(descriptor, path, info) != 0) {
+    const int error = errno;
     ::close(descriptor);
-    Stop(DeviceError);
+    Fail(DeviceError, path, error);
   }
   if (!S_ISREG(info.st_mode)) {
     ::close(descriptor);
-    Stop(FileAccessError);
+    Stop(FileAccessError, path, S_ISDIR(info.st_mode) ? "is a directory" : "not a regular file");
   }
 }
 
@@ -277,7 +317,7 @@ void RecordFile::Open(const std::string& path, int recordLength) {
     if (const std::optional<std::string> found = FindFile(path)) {
       const int descriptor = SysOpen(*found, O_RDWR | O_NONBLOCK);
       if (descriptor >= 0) return Adopt(descriptor, *found, recordLength);
-      if (errno != ENOENT) Stop(FileAccessError);
+      if (errno != ENOENT) Fail(FileAccessError, *found, errno);
     } else {
       const int descriptor = SysOpen(path, O_RDWR | O_NONBLOCK | O_CREAT | O_EXCL);
       if (descriptor >= 0) {
@@ -285,10 +325,11 @@ void RecordFile::Open(const std::string& path, int recordLength) {
         SyncDirectory(path);
         return;
       }
-      if (errno != EEXIST) Stop(FileAccessError);
+      if (errno != EEXIST) Fail(FileAccessError, path, errno);
     }
   }
-  Stop(FileAccessError);
+  // Neither found nor made: a directory (or the like) holds the name.
+  Fail(FileAccessError, path, AnythingAt(path) ? EISDIR : EEXIST);
 }
 
 void RecordFile::Adopt(int descriptor, const std::string& path, int recordLength) {
@@ -299,12 +340,12 @@ void RecordFile::Adopt(int descriptor, const std::string& path, int recordLength
 }
 
 std::int64_t RecordFile::Length() {
-  if (descriptor_ < 0) Stop(DeviceError);
+  if (descriptor_ < 0) Stop(DeviceError, path_, "the file is not open");
   return SizeOf(descriptor_, path_);
 }
 
 void RecordFile::Read(int n, std::span<std::uint8_t> record) {
-  if (descriptor_ < 0) Stop(DeviceError);
+  if (descriptor_ < 0) Stop(DeviceError, path_, "the file is not open");
   const std::int64_t offset = RecordOffset(n, recordLength_);
   std::fill(record.begin(), record.end(), std::uint8_t{0});
   ReadAt(descriptor_, path_, offset, record);
@@ -322,38 +363,44 @@ void RecordFile::Read(int n, std::span<std::uint8_t> record) {
 // the kernel holds the new record and the disk the old or the new: a record of the save
 // file lies inside the file's first page, which the disk takes whole.
 void RecordFile::Write(int n, std::span<const std::uint8_t> record) {
-  if (descriptor_ < 0) Stop(DeviceError);
+  if (descriptor_ < 0) Stop(DeviceError, path_, "the file is not open");
   const std::int64_t offset = RecordOffset(n, recordLength_);
   const std::int64_t oldLength = SizeOf(descriptor_, path_);
   std::vector<std::uint8_t> oldBytes(record.size());
   const std::size_t oldCount = ReadAt(descriptor_, path_, offset, oldBytes);
   const std::size_t written = WriteAt(descriptor_, path_, offset, record);
   if (written < record.size()) {
+    const int error = errno;
     WriteAt(descriptor_, path_, offset, std::span(oldBytes).first(std::min(written, oldCount)));
     if (offset + static_cast<std::int64_t>(written) > oldLength)
       SysFtruncate(descriptor_, path_, static_cast<off_t>(oldLength));
     SysFsync(descriptor_, path_);
-    Stop(DeviceError);
+    Fail(DeviceError, path_, error);
   }
-  if (SysFsync(descriptor_, path_) != 0) Stop(DeviceError);
+  if (SysFsync(descriptor_, path_) != 0) Fail(DeviceError, path_, errno);
   ActiveBackend().RecordWritten(BareName(path_), n);
 }
 
 void RecordFile::Close() {
   if (descriptor_ < 0) return;
   const bool synced = SysFsync(descriptor_, path_) == 0;
+  const int syncError = errno;
   const bool closed = SysClose(descriptor_, path_) == 0;
   descriptor_ = -1;
-  if (!synced || !closed) Stop(DeviceError);
+  if (!synced || !closed) Fail(DeviceError, path_, synced ? errno : syncError);
 }
 
 // ----- InputFile -----
 
 InputFile::InputFile(const std::string& path) {
   const std::optional<std::string> found = FindFile(path);
-  if (!found) Stop(AnythingAt(path) ? FileAccessError : FileNotFound);
+  if (!found) {
+    if (AnythingAt(path)) Fail(FileAccessError, path, EISDIR);
+    Fail(FileNotFound, path, ENOENT);
+  }
   const int descriptor = SysOpen(*found, O_RDONLY | O_NONBLOCK);
-  if (descriptor < 0) Stop(errno == ENOENT || errno == ENOTDIR ? FileNotFound : FileAccessError);
+  if (descriptor < 0)
+    Fail(errno == ENOENT || errno == ENOTDIR ? FileNotFound : FileAccessError, *found, errno);
   RequireRegularFile(descriptor, *found);
   descriptor_ = descriptor;
   path_ = *found;
@@ -364,7 +411,7 @@ InputFile::~InputFile() {
 }
 
 std::size_t InputFile::Read(std::span<std::uint8_t> bytes) {
-  if (descriptor_ < 0) Stop(DeviceError);
+  if (descriptor_ < 0) Stop(DeviceError, path_, "the file is not open");
   const std::size_t got = ReadAt(descriptor_, path_, position_, bytes);
   position_ += static_cast<std::int64_t>(got);
   return got;
@@ -381,16 +428,16 @@ void InputFile::Close() {
 
 void DeleteFile(const std::string& path) {
   const std::optional<std::string> found = FindFile(path);
-  if (!found) Stop(FileNotFound);
-  if (SysUnlink(*found) != 0) Stop(errno == ENOENT ? FileNotFound : FileAccessError);
+  if (!found) Fail(FileNotFound, path, ENOENT);
+  if (SysUnlink(*found) != 0) Fail(errno == ENOENT ? FileNotFound : FileAccessError, *found, errno);
   SyncDirectory(*found);
 }
 
 void RenameFile(const std::string& from, const std::string& to) {
   const std::optional<std::string> found = FindFile(from);
-  if (!found) Stop(FileNotFound);
+  if (!found) Fail(FileNotFound, from, ENOENT);
   const std::string target = FindFile(to).value_or(to);
-  if (SysRename(*found, target) != 0) Stop(errno == ENOENT ? FileNotFound : FileAccessError);
+  if (SysRename(*found, target) != 0) Fail(errno == ENOENT ? FileNotFound : FileAccessError, target, errno);
   SyncDirectory(target);
   if (DirectoryOf(target) != DirectoryOf(*found)) SyncDirectory(*found);
 }
@@ -412,17 +459,20 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) 
 void WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
   const std::string draft = path + ".new";
   const int descriptor = SysOpen(draft, O_WRONLY | O_CREAT | O_TRUNC);
-  if (descriptor < 0) Stop(FileAccessError);
+  if (descriptor < 0) Fail(FileAccessError, draft, errno);
   const bool written =
       WriteAt(descriptor, draft, 0, bytes) == bytes.size() && SysFsync(descriptor, draft) == 0;
+  const int writeError = errno;
   const bool closed = SysClose(descriptor, draft) == 0;
   if (!written || !closed) {
+    const int error = written ? errno : writeError;
     ::unlink(draft.c_str());
-    Stop(DeviceError);
+    Fail(DeviceError, path, error);
   }
   if (SysRename(draft, path) != 0) {
+    const int error = errno;
     ::unlink(draft.c_str());
-    Stop(FileAccessError);
+    Fail(FileAccessError, path, error);
   }
   SyncDirectory(path);
 }
@@ -435,8 +485,15 @@ std::string FileExists(const std::string& path) {
 std::string CurrentDirectory() {
   std::error_code error;
   const std::filesystem::path directory = std::filesystem::current_path(error);
-  if (error) Stop(FileAccessError);
+  if (error) Stop(FileAccessError, "the current directory", PlainReason(error.value()));
   return directory.string();
+}
+
+void ChangeDirectory(const std::string& directory) {
+  if (::chdir(directory.c_str()) == 0) return;
+  const int error = errno;
+  if (error == ENOENT) Stop(FileNotFound, directory, "no such directory");
+  Stop(FileAccessError, directory, error == ENOTDIR ? "not a directory" : PlainReason(error));
 }
 
 std::string DirectoryPrefix(const std::string& directory) {

@@ -90,6 +90,9 @@ std::string FileExists(const std::string& path);
 
 // The current directory, and the prefix that names a file in it when a bare name follows.
 std::string CurrentDirectory();
+// Makes `directory` the current one: where the program finds its data files and keeps its
+// save file. Stops with "File not found" when there is no such directory.
+void ChangeDirectory(const std::string& directory);
 std::string DirectoryPrefix(const std::string& directory);
 
 // --- Test seam: failures injected into the system calls of the services above. ---

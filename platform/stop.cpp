@@ -4,7 +4,11 @@
 namespace vk {
 
 void Stop(std::string_view message) {
-  throw ProgramStop{std::string(message)};
+  throw ProgramStop{std::string(message), {}, {}};
+}
+
+void Stop(std::string_view message, std::string_view subject, std::string_view reason) {
+  throw ProgramStop{std::string(message), std::string(subject), std::string(reason)};
 }
 
 void EndProgram(EndReason reason) {

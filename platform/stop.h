@@ -8,8 +8,12 @@ namespace vk {
 
 // Thrown by Stop: a failing service or a failed consistency check. The runner of the
 // program catches it, shows the message and exits with a non-zero status.
+// `subject` and `reason` are for standard error, in plain words: the file (or the
+// thing) that failed and why, as "KENOPAY.DTB" and "no such file"; either may be empty.
 struct ProgramStop {
   std::string message;
+  std::string subject;
+  std::string reason;
 };
 
 // How a run came to its end when it was not stopped by a failure.
@@ -29,6 +33,8 @@ struct ProgramEnd {
 
 // Stops the program at once with a one-line message such as "Illegal function call".
 [[noreturn]] void Stop(std::string_view message);
+// The same, naming what failed and why for standard error; the screen shows only `message`.
+[[noreturn]] void Stop(std::string_view message, std::string_view subject, std::string_view reason);
 
 // Ends the program in an ordinary way; nothing after the call runs.
 [[noreturn]] void EndProgram(EndReason reason = EndReason::Exit);

@@ -28,24 +28,38 @@ void CopyIntoStore(std::span<const std::uint8_t> data, std::span<Word> store, st
   }
 }
 
+// A damaged data file: the screen says "Bad file mode", standard error what is wrong.
+[[noreturn]] void StopDamaged(const std::string& path, const std::string& what) {
+  Stop(BadFileMode, path, "not a valid data file (" + what + ")");
+}
+
+std::string TooShort(std::size_t length, std::size_t expected) {
+  return "length " + std::to_string(length) + ", expected at least " + std::to_string(expected);
+}
+
 }  // namespace
 
 // Only the header and the `length` bytes it announces are read, so a file with a huge tail
 // costs no more than its data; devices and named pipes are refused when opened.
 void LoadAsset(std::string_view name, std::span<Word> store, std::size_t element) {
-  InputFile file(frame.pathPrefix + std::string(name));
+  const std::string path = frame.pathPrefix + std::string(name);
+  InputFile file(path);
   std::array<std::uint8_t, AssetHeaderBytes> header{};
-  if (file.Read(header) < AssetHeaderBytes || header[0] != AssetMarker) Stop(BadFileMode);
+  const std::size_t headerRead = file.Read(header);
+  if (headerRead < AssetHeaderBytes) StopDamaged(path, TooShort(headerRead, AssetHeaderBytes));
+  if (header[0] != AssetMarker) StopDamaged(path, "it does not begin with the data-file mark");
   const std::size_t length = DataLength(header);
   // A file that claims more than the store can hold from `element` on is refused
   // before anything is copied, so it can never write past the store.
-  if (element > store.size() || (length + 1) / 2 > store.size() - element) Stop(BadFileMode);
+  if (element > store.size() || (length + 1) / 2 > store.size() - element) {
+    StopDamaged(path, "it announces " + std::to_string(length) + " bytes, more than its picture can hold");
+  }
   std::vector<std::uint8_t> data(length);
   const std::size_t read = file.Read(data);
   file.Close();
   CopyIntoStore(std::span(data).first(read), store, element);
   ImageStoreWritten(store);
-  if (read < length) Stop(BadFileMode);
+  if (read < length) StopDamaged(path, TooShort(AssetHeaderBytes + read, AssetHeaderBytes + length));
 }
 
 }  // namespace vk

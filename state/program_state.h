@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "state/game_state.h"
 #include "state/mouse_state.h"
@@ -23,6 +24,8 @@ struct FrameValues {
   std::string pathPrefix;            // names a data file in the start-up directory
   float versionNumber = 0.0f;
   RunStage stage = RunStage::StartingUp;
+  // The data files the start-up check found missing, for the program's exit status.
+  std::vector<std::string> missingFiles;
 };
 
 struct ProgramState {

@@ -14,6 +14,7 @@
 
 #include "platform/display.h"
 #include "platform/null_backend.h"
+#include "platform/png/png_file.h"
 #include "platform/screen.h"
 #include "screens/game_screen.h"
 #include "state/layout.h"
@@ -88,6 +89,44 @@ TEST(DataFilesTest, CommittedFilesAreWhatTheBuilderWritesNow) {
                     << committed.size() << " bytes, the build " << built.size()
                     << "); run `make data` and commit it";
     }
+  }
+}
+
+// The desktop icons: what the builder draws now, at every size, and the large ones the
+// 64-pixel icon with each pixel made a square of 2 x 2 or 4 x 4: sharp, never blurred.
+TEST(DataFilesTest, TheIconsAreWhatTheBuilderDrawsNowAndArePixelDoubled) {
+  const test::ScratchDirectory output;
+  const fs::path icons = output.Path() / "icons";  // made by the builder
+  std::string command = "\"";
+  command.append(VK_BUILDER_EXE).append("\" \"").append((output.Path() / "data").string());
+  command.append("\" \"").append((output.Path() / "preview.png").string()).append("\" \"");
+  command.append(icons.string()).append("\"");
+  ASSERT_EQ(test::ExitStatusOf(command), 0) << command;
+  const fs::path committed = fs::path(VK_SOURCE_DIR) / "platform" / "desktop" / "icons";
+  for (const int size : {16, 32, 48, 64, 128, 256}) {
+    const std::string name = "vask-keno-" + std::to_string(size) + ".png";
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(Contents(committed / name) == Contents(icons / name)) << "run `make data` and commit it";
+    const std::optional<IndexedImage> icon = ReadIndexedPng((committed / name).string());
+    ASSERT_TRUE(icon.has_value());
+    EXPECT_EQ(icon->width, size);
+    EXPECT_EQ(icon->height, size);
+  }
+  const std::optional<IndexedImage> base = ReadIndexedPng((committed / "vask-keno-64.png").string());
+  ASSERT_TRUE(base.has_value());
+  for (const int factor : {2, 4}) {
+    const std::optional<IndexedImage> large =
+        ReadIndexedPng((committed / ("vask-keno-" + std::to_string(64 * factor) + ".png")).string());
+    ASSERT_TRUE(large.has_value());
+    int differing = 0;
+    for (int y = 0; y < large->height; ++y) {
+      for (int x = 0; x < large->width; ++x) {
+        differing += large->indices[static_cast<std::size_t>(y * large->width + x)] !=
+                     base->indices[static_cast<std::size_t>((y / factor) * 64 + x / factor)];
+      }
+    }
+    EXPECT_EQ(differing, 0) << "the " << 64 * factor << " px icon";
+    EXPECT_EQ(large->palette, base->palette);
   }
 }
 

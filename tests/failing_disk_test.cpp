@@ -29,7 +29,7 @@ using test::InSmallFileSystem;
 void FillTheDisk() {
   std::ofstream filler("FILLER", std::ios::binary);
   const std::string piece(512, 'f');
-  while (filler.write(piece.data(), piece.size()) && filler.flush()) {
+  while (filler.write(piece.data(), std::ssize(piece)) && filler.flush()) {
   }
 }
 
@@ -108,7 +108,7 @@ TEST_F(FailingDiskTest, AFullDiskStopsAFirstRunAndLetsARunWithItsSaveFileGoOn) {
     report.Check(
         first.run.stopMessage == std::optional<std::string>(DeviceError),
         "the first run ended with " + first.log.substr(first.log.rfind('\n', first.log.size() - 2) + 1));
-    report.Check(first.run.ExitStatus() == 3, "the first run's exit status is not 3");
+    report.Check(first.run.ExitStatus() == 1, "the first run's exit status is not 1");
     report.Check(Contents(std::string(PlayerFileName)).empty(), "the new save file holds bytes");
 
     fs::remove("FILLER");

@@ -14,6 +14,7 @@
 #include "tests/support/file_faults.h"
 #include "tests/support/named_pipe.h"
 #include "tests/support/process.h"
+#include "tests/support/screen_compare.h"
 
 namespace vk {
 namespace {
@@ -37,7 +38,7 @@ class FailingFilesTest : public ScenarioTest {
   std::string StopOfRun() {
     const test::ScenarioResult result = Run(ToTheGameScreen);
     const std::vector<std::string> events = result.Events();
-    EXPECT_EQ(result.run.ExitStatus(), result.run.stopMessage ? 3 : 0);
+    EXPECT_EQ(result.run.ExitStatus(), result.run.stopMessage ? 1 : 0);
     if (!result.run.stopMessage) return "";
     EXPECT_GE(events.size(), 2u);
     EXPECT_EQ(events.at(events.size() - 2), "stop \"" + *result.run.stopMessage + "\"");
@@ -65,14 +66,15 @@ TEST_F(FailingFilesTest, WhatIsNoRegularFileInPlaceOfADataFileStops) {
   EXPECT_EQ(StopOfRun(), FileAccessError);
 }
 
-// The runner itself reports such a stop as any other: logged, on standard error, status 3.
+// The runner itself reports such a stop as any other: logged, on standard error, status 1.
 TEST_F(FailingFilesTest, TheRunnerReportsADirectoryInPlaceOfADataFileAsAStop) {
   RemoveFile("KENOSTSW.DTB");
   fs::create_directory(PathOf("KENOSTSW.DTB"));
   std::ofstream(PathOf("run.txt")) << ToTheGameScreen;
-  EXPECT_EQ(test::ExitStatusOf(std::string(VK_HEADLESS_EXE) + " --log run.log run.txt 2>err.txt"), 3);
+  EXPECT_EQ(test::ExitStatusOf(std::string(VK_HEADLESS_EXE) + " --log run.log run.txt 2>err.txt"), 1);
   EXPECT_NE(test::ReadFile(PathOf("run.log")).find(" stop \"Path/File access error\"\n"), std::string::npos);
-  EXPECT_EQ(test::ReadFile(PathOf("err.txt")), "Path/File access error\n");
+  EXPECT_EQ(test::ReadFile(PathOf("err.txt")),
+            "vaskkeno-headless: " + PathOf("KENOSTSW.DTB").string() + ": is a directory\n");
 }
 
 TEST_F(FailingFilesTest, FailingDataFilesStopWithTheirOwnMessages) {
@@ -106,7 +108,7 @@ TEST_F(FailingFilesTest, ADataFileThatGoesBeforeItsLoadIsNotFound) {
 // the same game screen as the files under their own names.
 TEST_F(FailingFilesTest, DataFileNamesAreFoundWithoutRegardToCase) {
   ASSERT_EQ(StopOfRun(), "");
-  const auto expected = CurrentScreen().pixels;
+  const Screen expected = CurrentScreen();
   bool mixed = false;
   for (const auto& entry : fs::directory_iterator(PathOf("."))) {
     std::string name = entry.path().filename().string();
@@ -118,7 +120,7 @@ TEST_F(FailingFilesTest, DataFileNamesAreFoundWithoutRegardToCase) {
   }
   ASSERT_FALSE(fs::exists(PathOf("KENOPAY.DTB")));
   EXPECT_EQ(StopOfRun(), "");
-  EXPECT_TRUE(CurrentScreen().pixels == expected);
+  EXPECT_TRUE(test::SameScreen(CurrentScreen(), expected));
 }
 
 // Every record write of a whole session, made to fail in every way a disk fails: each run
@@ -192,9 +194,9 @@ void FailingFilesTest::FailEveryRecordWrite(const fs::path& save, const std::fun
       });
       const test::ScenarioResult result = Run(WholeSession);
       ASSERT_EQ(result.run.stopMessage, std::optional<std::string>(DeviceError));
-      EXPECT_EQ(result.run.ExitStatus(), 3);
+      EXPECT_EQ(result.run.ExitStatus(), 1);
       EXPECT_EQ(result.RecordsWritten().size(), k);
-      EXPECT_TRUE(test::ReadFile(save) == before[kind.syncError != 0 ? k + 1 : k]);
+      EXPECT_EQ(test::ReadFile(save), before[kind.syncError != 0 ? k + 1 : k]);
     }
   }
 }

@@ -96,7 +96,7 @@ struct Exception {
   std::string_view file;
   std::string_view reason;
 };
-constexpr std::array<Exception, 9> OsHeaderExceptions{{
+constexpr std::array<Exception, 10> OsHeaderExceptions{{
     {"bench/return_check.cpp",
      "plays each worker's games in a child process, the program's state being one per process"},
     {"tests/support/process.cpp", "decodes the exit status of a command the tests run"},
@@ -106,6 +106,7 @@ constexpr std::array<Exception, 9> OsHeaderExceptions{{
     {"tests/sdl/xvfb_window_test.cpp", "signals the real game and reads its exit status"},
     {"tests/sdl/x_session.cpp", "reads the display number from an X server through a pipe"},
     {"tests/sdl/end_to_end_test.cpp", "signals the real game and waits for it"},
+    {"tests/sdl/game_command_line_test.cpp", "signals the real game and reads its exit status"},
     {"tests/support/small_file_system.cpp", "mounts a full or a read-only file system for a child process"},
 }};
 
@@ -216,6 +217,7 @@ TEST(IncludeBoundaryTest, TheRuleTellsAllowedIncludesFromBreaches) {
       {"tests/display_test.cpp", "SDL_events.h", false},
       {"platform/files.cpp", "unistd.h", true},
       {"platform/web/web_main.cpp", "sys/stat.h", true},
+      {"programs/web_main.cpp", "unistd.h", false},  // the programs reach the machine through platform/
       {"players/player_file.cpp", "fcntl.h", false},
       {"frame/run_program.cpp", "signal.h", false},
       {"tests/scenario.h", "unistd.h", false},

@@ -60,7 +60,7 @@ TEST_F(RequiredFilesTest, OneMissingFileIsNamedAloneAndTheProgramEndsAtAKey) {
   EXPECT_EQ(result.Events().back(), "end exit");
   EXPECT_EQ(result.log.substr(result.log.rfind('\n', result.log.size() - 2) + 1), "43201.00 end exit\n");
   EXPECT_FALSE(CurrentScreen().graphicsMode);
-  EXPECT_EQ(result.run.ExitStatus(), 0);
+  EXPECT_EQ(result.run.ExitStatus(), 3);  // missing data files
   // Nothing was opened or written: no save file appears.
   EXPECT_FALSE(std::filesystem::exists(PathOf("KENOPLYR.DTR")));
 }
@@ -121,7 +121,7 @@ TEST_F(RequiredFilesTest, AMissingStatisticsSwitchPictureStopsTheSetUp) {
   EXPECT_EQ(TextLines(result), std::vector<std::string>{});
   ASSERT_TRUE(result.run.stopMessage);
   EXPECT_EQ(*result.run.stopMessage, "File not found");
-  EXPECT_EQ(result.run.ExitStatus(), 3);
+  EXPECT_EQ(result.run.ExitStatus(), 1);
   // Stopped before the first purchase, which would have written record 1.
   EXPECT_EQ(result.RecordsWritten(), (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2}));
 }

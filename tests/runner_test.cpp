@@ -255,8 +255,10 @@ TEST_F(RunnerTest, SnapshotHasTheGamePaletteAfterStartUp) {
 
 // Runs the executable itself, as a user would, and gives its exit status; standard
 // output goes to `output`, standard error to err.txt.
-int RunExecutable(const std::string& arguments, const std::string& output = "out.txt") {
-  return test::ExitStatusOf(std::string(VK_HEADLESS_EXE) + " " + arguments + " >" + output + " 2>err.txt");
+int RunExecutable(const std::string& arguments, const std::string& output = "out.txt",
+                  const std::string& launcher = "") {
+  return test::ExitStatusOf(launcher + std::string(VK_HEADLESS_EXE) + " " + arguments + " >" + output +
+                            " 2>err.txt");
 }
 
 TEST_F(RunnerTest, ExecutableExitStatus) {
@@ -270,12 +272,13 @@ TEST_F(RunnerTest, ExecutableExitStatus) {
   EXPECT_EQ(RunExecutable("--bogus good.txt"), 2);
 }
 
-TEST_F(RunnerTest, AStopIsLoggedAndGivesStatusThree) {
+TEST_F(RunnerTest, AStopIsLoggedAndGivesStatusOne) {
   std::filesystem::remove(PathOf("KENOSTSW.DTB"));  // passes the start-up check, missed at set-up
   std::ofstream(PathOf("s.txt")) << test::SignInAs("PLAYER") << "key Enter\nwait 1\n";
-  EXPECT_EQ(RunExecutable("s.txt"), 3);
+  EXPECT_EQ(RunExecutable("s.txt"), 1);
   EXPECT_NE(ReadFile(PathOf("out.txt")).find("stop \"File not found\""), std::string::npos);
-  EXPECT_EQ(ReadFile(PathOf("err.txt")), "File not found\n");
+  EXPECT_EQ(ReadFile(PathOf("err.txt")),
+            "vaskkeno-headless: " + PathOf("KENOSTSW.DTB").string() + ": no such file\n");
 }
 
 // The runner's own failures: its message with the file's name on standard error and
@@ -343,19 +346,21 @@ TEST_F(RunnerTest, AnIndentedTypeLineTypesItsText) {
 TEST_F(RunnerTest, AScriptThatCannotBeReadIsTheRunnersError) {
   std::filesystem::create_directory(PathOf("scripts"));
   EXPECT_EQ(RunExecutable("scripts"), 2);
-  EXPECT_EQ(ReadFile(PathOf("err.txt")), "vaskkeno-headless: cannot read scripts: Is a directory\n");
+  EXPECT_EQ(ReadFile(PathOf("err.txt")), "vaskkeno-headless: cannot read scripts: is a directory\n");
   EXPECT_EQ(RunExecutable("missing.txt"), 2);
-  EXPECT_EQ(ReadFile(PathOf("err.txt")),
-            "vaskkeno-headless: cannot read missing.txt: No such file or directory\n");
+  EXPECT_EQ(ReadFile(PathOf("err.txt")), "vaskkeno-headless: cannot read missing.txt: no such file\n");
   EXPECT_EQ(ReadFile(PathOf("out.txt")), "");  // nothing ran
 }
 
 TEST_F(RunnerTest, AScriptWithoutReadPermissionIsTheRunnersError) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
   std::ofstream(PathOf("locked.txt")) << "wait 1\n";
   std::filesystem::permissions(PathOf("locked.txt"), std::filesystem::perms::none);
-  EXPECT_EQ(RunExecutable("locked.txt"), 2);
-  EXPECT_EQ(ReadFile(PathOf("err.txt")), "vaskkeno-headless: cannot read locked.txt: Permission denied\n");
+  // The superuser reads every file by the capabilities that override a file's mode; the
+  // runner is started without them, so that the mode holds for it as for anyone.
+  const std::string withoutOverride =
+      ::geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search " : "";
+  EXPECT_EQ(RunExecutable("locked.txt", "out.txt", withoutOverride), 2);
+  EXPECT_EQ(ReadFile(PathOf("err.txt")), "vaskkeno-headless: cannot read locked.txt: permission denied\n");
 }
 
 }  // namespace

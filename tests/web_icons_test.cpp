@@ -51,7 +51,7 @@ TEST(WebIconsTest, CommittedIconsAreWhatTheBuilderWritesNow) {
   std::string command = "\"";
   command.append(VK_BUILDER_EXE).append("\" \"").append(data.string()).append("\" \"");
   command.append((output.Path() / "preview.png").string()).append("\" \"");
-  command.append((output.Path() / "icon.png").string()).append("\" \"").append(web.string()).append("\"");
+  command.append((output.Path() / "icons").string()).append("\" \"").append(web.string()).append("\"");
   ASSERT_EQ(test::ExitStatusOf(command), 0) << command;
   for (const IconCase& icon : Icons) {
     const fs::path committed = fs::path(VK_SOURCE_DIR) / "platform/web" / icon.name;

@@ -1,6 +1,6 @@
 // The data-file builder: draws every picture of the game and writes the ten data files.
 //
-// Usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_PNG [WEB_ICON_DIR]]]
+// Usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_DIR [WEB_ICON_DIR]]]
 #include <filesystem>
 #include <iostream>
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-void Build(const std::filesystem::path& outputDirectory, const char* previewPath, const char* iconPath,
+void Build(const std::filesystem::path& outputDirectory, const char* previewPath, const char* iconDirectory,
            const char* webIconDirectory) {
   using namespace vk::assets;
   SetGamePalette();
@@ -27,7 +27,10 @@ void Build(const std::filesystem::path& outputDirectory, const char* previewPath
     vk::WriteWholeFile((outputDirectory / file.name).string(), file.contents);
   }
   if (previewPath != nullptr) WritePreviewSheet(pictures, previewPath);
-  if (iconPath != nullptr) WriteIcon(pictures, iconPath);
+  if (iconDirectory != nullptr) {
+    std::filesystem::create_directories(iconDirectory);
+    WriteIcons(pictures, iconDirectory);
+  }
   if (webIconDirectory != nullptr) WriteWebIcons(pictures, webIconDirectory);
 }
 
@@ -35,7 +38,7 @@ void Build(const std::filesystem::path& outputDirectory, const char* previewPath
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 5) {
-    std::cerr << "usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_PNG [WEB_ICON_DIR]]]\n";
+    std::cerr << "usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_DIR [WEB_ICON_DIR]]]\n";
     return 2;
   }
   vk::NullBackend backend;

@@ -1,4 +1,4 @@
-// The desktop icon: a hit cell of the board, a yellow ball on the drawn number's face.
+// The desktop icons: a hit cell of the board, a yellow ball on the drawn number's face.
 #pragma once
 
 #include <string>
@@ -7,7 +7,11 @@
 
 namespace vk::assets {
 
-// Draws the icon with the game's own cell images and writes it as a 48 x 48 PNG.
-void WriteIcon(const Pictures& pictures, const std::string& path);
+// The sizes the desktop icons are installed at, in pixels.
+inline constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
+
+// Draws the icons with the game's own cell images and writes them into `directory` as
+// vask-keno-SIZE.png, one for each of IconSizes.
+void WriteIcons(const Pictures& pictures, const std::string& directory);
 
 }  // namespace vk::assets

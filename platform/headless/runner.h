@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "frame/run_program.h"
+#include "platform/exit_status.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/script.h"
 #include "platform/stop.h"
@@ -18,7 +20,8 @@ struct HeadlessRun {
   // Set when the runner itself failed (an output or the log could not be written); the
   // message names the file.
   std::optional<std::string> runnerError;
-  int ExitStatus() const { return runnerError ? 2 : stopMessage ? 3 : 0; }
+  RunOutcome outcome;  // the program's own outcome, with what failed and why
+  int ExitStatus() const { return runnerError ? ExitUsage : outcome.ExitStatus(); }
 };
 
 // Resets the program and platform state, runs the program in the current directory

@@ -164,13 +164,13 @@ void WriteIndexedPng(const std::string& path, const IndexedImage& image) {
   if (!written || !closed) Stop(DeviceError);
 }
 
-std::optional<IndexedImage> ReadIndexedPng(const std::string& path) {
-  const FileHandle file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::nullopt;
+namespace {
+
+std::optional<IndexedImage> ReadFrom(std::FILE* file) {
   ReadStructs structs;
   if (structs.info == nullptr) return std::nullopt;
   Header header{};
-  if (!ReadHeader(structs.png, structs.info, file.get(), &header) || !Readable(header)) return std::nullopt;
+  if (!ReadHeader(structs.png, structs.info, file, &header) || !Readable(header)) return std::nullopt;
   IndexedImage image;
   image.width = static_cast<int>(header.width);
   image.height = static_cast<int>(header.height);
@@ -180,6 +180,22 @@ std::optional<IndexedImage> ReadIndexedPng(const std::string& path) {
   image.indices.resize(static_cast<std::size_t>(header.width) * header.height);
   if (!ReadRows(structs.png, image.indices.data(), header.width, header.height)) return std::nullopt;
   return image;
+}
+
+}  // namespace
+
+std::optional<IndexedImage> ReadIndexedPng(const std::string& path) {
+  const FileHandle file(std::fopen(path.c_str(), "rb"));
+  if (!file) return std::nullopt;
+  return ReadFrom(file.get());
+}
+
+std::optional<IndexedImage> ReadIndexedPng(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) return std::nullopt;
+  // A read-only stream over the bytes: libpng reads them as it reads a file.
+  const FileHandle file(::fmemopen(const_cast<std::uint8_t*>(bytes.data()), bytes.size(), "rb"));
+  if (!file) return std::nullopt;
+  return ReadFrom(file.get());
 }
 
 }  // namespace vk

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,7 @@ IndexedImage ScreenImage(const Screen& screen);
 // Reads a paletted PNG of at most 8 bits a pixel back; nothing when the file is missing,
 // damaged, interlaced, not paletted or larger than 4096 x 4096.
 std::optional<IndexedImage> ReadIndexedPng(const std::string& path);
+// The same from the bytes of a PNG file held in memory (a picture built into the program).
+std::optional<IndexedImage> ReadIndexedPng(std::span<const std::uint8_t> bytes);
 
 }  // namespace vk

@@ -13,8 +13,8 @@
 
 namespace vk {
 
-SdlBackend::SdlBackend(TimeSource time)
-    : clock_(std::move(time)), lastClockReadOrInputSeconds_(SteadySeconds()) {
+SdlBackend::SdlBackend(TimeSource time, bool fullscreen)
+    : clock_(std::move(time)), lastClockReadOrInputSeconds_(SteadySeconds()), video_(fullscreen) {
   pacer_.SetRefreshHz(video_.RefreshHz());
   int x = 0;
   int y = 0;
@@ -166,6 +166,18 @@ int SdlBackend::IdleWaitFor() const {
   if (screen_ == nullptr || (!repaint_ && WantedPicture() == shown_)) return IdleWaitMilliseconds;
   const double untilAllowed = pacer_.SecondsUntilAllowed(SteadySeconds());
   return std::clamp(static_cast<int>(std::ceil(untilAllowed * 1000)), 1, IdleWaitMilliseconds);
+}
+
+void SdlBackend::SetWindowIcon(int width, int height, std::span<const std::uint32_t> argb) {
+  if (width <= 0 || height <= 0 ||
+      argb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    return;
+  // SDL copies the pixels, so the surface only borrows them for the call.
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb.data()), width,
+                                                         height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (icon == nullptr) return;  // the window keeps the desktop's default icon
+  SDL_SetWindowIcon(video_.Window(), icon);
+  SDL_FreeSurface(icon);
 }
 
 }  // namespace vk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@
 #include "platform/sdl/present_pacer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_video.h"
-#include "platform/sdl/type_ahead.h"
+#include "platform/type_ahead.h"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
@@ -36,10 +37,10 @@ class SdlBackend final : public Backend {
   static constexpr double BlockAfterSeconds = 1.0;
   static constexpr int IdleWaitsOfAClockPollingLoop = 4;
 
-  // Opens the window and the speaker, and starts the clock from the time of day that
-  // `time` gives (the system's clocks unless a test gives its own). Throws ProgramStop
-  // when no window can be opened.
-  explicit SdlBackend(TimeSource time = {});
+  // Opens the window (fullscreen when asked) and the speaker, and starts the clock from
+  // the time of day that `time` gives (the system's clocks unless a test gives its own).
+  // Throws ProgramStop when no window can be opened.
+  explicit SdlBackend(TimeSource time = {}, bool fullscreen = false);
 
   void Pump(const Screen& screen) override;
   bool TakeQuitRequest() override;
@@ -59,6 +60,11 @@ class SdlBackend final : public Backend {
   // Called by the program's runner after a stop: shows the message over the last
   // picture until a key is pressed or the window is closed.
   void ShowStopMessage(std::string_view message);
+
+  // Called by the program once the window is open: the picture the desktop shows for
+  // the window (its title bar, the task switcher), `width` x `height` pixels 0xAARRGGBB
+  // row by row from the top.
+  void SetWindowIcon(int width, int height, std::span<const std::uint32_t> argb);
 
   SDL_Window* Window() const { return video_.Window(); }
 

@@ -35,6 +35,10 @@ void SetVideoHints() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // SIGINT and SIGTERM become a quit event, just like closing the window.
   SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
+  // The window's class is the one the desktop entry names (StartupWMClass), whatever the
+  // program file is called, so that the desktop matches the window to its entry.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", WindowClass, 1);
+  SDL_SetHint(SDL_HINT_APP_NAME, WindowClass);
 }
 
 int StartScale() {
@@ -70,7 +74,8 @@ void FillBorders(std::uint32_t* pixels, int pitch, int width, int height, const 
 
 }  // namespace
 
-SdlVideo::SdlVideo() : frame_(static_cast<std::size_t>(ScreenWidth) * ScreenHeight, ArgbPixel(0, 0, 0)) {
+SdlVideo::SdlVideo(bool fullscreen)
+    : frame_(static_cast<std::size_t>(ScreenWidth) * ScreenHeight, ArgbPixel(0, 0, 0)) {
   SetVideoHints();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) StopWithSdlError("Cannot open the game window");
   // Without a display SDL may fall back to an invisible window nobody could play in.
@@ -79,8 +84,10 @@ SdlVideo::SdlVideo() : frame_(static_cast<std::size_t>(ScreenWidth) * ScreenHeig
     Stop("Cannot open the game window: no display");
   }
   const int scale = StartScale();
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
   window_ = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * scale,
-                             ScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             ScreenHeight * scale, flags);
   if (window_ == nullptr) StopWithSdlError("Cannot open the game window");
   SDL_SetWindowMinimumSize(window_, ScreenWidth, ScreenHeight);
   if (Target() == nullptr) StopWithSdlError("Cannot draw in the game window", window_);

@@ -15,6 +15,7 @@ struct SDL_Surface;
 namespace vk {
 
 inline constexpr const char* WindowTitle = "VASK KENO";
+inline constexpr const char* WindowClass = "vaskkeno";
 
 // The picture goes straight into the window's own surface, with no renderer: on a
 // machine without a GPU driver a renderer means OpenGL emulated on the processor (tens
@@ -24,8 +25,9 @@ inline constexpr const char* WindowTitle = "VASK KENO";
 class SdlVideo {
  public:
   // Starts SDL's video and opens the window, centred, at the largest whole-number scale
-  // that fits the desktop. Throws ProgramStop when there is no display to open it on.
-  SdlVideo();
+  // that fits the desktop, or fullscreen on the desktop. Throws ProgramStop when there is
+  // no display to open it on.
+  explicit SdlVideo(bool fullscreen = false);
   ~SdlVideo();
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;

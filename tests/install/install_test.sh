@@ -2,14 +2,25 @@
 # Installs the game into a scratch prefix, starts it through the launcher under a private
 # X server as a desktop would, starts it again and checks that the player's game
 # directory and save file survive, then uninstalls and checks that only the installed
-# files went.
+# files went. With --installed it checks the game a package installed under /usr, in
+# Debian's games layout, and leaves installing and removing to the package's test.
 #
-# Usage: install_test.sh BUILD_DIR
+# Usage: install_test.sh BUILD_DIR | install_test.sh --installed
 set -euo pipefail
 
-build="$(cd "${1:?usage: install_test.sh BUILD_DIR}" && pwd)"
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/vk-install-XXXXXX")"
-prefix="$scratch/prefix"
+if [ "${1:-}" = --installed ]; then
+  installed=1
+  prefix=/usr
+  bin=games
+  datadir=share/games/vask-keno
+else
+  installed=0
+  build="$(cd "${1:?usage: install_test.sh BUILD_DIR | --installed}" && pwd)"
+  prefix="$scratch/prefix"
+  bin=bin
+  datadir=share/vask-keno
+fi
 export HOME="$scratch/home"
 export XDG_DATA_HOME="$scratch/data-home"
 game_dir="$XDG_DATA_HOME/vask-keno"
@@ -29,18 +40,39 @@ fail() {
 }
 
 mkdir -p "$HOME"
-cmake --install "$build" --prefix "$prefix" >/dev/null
+if [ "$installed" = 0 ]; then
+  # A directory the install did not make, holding a file of something else: uninstall
+  # must leave both.
+  mkdir -p "$prefix/share/applications"
+  echo "[Desktop Entry]" >"$prefix/share/applications/other.desktop"
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+fi
 
 # What a desktop needs to list and start the game.
-for file in bin/vaskkeno bin/vask-keno share/applications/vask-keno.desktop \
-  share/icons/hicolor/48x48/apps/vask-keno.png share/man/man6/vask-keno.6; do
+man=share/man/man6/vask-keno.6
+[ "$installed" = 1 ] && man="$man.gz"
+for file in "$bin/vaskkeno" "$bin/vask-keno" share/applications/vask-keno.desktop "$man" "${man/vask-keno/vaskkeno}" \
+  share/metainfo/invalid.vaskkeno.VaskKeno.metainfo.xml; do
   [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
-[ -x "$prefix/bin/vask-keno" ] || fail "the launcher is not executable"
+for size in 16 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/vask-keno.png"
+  [ -f "$icon" ] || fail "the ${size} px icon was not installed"
+  # Bytes 16 to 23 of a PNG are its width and height.
+  [ "$(od -An -tu4 --endian=big -j16 -N8 "$icon" | tr -s ' ')" = " $size $size" ] ||
+    fail "the ${size} px icon is not $size x $size"
+done
+[ -x "$prefix/$bin/vask-keno" ] || fail "the launcher is not executable"
 desktop-file-validate "$prefix/share/applications/vask-keno.desktop" || fail "the desktop entry is not valid"
-grep -qx "Exec=$prefix/bin/vask-keno" "$prefix/share/applications/vask-keno.desktop" ||
+grep -qx "Exec=$prefix/$bin/vask-keno" "$prefix/share/applications/vask-keno.desktop" ||
   fail "the desktop entry does not start the installed launcher"
-[ "$(ls "$prefix/share/vask-keno/data" | wc -l)" = 10 ] || fail "not all ten data files were installed"
+appstreamcli validate --no-net "$prefix/share/metainfo/invalid.vaskkeno.VaskKeno.metainfo.xml" >"$scratch/appstream.log" ||
+  fail "the metainfo is not valid: $(cat "$scratch/appstream.log")"
+! grep -q "^[EW]:" "$scratch/appstream.log" || fail "the metainfo has warnings: $(cat "$scratch/appstream.log")"
+[ "$(ls "$prefix/$datadir/data" | wc -l)" = 10 ] || fail "not all ten data files were installed"
+# The game's help names where the data files were installed.
+"$prefix/$bin/vaskkeno" --help | grep -qx "  $prefix/$datadir/data" || [ "$installed" = 0 ] ||
+  fail "vaskkeno --help does not name $prefix/$datadir/data"
 
 # A private X server; it tells its display number on the descriptor it is given.
 exec {display_fd}<> <(:)
@@ -52,7 +84,7 @@ export SDL_AUDIODRIVER=dummy
 
 # Starts the game through the launcher, as the desktop entry does, and waits for its window.
 start_game() {
-  "$prefix/bin/vask-keno" >"$scratch/game.log" 2>&1 &
+  "$prefix/$bin/vask-keno" >"$scratch/game.log" 2>&1 &
   game_pid=$!
   # Generous limits: on a loaded machine a start can take seconds.
   for _ in $(seq 1 600); do
@@ -73,9 +105,25 @@ end_game() {
   fail "the game did not end on SIGTERM within 30 s"
 }
 
+# The launcher answers --help itself through the game, without making a game directory,
+# and hands a bad option on to the game, which refuses it with status 2.
+"$prefix/$bin/vask-keno" --help | head -n 1 | grep -qx "Usage: vaskkeno \[OPTION\]..." ||
+  fail "vask-keno --help does not show the game's help"
+[ ! -e "$game_dir" ] || fail "vask-keno --help made a game directory"
+status=0
+"$prefix/$bin/vask-keno" --bogus 2>"$scratch/bogus.err" || status=$?
+[ "$status" = 2 ] || fail "vask-keno --bogus exited with $status, not 2"
+[ "$(head -n 1 "$scratch/bogus.err")" = "vaskkeno: unknown option '--bogus'" ] ||
+  fail "vask-keno --bogus said: $(cat "$scratch/bogus.err")"
+[ ! -e "$game_dir" ] || fail "vask-keno --bogus made a game directory"
+
 start_game
+# The desktop matches the window to its entry by the window's class.
+wm_class="$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/vask-keno.desktop")"
+[ -n "$wm_class" ] || fail "the desktop entry names no StartupWMClass"
+xdotool search --class "^$wm_class\$" >/dev/null || fail "no window of class $wm_class"
 [ -d "$game_dir" ] || fail "the launcher made no game directory under XDG_DATA_HOME"
-for file in "$prefix"/share/vask-keno/data/*.DTB; do
+for file in "$prefix/$datadir"/data/*.DTB; do
   cmp -s "$file" "$game_dir/$(basename "$file")" || fail "$(basename "$file") was not copied into the game directory"
 done
 end_game
@@ -88,11 +136,28 @@ printf 'damaged' >"$game_dir/KENOPAY.DTB"
 start_game
 end_game
 cmp -s "$scratch/save-before" "$game_dir/KENOPLYR.DTR" || fail "the second start changed the save file"
-cmp -s "$prefix/share/vask-keno/data/KENOPAY.DTB" "$game_dir/KENOPAY.DTB" || fail "a damaged data file was not replaced"
+cmp -s "$prefix/$datadir/data/KENOPAY.DTB" "$game_dir/KENOPAY.DTB" || fail "a damaged data file was not replaced"
+
+if [ "$installed" = 1 ]; then
+  passed=1
+  echo "installed-game test passed"
+  exit 0
+fi
+
+# Without its installed data files the launcher says where they should be, with the
+# status of missing data files.
+mv "$prefix/$datadir/data" "$scratch/data-aside"
+status=0
+"$prefix/$bin/vask-keno" 2>"$scratch/no-data.err" || status=$?
+mv "$scratch/data-aside" "$prefix/$datadir/data"
+[ "$status" = 3 ] || fail "the launcher without data files exited with $status, not 3"
+[ "$(cat "$scratch/no-data.err")" = "vask-keno: $prefix/$datadir/data: the game's data files are missing; reinstall the game" ] ||
+  fail "the launcher without data files said: $(cat "$scratch/no-data.err")"
 
 "$(dirname "$0")/../../platform/desktop/uninstall" "$prefix" >/dev/null
-leftover="$(find "$prefix" -type f)"
-[ -z "$leftover" ] || fail "uninstall left: $leftover"
+leftover="$(find "$prefix" -mindepth 1 | sort | tr '\n' ' ')"
+[ "$leftover" = "$prefix/share $prefix/share/applications $prefix/share/applications/other.desktop " ] ||
+  fail "uninstall left: $leftover"
 cmp -s "$scratch/save-before" "$game_dir/KENOPLYR.DTR" || fail "uninstall touched the save file"
 
 passed=1

@@ -1,20 +1,21 @@
 // vaskkeno-headless: runs the game on an in-memory screen, driven by a script.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/exit_status.h"
+#include "platform/files.h"
 #include "platform/headless/runner.h"
+#include "programs/program_end.h"
 
 namespace {
 
+constexpr const char* ProgramName = "vaskkeno-headless";
 constexpr const char* Usage = "usage: vaskkeno-headless [--no-mouse] [--realtime] [--log FILE] SCRIPT\n";
-constexpr int RunnerFailed = 2;
 
 struct Arguments {
   vk::HeadlessOptions options;
@@ -41,32 +42,24 @@ bool ReadArguments(int argc, char** argv, Arguments& arguments) {
 }
 
 int Fail(const std::string& message) {
-  std::cerr << "vaskkeno-headless: " << message << "\n";
-  return RunnerFailed;
+  std::cerr << ProgramName << ": " << message << "\n";
+  return vk::ExitUsage;
 }
 
-// The whole script, or the reason it cannot be read (a directory, no permission, ...).
+// The whole script, read through the game's own file service; on failure, the reason it
+// cannot be read (no such file, a directory, no permission, ...).
 std::optional<std::string> ReadScriptFile(const std::string& path, std::string& reason) {
-  const int file = ::open(path.c_str(), O_RDONLY);
-  if (file < 0) {
-    reason = std::strerror(errno);
-    return std::nullopt;
-  }
-  std::string text;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = ::read(file, buffer, sizeof buffer);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      reason = std::strerror(errno);
-      ::close(file);
+  try {
+    const std::optional<std::vector<std::uint8_t>> bytes = vk::ReadWholeFile(path);
+    if (!bytes) {
+      reason = "no such file";
       return std::nullopt;
     }
-    text.append(buffer, static_cast<std::size_t>(got));
+    return std::string(bytes->begin(), bytes->end());
+  } catch (const vk::ProgramStop& stop) {
+    reason = stop.reason.empty() ? stop.message : stop.reason;
+    return std::nullopt;
   }
-  ::close(file);
-  return text;
 }
 
 }  // namespace
@@ -75,7 +68,7 @@ int main(int argc, char** argv) {
   Arguments arguments;
   if (!ReadArguments(argc, argv, arguments)) {
     std::cerr << Usage;
-    return RunnerFailed;
+    return vk::ExitUsage;
   }
   std::string reason;
   const std::optional<std::string> text = ReadScriptFile(arguments.scriptPath, reason);
@@ -85,7 +78,7 @@ int main(int argc, char** argv) {
     script = vk::ParseScript(*text);
   } catch (const vk::ScriptError& error) {
     std::cerr << arguments.scriptPath << ":" << error.line << ": " << error.what() << "\n";
-    return RunnerFailed;
+    return vk::ExitUsage;
   }
   std::ofstream logFile;
   if (!arguments.logPath.empty()) {
@@ -101,6 +94,5 @@ int main(int argc, char** argv) {
     logFile.close();
     if (!logFile) return Fail("cannot write " + arguments.logPath);
   }
-  if (run.stopMessage) std::cerr << *run.stopMessage << "\n";
-  return run.ExitStatus();
+  return vk::ReportEnd(ProgramName, run.outcome);
 }

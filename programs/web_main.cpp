@@ -1,6 +1,5 @@
 // The game's entry in a browser: restores the stored files, runs the program, reports its end.
 #include <emscripten.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -15,32 +14,37 @@
 #include "platform/web/announce_game.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_bridge.h"
+#include "players/player_file.h"
+#include "programs/program_end.h"
 
 namespace {
 
 // Where the build puts the data files; the program runs there, as in a game directory.
 constexpr const char* GameDirectory = "/game";
 
+constexpr const char* ProgramName = "vaskkeno";
+
 // The files the program writes and keeps from one visit to the next.
-constexpr const char* StoredFiles[] = {"KENOPLYR.DTR"};
+constexpr std::string_view StoredFiles[] = {vk::PlayerFileName};
 
 vk::WebBackend* backend = nullptr;
 
 // Puts each stored file back where the program will look for it.
 void RestoreStoredFiles() {
-  for (const char* name : StoredFiles) {
-    const int length = vk_web_stored_length(name);
+  for (const std::string_view stored : StoredFiles) {
+    const std::string name(stored);
+    const int length = vk_web_stored_length(name.c_str());
     if (length < 0) continue;
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
-    vk_web_stored_bytes(name, bytes.data(), length);
+    vk_web_stored_bytes(name.c_str(), bytes.data(), length);
     vk::WriteWholeFile(vk::DirectoryPrefix(GameDirectory) + name, bytes);
   }
 }
 
-int ReportEnd(std::string_view message, bool stopped) {
+// The page shows the last picture with the stop's message over it.
+void ShowStop(std::string_view message) {
   if (backend != nullptr) backend->ShowLastPicture();
-  vk_web_show_end(std::string(message).c_str(), stopped ? 1 : 0);
-  return stopped ? 1 : 0;
+  vk_web_show_end(std::string(message).c_str(), 1);
 }
 
 }  // namespace
@@ -87,16 +91,20 @@ EMSCRIPTEN_KEEPALIVE void vk_web_quit() {
 int main() {
   static vk::WebBackend web;
   try {
-    if (::chdir(GameDirectory) != 0) vk::Stop("Path not found");
+    vk::ChangeDirectory(GameDirectory);
     RestoreStoredFiles();
   } catch (const vk::ProgramStop& stop) {
-    return ReportEnd(stop.message, true);
+    return vk::ReportStop(ProgramName, stop, ShowStop);
   }
   backend = &web;
   web.ObserveEachPump(vk::AnnounceGameChanges);
   vk::InstallBackend(web);
   vk_web_start();
   const vk::RunOutcome outcome = vk::RunToEnd();
-  if (outcome.stopMessage) return ReportEnd(*outcome.stopMessage, true);
-  return ReportEnd("The game has ended.", false);
+  const int status = vk::ReportEnd(ProgramName, outcome, ShowStop);
+  if (!outcome.stopMessage) {
+    web.ShowLastPicture();
+    vk_web_show_end("The game has ended.", 0);
+  }
+  return status;
 }
