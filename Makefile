@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # fuzzing builds.
 PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
             libbenchmark-dev xvfb xdotool x11-apps libx11-dev desktop-file-utils clang libclang-rt-14-dev \
-            libfuzzer-14-dev llvm clang-format
+            libfuzzer-14-dev llvm clang-format strace
 
 # The second build of the test suite, under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and the fuzzing build; FUZZ_SECONDS is each fuzz target's run.

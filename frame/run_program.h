@@ -15,10 +15,12 @@ constexpr float VersionNumber = 10.0f;
 // game screen and runs the main loop. Ends only by throwing ProgramEnd or ProgramStop.
 [[noreturn]] void RunProgram();
 
-// How a run came to its end: the reason, and the message when a stop ended it.
+// How a run came to its end: the reason, and the message and exit status when a stop
+// ended it.
 struct RunOutcome {
   EndReason end = EndReason::Exit;
   std::optional<std::string> stopMessage;
+  ExitStatus stopStatus = ExitStopped;
 };
 
 // Called by each executable's main once its backend is installed: resets the program's

@@ -6,6 +6,7 @@
 #include "frame/run_program.h"
 #include "platform/backend.h"
 #include "platform/text_screen.h"
+#include "players/player_file.h"
 
 namespace vk {
 
@@ -22,6 +23,7 @@ RunOutcome Outcome(void (*step)()) {
     outcome.end = end.reason;
   } catch (const ProgramStop& stop) {
     outcome.stopMessage = stop.message;
+    outcome.stopStatus = stop.status;
   } catch (const std::exception& error) {
     outcome.stopMessage = error.what();
   } catch (...) {
@@ -42,12 +44,18 @@ RunOutcome RunToEnd() {
   ResetProgramState();
   RunOutcome outcome = Outcome(RunProgram);
   if (outcome.end == EndReason::Quit && !outcome.stopMessage) {
-    outcome.stopMessage = Outcome(SettleAccountOnQuit).stopMessage;
+    const RunOutcome settled = Outcome(SettleAccountOnQuit);
+    outcome.stopMessage = settled.stopMessage;
+    outcome.stopStatus = settled.stopStatus;
   }
   if (!CutOff(outcome.end)) {
     const RunOutcome finished = Outcome(FinishTextScreenLine);
-    if (!outcome.stopMessage) outcome.stopMessage = finished.stopMessage;
+    if (!outcome.stopMessage) {
+      outcome.stopMessage = finished.stopMessage;
+      outcome.stopStatus = finished.stopStatus;
+    }
   }
+  ReleasePlayerFile();
   return outcome;
 }
 

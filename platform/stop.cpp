@@ -3,8 +3,8 @@
 
 namespace vk {
 
-void Stop(std::string_view message) {
-  throw ProgramStop{std::string(message)};
+void Stop(std::string_view message, ExitStatus status) {
+  throw ProgramStop{std::string(message), status};
 }
 
 void EndProgram(EndReason reason) {

@@ -71,7 +71,7 @@ TEST_F(SignInTest, FirstRunCreatesTheFileAndGreetsANewPlayerWithoutAQuestion) {
   EXPECT_EQ(events[0], Creation);
   EXPECT_EQ(events[1], "text \"Creating new PLAYER SAVE FILE.\"");
   EXPECT_EQ(result.RecordsWritten(),
-            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 1}));
   EXPECT_EQ(Row(6).substr(27, 22), "WELCOME TO VASK KENO!!");
   EXPECT_EQ(Row(8).substr(9, 21), "ENTER YOUR NAME:  bob");  // the typed text starts at column 28
   EXPECT_EQ(Row(10).substr(9, 15), "Welcome BOB !!!");
@@ -160,7 +160,8 @@ TEST_F(SignInTest, AnEleventhPlayerDropsTheTenthEntry) {
     ten.push_back(Player(std::string(1, static_cast<char>('A' + i)), static_cast<float>(i)));
   WritePlayers(ten);
   const ScenarioResult result = Run(TypeName("newbie") + OnToTheGame);
-  EXPECT_EQ(result.RecordsWritten(), (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+  // The move and the new player in one commit, then the first purchase.
+  EXPECT_EQ(result.RecordsWritten(), (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 1}));
   EXPECT_EQ(Row(10).substr(9, 18), "Welcome NEWBIE !!!");
   EXPECT_EQ(Saved(1), Player("NEWBIE", -10.0f));
   for (int n = 2; n <= 10; ++n) EXPECT_EQ(Saved(n), ten[static_cast<std::size_t>(n - 2)]) << n;

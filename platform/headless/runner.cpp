@@ -180,7 +180,7 @@ HeadlessRun RunHeadless(const Script& script, HeadlessOptions options, std::ostr
   machine.SetDriver(&runner);
   InstallBackend(machine);
   const RunOutcome outcome = RunToEnd();
-  HeadlessRun run{outcome.end, outcome.stopMessage, std::nullopt};
+  HeadlessRun run{outcome.end, outcome.stopMessage, outcome.stopStatus, std::nullopt};
   if (run.stopMessage) runner.Log(machine, "stop \"" + *run.stopMessage + "\"");
   if (EndedByItself(run)) runner.RunRemainingOutputs(CurrentScreen());
   runner.Log(machine, "end " + std::string(EndName(run.end)));

@@ -14,11 +14,17 @@ namespace vk {
 
 struct HeadlessRun {
   EndReason end = EndReason::Exit;
-  std::optional<std::string> stopMessage;  // set when a service or check stopped the program
+  std::optional<std::string> stopMessage;   // set when a service or check stopped the program
+  vk::ExitStatus stopStatus = ExitStopped;  // and the status that stop carries
   // Set when the runner itself failed (an output or the log could not be written); the
   // message names the file.
   std::optional<std::string> runnerError;
-  int ExitStatus() const { return runnerError ? 2 : stopMessage ? 3 : 0; }
+  // A stop with a status of its own (another game holds the save file) ends with it.
+  int ExitStatus() const {
+    if (runnerError) return 2;
+    if (!stopMessage) return 0;
+    return stopStatus == ExitStopped ? 3 : stopStatus;
+  }
 };
 
 // Resets the program and platform state, runs the program in the current directory

@@ -13,10 +13,10 @@ namespace {
 
 // A stop is told on standard error and, when the window is open, in the window until
 // the player has read it.
-int ReportStop(vk::SdlBackend* backend, std::string_view message) {
+int ReportStop(vk::SdlBackend* backend, std::string_view message, int status = vk::ExitStopped) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
   if (backend != nullptr) backend->ShowStopMessage(message);
-  return 1;
+  return status;
 }
 
 }  // namespace
@@ -32,6 +32,6 @@ int main() {
   }
   vk::InstallBackend(*backend);
   const vk::RunOutcome outcome = vk::RunToEnd();
-  if (outcome.stopMessage) return ReportStop(backend.get(), *outcome.stopMessage);
+  if (outcome.stopMessage) return ReportStop(backend.get(), *outcome.stopMessage, outcome.stopStatus);
   return 0;
 }
