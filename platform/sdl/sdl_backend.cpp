@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/sdl/hang_up_signals.h"
 #include "platform/sdl/local_clock.h"
 #include "platform/sdl/pointer_arrow.h"
 #include "platform/stop.h"
@@ -15,6 +16,7 @@
 namespace vk {
 
 SdlBackend::SdlBackend(TimeSource time) : clock_(std::move(time)) {
+  CatchHangUpAndQuitSignals();
   pacer_.SetRefreshHz(video_.RefreshHz());
   int x = 0;
   int y = 0;
@@ -52,9 +54,9 @@ void SdlBackend::IdleUntilTheClockSteps() {
 }
 
 // A quit request (the window closed, SIGINT or SIGTERM, which SDL turns into the same
-// quit event) is reported to the program once; the program ends where it may, after
-// finishing a draw that is running (platform/quit.h). Meanwhile the window is gone and
-// the speaker silent, so the player sees the game close at once.
+// quit event, or SIGHUP or SIGQUIT, which the backend catches itself) is reported to the program once; the
+// program ends where it may, after finishing a draw that is running (platform/quit.h). Meanwhile the window
+// is gone and the speaker silent, so the player sees the game close at once.
 bool SdlBackend::TakeQuitRequest() {
   if (!quitRequested_ || quitReported_) return false;
   quitReported_ = true;

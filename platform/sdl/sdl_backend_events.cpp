@@ -1,6 +1,7 @@
 // The backend's handling of the window's events: keys, pointer, window changes, quit.
 #include <SDL.h>
 
+#include "platform/sdl/hang_up_signals.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -27,6 +28,10 @@ int ButtonBit(Uint8 sdlButton) {
 bool SdlBackend::TakeEvents() {
   SDL_Event event;
   bool any = false;
+  if (TakeHangUpOrQuitSignal()) {
+    BeginQuit();
+    any = true;
+  }
   while (SDL_PollEvent(&event) == 1) {
     TakeEvent(event);
     any = true;
