@@ -259,5 +259,41 @@ TEST_F(SignInTest, TheEmptySlotNameIsRefusedAndAskedForAgain) {
   EXPECT_EQ(SavedNames(3), (std::vector<std::string>{"BEN       ", "ANN       ", "UNUSED    "}));
 }
 
+// A new player who quits at the instructions (the window closed, a signal) is remembered
+// in record 1 with nothing spent, and no one is pushed out beyond the one entry the
+// sign-in gives up; a returning player who quits there keeps the new order.
+TEST_F(SignInTest, ANewPlayerWhoQuitsBeforeTheGameScreenIsRemembered) {
+  const std::string quitAtTheInstructions = "key Enter\nwait 0.1\nkey Enter\nwait 0.1\nquit\n";
+  for (const char* name : {"aa", "bb"}) {
+    ASSERT_EQ(
+        Run(test::SignInAs(name) + "key Enter\nwait 0.5\nkey End\nwait 0.5\nkey Enter\n").Events().back(),
+        "end cashout");
+  }
+  const PlayerRecord bb = Saved(1), aa = Saved(2);
+  const ScenarioResult result = Run("type CC\n" + quitAtTheInstructions);
+  EXPECT_EQ(result.Events().back(), "end quit");
+  EXPECT_EQ(SavedNames(4),
+            (std::vector<std::string>{"CC        ", "BB        ", "AA        ", "UNUSED    "}));
+  EXPECT_EQ(Saved(1), Player("CC"));  // a zero balance and zero statistics
+  EXPECT_EQ(Saved(2), bb);
+  EXPECT_EQ(Saved(3), aa);
+
+  // With ten stored, only the tenth is gone.
+  std::vector<PlayerRecord> ten;
+  for (int i = 0; i < 10; ++i)
+    ten.push_back(Player(std::string(1, static_cast<char>('A' + i)), static_cast<float>(i + 1)));
+  WritePlayers(ten);
+  Run("type NEWBIE\n" + quitAtTheInstructions);
+  EXPECT_EQ(Saved(1), Player("NEWBIE"));
+  for (int n = 2; n <= 10; ++n) EXPECT_EQ(Saved(n), ten[static_cast<std::size_t>(n - 2)]) << "record " << n;
+
+  // The player found in entry 4 comes first and everyone else keeps their order.
+  WritePlayers(ten);
+  Run("type D\nkey Enter\nwait 0.1\nkey n\nwait 0.1\nkey Enter\nwait 0.1\nquit\n");
+  EXPECT_EQ(SavedNames(5),
+            (std::vector<std::string>{"D         ", "A         ", "B         ", "C         ", "E         "}));
+  EXPECT_EQ(Saved(1), ten[3]);
+}
+
 }  // namespace
 }  // namespace vk
