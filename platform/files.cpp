@@ -417,10 +417,18 @@ void RecordFile::Commit(std::span<const RecordChange> changes) {
       if (kept) ::unlink(previous.c_str());
       Stop(error == EIO ? DeviceError : FileAccessError);
     }
+    // The file is opened again under its name rather than kept open from the draft: some
+    // file systems (the browser's in-memory one) lose track of a descriptor whose file was
+    // renamed.
+    ::close(fresh);
     ::close(descriptor_);
-    descriptor_ = fresh;
+    descriptor_ = -1;
     if (kept) ::rename(previous.c_str(), draft.c_str());
     SyncDirectory(target_);
+    const int reopened = SysOpen(target_, O_RDWR | O_NONBLOCK);
+    if (reopened < 0) Stop(FileAccessError);
+    RequireRegularFile(reopened, target_);
+    descriptor_ = reopened;
   }
   for (const RecordChange& change : changes) ActiveBackend().RecordWritten(BareName(path_), change.n);
 }
