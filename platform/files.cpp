@@ -334,6 +334,14 @@ void RecordFile::Read(int n, std::span<std::uint8_t> record) {
 
 namespace {
 
+// Whether both names lead to one and the same file.
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {
+  }, second{};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
 // A disk with no room left, as opposed to one that fails.
 bool NoRoom(int error) {
   return error == ENOSPC || error == EDQUOT;
@@ -401,6 +409,10 @@ void RecordFile::Commit(std::span<const RecordChange> changes) {
   }
 
   const std::string draft = DraftName(), previous = PreviousName();
+  // A name that is the file itself (left by a run cut off between naming the old file and
+  // the rename, and a failed commit after it) is let go, never written into.
+  if (SameFile(previous, target_)) ::unlink(previous.c_str());
+  if (SameFile(draft, target_)) ::unlink(draft.c_str());
   if (!AnythingAt(draft) && AnythingAt(previous)) ::rename(previous.c_str(), draft.c_str());
   const int fresh = WriteDraft(draft, contents, info.st_mode & 07777);
   if (fresh < 0) {

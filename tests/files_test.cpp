@@ -315,6 +315,30 @@ TEST_F(SaveFileTest, TheLeftoversOfACutOffCommitAreTakenUp) {
   }
 }
 
+// A spare or a passing name that is the file itself under a second name is never written
+// into: a failing commit then leaves the file as it was, not half new.
+TEST_F(SaveFileTest, ASpareThatIsTheFileItselfIsNeverWrittenInto) {
+  for (const char* name : {"KENOPLYR.DTR.new", "KENOPLYR.DTR.old"}) {
+    SCOPED_TRACE(name);
+    fs::remove(PathOf("KENOPLYR.DTR.new"));
+    fs::remove(PathOf("KENOPLYR.DTR.old"));
+    WriteContents(save, OldSaveFile());
+    fs::create_hard_link(save, PathOf(name));
+    RecordFile file;
+    file.Open(save, RecordBytes);
+    {
+      InjectedFileFaults faults({{FileCall::Write, "KENOPLYR.DTR.new", EIO, 0, 2, 300}});
+      EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Write(1, NewRecord); }));
+    }
+    EXPECT_EQ(Contents(save), OldSaveFile());
+    file.Write(1, NewRecord);
+    std::string expected = OldSaveFile();
+    expected.replace(0, RecordBytes, RecordOf('N'));
+    EXPECT_EQ(Contents(save), expected);
+    EXPECT_EQ(Contents(PathOf("KENOPLYR.DTR.new")), OldSaveFile());
+  }
+}
+
 // One holder at a time; a second is refused at once; letting go (or the holder's end)
 // frees it. The lock file lies beside the real file, whatever the case of its name.
 TEST_F(SaveFileTest, AnExclusiveLockHasOneHolder) {
