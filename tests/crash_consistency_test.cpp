@@ -58,6 +58,10 @@ void PrintTo(const Scenario& scenario, std::ostream* out) {
 }
 
 const std::string SaveName(PlayerFileName);
+
+// strace, for a runner traced by it. A sanitizer's leak check cannot work in a traced
+// process, so it is left out there (and only there).
+const std::string Strace = "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -qq ";
 const std::string DamagedBackup = "an older backup";
 
 class CrashConsistencyTest : public test::ScenarioTest, public ::testing::WithParamInterface<Scenario> {
@@ -115,7 +119,7 @@ class CrashConsistencyTest : public test::ScenarioTest, public ::testing::WithPa
   // How often the runner makes each call in a run without faults.
   std::map<std::string, int> CallCounts() {
     Prepare();
-    const int status = test::ExitStatusOf("strace -qq -o calls.txt -e trace=pwrite64,fsync,rename " +
+    const int status = test::ExitStatusOf(Strace + "-o calls.txt -e trace=pwrite64,fsync,rename " +
                                           std::string(VK_HEADLESS_EXE) + " script.txt >/dev/null 2>&1");
     EXPECT_EQ(status, 0);
     std::map<std::string, int> counts;
@@ -127,7 +131,7 @@ class CrashConsistencyTest : public test::ScenarioTest, public ::testing::WithPa
   // Runs the runner with `injection` and gives its exit status as the shell tells it
   // (137 when it was killed).
   static int RunInjected(const std::string& call, const std::string& injection) {
-    return test::ExitStatusOf("strace -qq -o /dev/null -e trace=" + call + " -e inject=" + call + ":" +
+    return test::ExitStatusOf(Strace + "-o /dev/null -e trace=" + call + " -e inject=" + call + ":" +
                               injection + " " + std::string(VK_HEADLESS_EXE) +
                               " script.txt >/dev/null 2>stderr.txt");
   }
