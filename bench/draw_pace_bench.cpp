@@ -13,12 +13,12 @@
 #include <thread>
 
 #include "bench/bench_ratios.h"
-#include "frame/program_state.h"
 #include "game/draw.h"
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/sdl/sdl_backend.h"
-#include "screens/layout.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 
 namespace {
 

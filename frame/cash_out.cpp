@@ -1,17 +1,12 @@
 // Cash out: credits back into the account, record 1 stored, the farewell screen, the end.
 #include "frame/cash_out.h"
 
-#include <string_view>
-
-#include "frame/program_state.h"
 #include "input/mouse.h"
-#include "platform/display.h"
 #include "platform/quit.h"
-#include "platform/services.h"
 #include "platform/stop.h"
 #include "players/player_file.h"
-#include "screens/layout.h"
-#include "screens/screen_steps.h"
+#include "screens/farewell.h"
+#include "state/program_state.h"
 
 namespace vk {
 
@@ -30,25 +25,6 @@ void StoreRecordAndCloseFile() {
   WritePlayerRecord(1, players.currentPlayer);
   ClosePlayerFile();
   frame.stage = RunStage::CashedOut;
-}
-
-// Banner, name and balance; the texts keep the colour last set.
-void ShowFarewellScreen() {
-  ClearScreen();
-  PutBanner();
-  LocateText(layout::FarewellNameRow, layout::FarewellNameColumn);
-  WriteText(std::string_view(players.currentPlayer.name.data(), players.currentPlayer.name.size()), true);
-  LocateText(layout::FarewellBalanceRow, layout::FarewellBalanceColumn);
-  WriteText("Your account has been updated to a new balance of ");
-  WriteNumber("#####.##", game.balance, true);
-}
-
-void ThankAndWaitForAKey() {
-  LocateText(layout::FarewellThanksRow, layout::FarewellThanksColumn);
-  WriteText("*** THANK YOU FOR PLAYING VASK KENO ***", true);
-  LocateText(layout::FarewellPromptRow, layout::FarewellPromptColumn);
-  WriteText("<Press any Key>", true);
-  WaitForKey();
 }
 
 }  // namespace

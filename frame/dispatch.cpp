@@ -1,12 +1,12 @@
 // The dispatch table from a command to the one action that handles it.
 #include "frame/cash_out.h"
-#include "frame/program_state.h"
 #include "frame/run_program.h"
 #include "game/bet_account.h"
 #include "game/draw.h"
 #include "game/picking.h"
-#include "players/statistics.h"
 #include "screens/pay_table_screen.h"
+#include "screens/statistics_screen.h"
+#include "state/program_state.h"
 
 namespace vk {
 

@@ -1,10 +1,10 @@
 // The main loop: one pass polls the mouse, else reads a key, and dispatches what it gives.
-#include "frame/program_state.h"
 #include "frame/run_program.h"
 #include "game/settlement.h"
 #include "input/command_mapping.h"
 #include "input/mouse.h"
 #include "platform/services.h"
+#include "state/program_state.h"
 
 namespace vk {
 

@@ -4,14 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "frame/program_state.h"
 #include "platform/display.h"
 #include "platform/files.h"
-#include "platform/services.h"
 #include "platform/stop.h"
 #include "players/player_file.h"
 #include "screens/asset_files.h"
 #include "screens/screen_steps.h"
+#include "state/program_state.h"
 
 namespace vk {
 

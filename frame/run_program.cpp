@@ -1,18 +1,18 @@
 // Start-up: from seeding the generator to entering the main loop.
 #include "frame/run_program.h"
 
-#include "frame/program_state.h"
 #include "frame/required_files.h"
+#include "game/game_start.h"
 #include "input/mouse.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/quit.h"
 #include "platform/services.h"
 #include "platform/stop.h"
-#include "players/sign_in.h"
-#include "screens/game_screen.h"
 #include "screens/instructions.h"
-#include "screens/layout.h"
+#include "screens/sign_in.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 
 namespace vk {
 

@@ -2,11 +2,11 @@
 #include <exception>
 
 #include "frame/cash_out.h"
-#include "frame/program_state.h"
 #include "frame/run_program.h"
 #include "platform/backend.h"
 #include "platform/text_screen.h"
 #include "players/player_file.h"
+#include "state/program_state.h"
 
 namespace vk {
 

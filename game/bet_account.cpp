@@ -1,11 +1,11 @@
 // The bet, and the transfers between the dollar account and the credits.
 #include "game/bet_account.h"
 
-#include "frame/program_state.h"
 #include "platform/display.h"
 #include "players/player_file.h"
 #include "screens/game_screen.h"
-#include "screens/layout.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 
 namespace vk {
 

@@ -4,16 +4,16 @@
 #include <cmath>
 #include <cstdint>
 
-#include "frame/program_state.h"
-#include "game/board_cells.h"
 #include "game/settlement.h"
 #include "input/mouse.h"
 #include "platform/quit.h"
 #include "platform/services.h"
 #include "platform/stop.h"
+#include "screens/board_cells.h"
 #include "screens/game_screen.h"
-#include "screens/layout.h"
 #include "screens/screen_steps.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 
 namespace vk {
 

@@ -1,13 +1,13 @@
 // Picking numbers on the board and erasing the picks, and the way back to picking after a game.
 #include "game/picking.h"
 
-#include "frame/program_state.h"
-#include "game/board_cells.h"
 #include "game/draw.h"
 #include "input/mouse.h"
 #include "platform/services.h"
 #include "platform/stop.h"
+#include "screens/board_cells.h"
 #include "screens/game_screen.h"
+#include "state/program_state.h"
 
 namespace vk {
 

@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "frame/program_state.h"
 #include "game/bet_account.h"
-#include "game/board_cells.h"
 #include "platform/services.h"
 #include "platform/stop.h"
 #include "players/statistics.h"
+#include "screens/board_cells.h"
 #include "screens/game_screen.h"
-#include "screens/layout.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 
 namespace vk {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "frame/program_state.h"
-#include "screens/layout.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 
 namespace vk {
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "frame/program_state.h"
 #include "platform/services.h"
-#include "screens/layout.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 
 namespace vk {
 

@@ -1,7 +1,7 @@
 // The mouse protocol: presence, showing and hiding, polling with click detection, confinement.
 #pragma once
 
-#include "input/mouse_state.h"
+#include "state/mouse_state.h"
 
 namespace vk {
 

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "platform/display.h"
-#include "platform/platform_state.h"
 #include "platform/services.h"
 
 namespace vk {

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "players/player_record.h"
+#include "state/player_record.h"
 
 namespace vk {
 

@@ -1,82 +1,16 @@
-// The hit statistics: counting each game, zeroing, and the statistics screen with its
-// reset switch.
+// The hit statistics: counting each game, and zeroing.
 #include "players/statistics.h"
 
-#include <string_view>
-
-#include "frame/program_state.h"
-#include "input/mouse.h"
-#include "platform/display.h"
-#include "platform/screen.h"
-#include "platform/services.h"
-#include "screens/layout.h"
-#include "screens/screen_save.h"
-#include "screens/screen_steps.h"
+#include "state/program_state.h"
 
 namespace vk {
 
 namespace {
 
-constexpr std::string_view CountPicture = "#######";
-constexpr std::string_view NeverHit = "XXXXXXX";
-constexpr int TotalRow = 23, TotalLabelColumn = 25, TotalColumn = 45;
-
-// Where hit count h stands: the left table holds 0 to 5, the right one 6 to 10.
-struct TableRow {
-  int row;
-  int hitsColumn;
-  int timesColumn;
-  int sinceColumn;
-};
-
-constexpr TableRow RowOf(int hits) {
-  return hits <= 5 ? TableRow{10 + 2 * hits, 8, 18, 31} : TableRow{10 + 2 * (hits - 6), 46, 56, 69};
-}
-
-void NumberAt(int row, int column, std::string_view picture, double value) {
-  LocateText(row, column);
-  WriteNumber(picture, value);
-}
-
 // A counter read from a damaged file may stand at the top of its range; it wraps there
 // instead of overflowing.
 std::int32_t CountedOnce(std::int32_t count) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(count) + 1u);
-}
-
-void WriteHeadings() {
-  SetTextColour(layout::LabelColour);
-  WriteTextAt(29, 33, "<Press any key>");
-  SetTextColour(layout::TextColour);
-  WriteTextAt(5, 31, "GAME  STATISTICS");
-  WriteTextAt(7, 1, "                             CYCLES                                CYCLES");
-  WriteTextAt(8, 1, "      HITS    # OF TIMES   SINCE LAST       HITS    # OF TIMES   SINCE LAST    ");
-  for (int h = 0; h < HitCounts; ++h) NumberAt(RowOf(h).row, RowOf(h).hitsColumn, "##", h);
-}
-
-void DrawGrid() {
-  using namespace layout;
-  for (const int y : StatsLeftLinesY)
-    DrawShape(StatsLeftX1, y, StatsLeftX2, y, StatsGridColour, ShapeKind::Line);
-  for (const int y : StatsRightLinesY)
-    DrawShape(StatsRightX1, y, StatsRightX2, y, StatsGridColour, ShapeKind::Line);
-  for (const int x : StatsLeftColumnsX) {
-    DrawShape(x, StatsGridTop, x, StatsLeftBottom, StatsGridColour, ShapeKind::Line);
-  }
-  for (const int x : StatsRightColumnsX) {
-    DrawShape(x, StatsGridTop, x, StatsRightBottom, StatsGridColour, ShapeKind::Line);
-  }
-}
-
-// Waits for a key or a click; true when the click fell on the reset switch, which wins
-// over a key read in the same pass.
-bool ResetClickedBeforeLeaving() {
-  for (;;) {
-    const bool keyed = !ReadKey().empty();
-    MouseControl(MouseMode::Poll);
-    if (mouse.clicked != 0) return layout::ResetSwitchArea.Contains(mouse.pointerX, mouse.pointerY);
-    if (keyed) return false;
-  }
 }
 
 }  // namespace
@@ -100,53 +34,6 @@ void ZeroStatistics() {
   player.totalGameCycles = 0;
   player.timesHit.fill(0);
   player.lastHitCycle.fill(0);
-}
-
-void PrintStatisticsTable() {
-  const PlayerRecord& player = players.currentPlayer;
-  SetTextColour(layout::LabelColour);
-  NumberAt(TotalRow, TotalColumn, CountPicture, player.totalGameCycles);
-  for (int h = 0; h < HitCounts; ++h) {
-    const auto i = static_cast<std::size_t>(h);
-    const TableRow place = RowOf(h);
-    NumberAt(place.row, place.timesColumn, CountPicture, player.timesHit[i]);
-    if (player.timesHit[i] != 0) {
-      // In double, so that damaged values far apart cannot overflow the difference.
-      const double since = static_cast<double>(player.totalGameCycles) - player.lastHitCycle[i];
-      NumberAt(place.row, place.sinceColumn, CountPicture, since);
-    } else {
-      WriteTextAt(place.row, place.sinceColumn, NeverHit);
-    }
-  }
-}
-
-void DrawStatisticsScreen() {
-  ClearScreen();
-  PutBanner();
-  PutImage(layout::StatsSwitchCorner.x, layout::StatsSwitchCorner.y, pictures.statsSwitchImage, 0,
-           PutAction::Replace);
-  WriteHeadings();
-  DrawGrid();
-  SetTextColour(layout::TextColour);
-  WriteTextAt(TotalRow, TotalLabelColumn, "Total Game Cycles =");
-  PrintStatisticsTable();
-}
-
-// The zeroing is not written here: it reaches the file with the next write of record 1.
-void ShowStatistics() {
-  mouse.pointerX = 0;
-  mouse.rangeXMax = ScreenWidth - 1;
-  mouse.pointerY = 0;
-  mouse.rangeYMax = ScreenHeight - 1;
-  MouseControl(MouseMode::SetRange);
-  KeepScreen(static_cast<std::int16_t>(KeepMode::SaveScreen));
-  DrawStatisticsScreen();
-  while (ResetClickedBeforeLeaving()) {
-    ZeroStatistics();
-    PrintStatisticsTable();
-  }
-  KeepScreen(static_cast<std::int16_t>(KeepMode::RestoreScreen));
-  SetPointerRange();
 }
 
 }  // namespace vk

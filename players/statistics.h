@@ -1,4 +1,4 @@
-// The player's hit statistics and their screen.
+// The player's hit statistics: counting each game, and zeroing.
 #pragma once
 
 #include <cstdint>
@@ -15,19 +15,5 @@ void UpdateStatistics(int hits);
 // Sets currentPlayer's game total and every hit count and last-hit cycle to 0; the name
 // and the balance stay.
 void ZeroStatistics();
-
-// Writes the numbers of the statistics screen (the total and the eleven table rows) in
-// colour 14 and leaves that colour set; draws nothing else.
-void PrintStatisticsTable();
-
-// Draws the whole statistics screen of currentPlayer from a cleared screen: banner, reset
-// switch, headings, grid and numbers. Called by ShowStatistics, and by the data-file
-// builder for its preview sheet.
-void DrawStatisticsScreen();
-
-// The statistics screen for the statistics command: saves the game screen, shows the
-// statistics until a key or a click outside the reset switch, zeroing them at each click
-// on the switch, then restores the game screen and the pick mode's pointer range.
-void ShowStatistics();
 
 }  // namespace vk

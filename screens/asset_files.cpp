@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_state.h"
 #include "platform/files.h"
 #include "platform/stop.h"
+#include "state/program_state.h"
 
 namespace vk {
 

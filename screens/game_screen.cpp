@@ -3,15 +3,12 @@
 
 #include <cstdlib>
 
-#include "frame/program_state.h"
-#include "frame/run_program.h"
-#include "game/bet_account.h"
-#include "game/board_cells.h"
-#include "input/mouse.h"
 #include "platform/display.h"
 #include "screens/asset_files.h"
-#include "screens/layout.h"
+#include "screens/board_cells.h"
 #include "screens/screen_steps.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 
 namespace vk {
 
@@ -96,19 +93,9 @@ void PutPlainNumbers() {
   }
 }
 
-void WriteNameAndVersion() {
-  SetTextColour(layout::NameColour);
-  LocateText(layout::NameRow, layout::NameColumn);
-  WriteText(std::string_view(players.currentPlayer.name.data(), players.currentPlayer.name.size()));
-  LocateText(layout::VersionRow, layout::VersionColumn);
-  WriteText("VER. ");
-  WriteNumber("##", frame.versionNumber);
-  SetTextColour(layout::TextColour);
-}
-
 }  // namespace
 
-void SetUpGameScreen() {
+void DrawGameScreen() {
   ClearScreen();
   LoadGameData();
   DrawPanelsAndLoadCells();
@@ -118,15 +105,16 @@ void SetUpGameScreen() {
   // The label takes the colour the instructions screen left in force.
   LocateText(layout::BalanceLabelRow, layout::BalanceLabelColumn);
   WriteText("ACCT. BAL. ");
-  game.balance = players.currentPlayer.balance;
-  TransferAccount(TransferMode::BuyCredits);
-  game.bet = 1;
-  RefreshDisplays(1, 1, 1, 1);
-  WriteNameAndVersion();
-  game.boardClean = 1;
-  game.pickMode = PickMode::Picking;
-  SetPointerRange();
-  mouse.buttonMask = 3.0f;
+}
+
+void WriteNameAndVersion() {
+  SetTextColour(layout::NameColour);
+  LocateText(layout::NameRow, layout::NameColumn);
+  WriteText(std::string_view(players.currentPlayer.name.data(), players.currentPlayer.name.size()));
+  LocateText(layout::VersionRow, layout::VersionColumn);
+  WriteText("VER. ");
+  WriteNumber("##", frame.versionNumber);
+  SetTextColour(layout::TextColour);
 }
 
 void DrawBoardFrame() {

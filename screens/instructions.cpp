@@ -2,9 +2,8 @@
 #include "screens/instructions.h"
 
 #include "platform/display.h"
-#include "platform/services.h"
-#include "screens/layout.h"
 #include "screens/screen_steps.h"
+#include "state/layout.h"
 
 namespace vk {
 

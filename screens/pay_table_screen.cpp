@@ -4,13 +4,13 @@
 #include <iterator>
 #include <string_view>
 
-#include "frame/program_state.h"
 #include "input/mouse.h"
 #include "platform/display.h"
 #include "platform/services.h"
-#include "screens/layout.h"
 #include "screens/screen_save.h"
 #include "screens/screen_steps.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 
 namespace vk {
 

@@ -1,10 +1,10 @@
 // Saving the whole screen into ten 64-pixel strips and putting it back.
 #include "screens/screen_save.h"
 
-#include "frame/program_state.h"
 #include "input/mouse.h"
 #include "platform/display.h"
 #include "platform/screen.h"
+#include "state/program_state.h"
 
 namespace vk {
 

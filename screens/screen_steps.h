@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "frame/program_state.h"
 #include "platform/display.h"
 #include "platform/services.h"
-#include "screens/layout.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 
 namespace vk {
 

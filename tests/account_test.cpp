@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 
-#include "frame/program_state.h"
 #include "game/bet_account.h"
 #include "game_fixture.h"
-#include "platform/headless/text_readback.h"
+#include "platform/text_readback.h"
+#include "state/program_state.h"
 #include "test_backend.h"
 
 namespace vk {

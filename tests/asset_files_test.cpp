@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "frame/program_state.h"
 #include "platform/files.h"
 #include "platform/stop.h"
+#include "state/program_state.h"
 #include "test_backend.h"
 #include "tests/support/expect_stop.h"
 #include "tests/support/file_faults.h"

@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_state.h"
 #include "platform/display.h"
-#include "platform/headless/text_readback.h"
-#include "platform/number_format.h"
 #include "platform/screen.h"
+#include "platform/text_readback.h"
 #include "scenario.h"
-#include "screens/asset_files.h"
+#include "state/program_state.h"
 #include "test_backend.h"
 
 namespace vk {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_state.h"
 #include "platform/services.h"
-#include "screens/layout.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 
 namespace vk {
 namespace {

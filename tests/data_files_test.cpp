@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/null_backend.h"
 #include "platform/screen.h"
 #include "screens/game_screen.h"
-#include "screens/layout.h"
+#include "state/layout.h"
 #include "tests/support/asset_reader.h"
 #include "tests/support/installed_backend.h"
-#include "tests/support/null_backend.h"
 #include "tests/support/process.h"
 #include "tests/support/scratch_directory.h"
 
@@ -266,7 +266,7 @@ constexpr FramePixel FramePixels[] = {
 // The game's own frame, then every image of every number put at its cell as the game
 // puts them: no grid line, frame or divider pixel may change.
 TEST(DataFilesTest, PuttingEveryCellImageLeavesTheGridLinesWhole) {
-  test::NullBackend backend;
+  NullBackend backend;
   const test::InstalledBackend installed(backend);
   SetGraphicsMode();
   DrawBoardFrame();

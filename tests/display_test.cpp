@@ -5,10 +5,9 @@
 
 #include <vector>
 
-#include "platform/font.h"
-#include "platform/headless/text_readback.h"
 #include "platform/screen.h"
 #include "platform/stop.h"
+#include "platform/text_readback.h"
 #include "test_backend.h"
 #include "tests/support/expect_stop.h"
 

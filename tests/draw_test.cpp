@@ -9,7 +9,6 @@
 
 #include "game_fixture.h"
 #include "platform/platform_state.h"
-#include "platform/stop.h"
 #include "screens/game_screen.h"
 #include "tests/support/expect_stop.h"
 

@@ -10,12 +10,12 @@
 
 #include "platform/files.h"
 #include "platform/headless/runner.h"
+#include "platform/null_backend.h"
 #include "platform/stop.h"
 #include "players/player_file.h"
 #include "scenario.h"
 #include "tests/support/expect_stop.h"
 #include "tests/support/installed_backend.h"
-#include "tests/support/null_backend.h"
 #include "tests/support/small_file_system.h"
 
 namespace vk {
@@ -75,7 +75,7 @@ class FailingDiskTest : public test::ScenarioTest {
 // through; one that makes the file longer is cut short, and the file keeps its old bytes
 // and length.
 TEST_F(FailingDiskTest, AFullDiskStopsOnlyTheRecordThatNeedsRoom) {
-  test::NullBackend backend;
+  NullBackend backend;
   test::InstalledBackend installed(backend);
   Expect(InSmallFileSystem(Disk(), 16, [] {
     Report report;

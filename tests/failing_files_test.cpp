@@ -11,7 +11,6 @@
 #include "platform/stop.h"
 #include "players/player_file.h"
 #include "scenario.h"
-#include "screens/layout.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/named_pipe.h"
 #include "tests/support/process.h"

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_state.h"
 #include "game/picking.h"
 #include "platform/display.h"
-#include "platform/headless/text_readback.h"
 #include "platform/screen.h"
+#include "platform/text_readback.h"
 #include "players/player_file.h"
 #include "screens/game_screen.h"
-#include "screens/layout.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 #include "test_backend.h"
 #include "tests/support/installed_backend.h"
 

@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/program_state.h"
 #include "game_fixture.h"
 #include "platform/display.h"
 #include "platform/screen.h"
-#include "screens/layout.h"
 #include "screens/screen_save.h"
+#include "state/program_state.h"
 #include "test_backend.h"
 
 namespace vk {

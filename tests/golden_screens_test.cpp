@@ -5,7 +5,6 @@
 
 #include "platform/screen.h"
 #include "scenario.h"
-#include "screens/layout.h"
 #include "tests/support/golden.h"
 
 namespace vk {

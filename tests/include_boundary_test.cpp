@@ -1,6 +1,14 @@
-// The platform boundary, checked over the source tree: where SDL and the operating system may be included.
+// The boundaries of the source tree, checked over every source file: which folder may
+// include which, and where SDL and the operating system may be included.
 //
-// The rule:
+// The folders stand in layers, listed below from the bottom up. A file may include a
+// file of its own folder or of a folder in a lower layer, never one of its own layer or
+// above, so that every include runs one way and no two folders need each other. A
+// folder is the longest listed path a file's path starts with (tests/support/ is part of
+// tests/, platform/sdl/ is a folder of its own); a source file in a folder that is not
+// listed fails too, so that a new folder is given its place.
+//
+// The platform rule:
 // - SDL (and the X window system) only in platform/sdl/, the real backend, and tests/sdl/,
 //   its tests.
 // - Operating-system headers (unistd.h, sys/..., fcntl.h, signal.h, dirent.h,
@@ -25,6 +33,63 @@ namespace vk {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The layers, bottom first, each with why it stands where it does.
+struct Layer {
+  std::vector<std::string_view> folders;
+  std::string_view why;
+};
+const std::vector<Layer>& Layers() {
+  static const std::vector<Layer> layers{
+      {{"platform"},
+       "the services the game draws, plays and reads through, and the null backend: nothing of the game"},
+      {{"platform/png"}, "PNG files of a screen, on the services' screen"},
+      {{"state"}, "every program-wide value, the state types and the screen layout: read by all of the game"},
+      {{"players"}, "the save file, and the counting of the statistics"},
+      {{"input"}, "the mouse protocol and the mapping of keys and clicks to commands"},
+      {{"screens"}, "every screen's drawing; screens hide the pointer and read the save file's records"},
+      {{"game"}, "picking, the draw, settlement, bet and account: they redraw the game screen"},
+      {{"frame"}, "start-up, the main loop, dispatch, cash out and the end of a run"},
+      {{"platform/sdl", "platform/headless", "platform/web"},
+       "the backends, which know nothing of each other; the runner drives the frame"},
+      {{"programs"}, "the entry points, one for each backend"},
+      {{"tools", "bench", "tests"},
+       "the data builder, the benchmarks and the tests, none of them part of another"},
+  };
+  return layers;
+}
+
+struct Place {
+  std::string_view folder;
+  std::size_t layer = 0;
+};
+
+// The folder a path (relative to the source tree, with slashes) lies in, or nothing when
+// no listed folder holds it.
+std::optional<Place> PlaceOf(std::string_view path) {
+  std::optional<Place> place;
+  for (std::size_t layer = 0; layer < Layers().size(); ++layer) {
+    for (const std::string_view folder : Layers()[layer].folders) {
+      const bool inside = path.size() > folder.size() && path.substr(0, folder.size()) == folder &&
+                          path[folder.size()] == '/';
+      if (inside && (!place || folder.size() > place->folder.size())) place = Place{folder, layer};
+    }
+  }
+  return place;
+}
+
+// Why `file` may not include the project's file `header` (a path from the top of the
+// source tree), or nothing when it may; headers outside every listed folder (standard,
+// system and library headers) are not the table's business.
+std::optional<std::string> LayerBreach(std::string_view file, std::string_view header) {
+  const std::optional<Place> from = PlaceOf(file);
+  if (!from) return "lies in a folder that the layer table in include_boundary_test.cpp does not list";
+  const std::optional<Place> to = PlaceOf(header);
+  if (!to || to->folder == from->folder || to->layer < from->layer) return std::nullopt;
+  return "includes \"" + std::string(header) + "\": " + std::string(from->folder) + "/ may not include " +
+         std::string(to->folder) + "/, which stands " + (to->layer == from->layer ? "beside" : "above") +
+         " it in the layer table";
+}
 
 // Test files that may include operating-system headers, and why.
 struct Exception {
@@ -152,6 +217,67 @@ TEST(IncludeBoundaryTest, TheRuleTellsAllowedIncludesFromBreaches) {
   EXPECT_EQ(IncludedHeader("#include <SDL.h>"), "SDL.h");
   EXPECT_EQ(IncludedHeader("  #  include \"tests/sdl/child_process.h\""), "tests/sdl/child_process.h");
   EXPECT_EQ(IncludedHeader("// #include <unistd.h> would be wrong here"), std::nullopt);
+}
+
+// Includes that run down, sideways and up the table, each with the verdict it must get.
+TEST(IncludeBoundaryTest, TheLayerTableLetsIncludesRunOnlyDownward) {
+  struct Case {
+    const char* file;
+    const char* header;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"game/draw.cpp", "game/draw.h", true},  // its own folder
+      {"game/draw.cpp", "screens/game_screen.h", true},
+      {"screens/game_screen.cpp", "game/bet_account.h", false},  // up
+      {"state/program_state.h", "players/player_file.h", false},
+      {"state/program_state.h", "platform/display.h", true},
+      {"players/player_file.cpp", "state/program_state.h", true},
+      {"input/mouse.cpp", "screens/screen_steps.h", false},
+      {"frame/run_program.cpp", "screens/sign_in.h", true},
+      {"platform/display_mode.cpp", "state/layout.h", false},  // the platform knows nothing of the game
+      {"platform/screen.cpp", "platform/png/png_file.h", false},
+      {"platform/headless/runner.cpp", "platform/png/png_file.h", true},
+      {"platform/headless/runner.cpp", "frame/run_program.h", true},
+      {"platform/web/web_main.cpp", "platform/headless/script.h", false},  // beside
+      {"platform/sdl/sdl_video.cpp", "platform/sdl/frame_conversion.h", true},
+      {"platform/web/compat/std_compat.h", "platform/web/web_bridge.h", true},  // a subfolder of its folder
+      {"programs/window_main.cpp", "platform/sdl/sdl_backend.h", true},
+      {"platform/sdl/sdl_backend.cpp", "programs/window_main.h", false},
+      {"tools/build_data_files.cpp", "platform/null_backend.h", true},
+      {"tools/build_data_files.cpp", "tests/support/golden.h", false},     // beside
+      {"tests/sdl/end_to_end_test.cpp", "tests/support/process.h", true},  // one folder, tests/
+      {"tests/data_files_test.cpp", "tools/palette.h", false},
+      {"bench/sdl_bench.cpp", "platform/sdl/frame_conversion.h", true},
+      {"screens/game_screen.cpp", "vector", true},  // not the project's
+      {"statefile.cpp", "game/draw.h", false},      // in no listed folder
+      {"stately/x.cpp", "state/layout.h", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(!LayerBreach(c.file, c.header).has_value(), c.allowed) << c.file << " including " << c.header;
+  }
+  EXPECT_EQ(LayerBreach("screens/game_screen.cpp", "game/bet_account.h"),
+            "includes \"game/bet_account.h\": screens/ may not include game/, which stands above it in the "
+            "layer table");
+}
+
+TEST(IncludeBoundaryTest, NoIncludeRunsUpOrSidewaysBetweenFolders) {
+  const fs::path root = fs::path(VK_SOURCE_DIR);
+  const std::vector<fs::path> files = SourceFiles(root);
+  ASSERT_FALSE(files.empty());
+  for (const fs::path& path : files) {
+    const std::string relative = fs::relative(path, root).generic_string();
+    std::ifstream in(path);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++number;
+      const std::optional<std::string> header = IncludedHeader(line);
+      if (!header) continue;
+      if (const std::optional<std::string> breach = LayerBreach(relative, *header)) {
+        ADD_FAILURE_AT(path.string().c_str(), number) << relative << ":" << number << " " << *breach;
+      }
+    }
+  }
 }
 
 TEST(IncludeBoundaryTest, NoSourceFileIncludesSdlOrTheSystemOutsideItsPlace) {

@@ -1,8 +1,8 @@
 // Key reading, line input with its item rule and "Redo from start", and the text operations.
 #include <gtest/gtest.h>
 
-#include "platform/headless/text_readback.h"
 #include "platform/services.h"
+#include "platform/text_readback.h"
 #include "test_backend.h"
 
 namespace vk {

@@ -3,11 +3,10 @@
 
 #include <algorithm>
 
-#include "frame/program_state.h"
 #include "frame/run_program.h"
-#include "platform/display.h"
 #include "platform/stop.h"
-#include "screens/layout.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 #include "test_backend.h"
 
 namespace vk {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_state.h"
 #include "platform/backend.h"
 #include "platform/services.h"
+#include "state/program_state.h"
 #include "test_backend.h"
 #include "tests/support/installed_backend.h"
 

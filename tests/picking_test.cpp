@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_state.h"
 #include "game_fixture.h"
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/screen.h"
-#include "platform/stop.h"
-#include "screens/layout.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 #include "test_backend.h"
 #include "tests/support/expect_stop.h"
 #include "tests/support/installed_backend.h"

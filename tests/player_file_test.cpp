@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_state.h"
 #include "platform/stop.h"
 #include "scenario.h"
+#include "state/program_state.h"
 #include "test_backend.h"
 #include "tests/support/expect_stop.h"
 

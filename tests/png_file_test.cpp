@@ -8,7 +8,6 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/stop.h"
 #include "tests/support/expect_stop.h"
 #include "tests/support/scratch_directory.h"
 

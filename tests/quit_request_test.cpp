@@ -4,11 +4,11 @@
 #include <optional>
 #include <utility>
 
-#include "frame/program_state.h"
 #include "frame/run_program.h"
 #include "platform/quit.h"
 #include "platform/services.h"
 #include "platform/stop.h"
+#include "state/program_state.h"
 #include "test_backend.h"
 
 namespace vk {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_state.h"
 #include "scenario.h"
+#include "state/program_state.h"
 
 namespace vk {
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_state.h"
 #include "platform/display.h"
 #include "platform/headless/runner.h"
-#include "platform/headless/text_readback.h"
 #include "platform/screen.h"
-#include "players/player_record.h"
-#include "screens/layout.h"
+#include "platform/text_readback.h"
+#include "state/layout.h"
+#include "state/player_record.h"
+#include "state/program_state.h"
 #include "tests/support/scratch_directory.h"
 
 namespace vk::test {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_state.h"
 #include "platform/display.h"
 #include "scenario.h"
-#include "screens/layout.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 #include "tests/support/golden.h"
 #include "tests/support/tunes.h"
 

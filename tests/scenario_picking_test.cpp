@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_state.h"
 #include "game_fixture.h"
-#include "platform/display.h"
 #include "scenario.h"
-#include "screens/layout.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 
 namespace vk {
 namespace {

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_state.h"
 #include "scenario.h"
-#include "screens/layout.h"
+#include "state/program_state.h"
 
 namespace vk {
 namespace {

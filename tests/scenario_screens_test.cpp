@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_state.h"
 #include "platform/display.h"
 #include "platform/png/png_file.h"
 #include "scenario.h"
+#include "state/program_state.h"
 #include "tests/support/asset_reader.h"
 #include "tests/support/screen_compare.h"
 

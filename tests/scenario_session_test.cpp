@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_state.h"
 #include "platform/png/png_file.h"
 #include "platform/screen.h"
 #include "scenario.h"
-#include "screens/layout.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 
 namespace vk {
 namespace {

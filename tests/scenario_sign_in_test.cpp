@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_state.h"
-#include "platform/headless/text_readback.h"
 #include "platform/services.h"
-#include "players/sign_in.h"
+#include "platform/text_readback.h"
 #include "scenario.h"
+#include "screens/sign_in.h"
+#include "state/program_state.h"
 #include "tests/support/golden.h"
 
 namespace vk {

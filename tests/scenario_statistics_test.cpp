@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_state.h"
-#include "platform/headless/text_readback.h"
 #include "platform/number_format.h"
 #include "platform/png/png_file.h"
+#include "platform/text_readback.h"
 #include "scenario.h"
+#include "state/program_state.h"
 #include "tests/support/golden.h"
 
 namespace vk {

@@ -1,14 +1,14 @@
 // What sign-in leaves behind: the screen below the banner cleared, the player in hand and
 // the table entry as it was before a reset.
-#include "players/sign_in.h"
+#include "screens/sign_in.h"
 
 #include <gtest/gtest.h>
 
-#include "frame/program_state.h"
 #include "platform/display.h"
 #include "platform/screen.h"
 #include "scenario.h"
 #include "screens/asset_files.h"
+#include "state/program_state.h"
 #include "test_backend.h"
 
 namespace vk {

@@ -12,11 +12,11 @@
 #include <set>
 #include <sstream>
 
-#include "frame/program_state.h"
 #include "frame/run_program.h"
 #include "platform/headless/headless_backend.h"
 #include "scenario.h"
-#include "screens/layout.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 #include "support/asset_reader.h"
 #include "support/installed_backend.h"
 

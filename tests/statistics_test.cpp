@@ -8,8 +8,9 @@
 #include <limits>
 #include <vector>
 
-#include "frame/program_state.h"
-#include "platform/headless/text_readback.h"
+#include "platform/text_readback.h"
+#include "screens/statistics_screen.h"
+#include "state/program_state.h"
 #include "test_backend.h"
 
 namespace vk {

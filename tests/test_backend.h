@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/program_state.h"
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/null_backend.h"
 #include "players/player_file.h"
+#include "state/program_state.h"
 #include "tests/support/installed_backend.h"
-#include "tests/support/null_backend.h"
 #include "tests/support/scratch_directory.h"
 
 namespace vk::test {

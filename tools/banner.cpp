@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "screens/layout.h"
+#include "state/layout.h"
 #include "tools/capture.h"
 #include "tools/glyph_text.h"
 #include "tools/palette.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "screens/layout.h"
+#include "state/layout.h"
 
 namespace vk::assets {
 

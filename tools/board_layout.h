@@ -1,7 +1,7 @@
 // The board file that carries where the cell images of the 80 numbers go.
 #pragma once
 
-#include "screens/layout.h"
+#include "state/layout.h"
 #include "tools/asset_file.h"
 
 namespace vk::assets {

@@ -6,8 +6,8 @@
 
 #include "platform/backend.h"
 #include "platform/files.h"
+#include "platform/null_backend.h"
 #include "platform/stop.h"
-#include "tests/support/null_backend.h"
 #include "tools/data_file_set.h"
 #include "tools/icon.h"
 #include "tools/palette.h"
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_PNG]]\n";
     return 2;
   }
-  vk::test::NullBackend backend;
+  vk::NullBackend backend;
   vk::InstallBackend(backend);
   vk::ResetPlatformState();
   try {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "screens/picture_stores.h"
+#include "state/picture_stores.h"
 #include "tools/board_layout.h"
 #include "tools/capture.h"
 #include "tools/glyph_text.h"

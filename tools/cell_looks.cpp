@@ -1,7 +1,7 @@
 // Putting a board cell in each of its looks.
 #include "tools/cell_looks.h"
 
-#include "screens/picture_stores.h"
+#include "state/picture_stores.h"
 
 namespace vk::assets {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "screens/picture_stores.h"
+#include "state/picture_stores.h"
 #include "tools/capture.h"
 #include "tools/palette.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/font.h"
-#include "screens/layout.h"
+#include "state/layout.h"
 #include "tools/capture.h"
 #include "tools/glyph_text.h"
 #include "tools/palette.h"

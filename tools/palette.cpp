@@ -2,7 +2,7 @@
 #include "tools/palette.h"
 
 #include "platform/display.h"
-#include "screens/layout.h"
+#include "state/layout.h"
 
 namespace vk::assets {
 

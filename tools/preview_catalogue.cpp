@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "platform/display.h"
-#include "screens/layout.h"
-#include "screens/picture_stores.h"
+#include "state/layout.h"
+#include "state/picture_stores.h"
 #include "tools/cell_looks.h"
 #include "tools/glyph_text.h"
 #include "tools/palette.h"

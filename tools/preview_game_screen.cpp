@@ -3,12 +3,12 @@
 #include <array>
 #include <span>
 
-#include "frame/program_state.h"
 #include "platform/display.h"
 #include "platform/stop.h"
 #include "screens/game_screen.h"
-#include "screens/layout.h"
-#include "screens/picture_stores.h"
+#include "state/layout.h"
+#include "state/picture_stores.h"
+#include "state/program_state.h"
 #include "tools/cell_looks.h"
 #include "tools/preview_screens.h"
 

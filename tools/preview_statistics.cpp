@@ -2,8 +2,8 @@
 #include <array>
 #include <cstdint>
 
-#include "frame/program_state.h"
-#include "players/statistics.h"
+#include "screens/statistics_screen.h"
+#include "state/program_state.h"
 #include "tools/preview_screens.h"
 
 namespace vk::assets {

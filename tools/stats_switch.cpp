@@ -1,7 +1,7 @@
 // Drawing the statistics screen's reset switch.
 #include "tools/stats_switch.h"
 
-#include "screens/layout.h"
+#include "state/layout.h"
 #include "tools/capture.h"
 #include "tools/glyph_text.h"
 #include "tools/palette.h"

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "frame/run_program.h"
-#include "platform/headless/text_readback.h"
 #include "platform/png/png_file.h"
 #include "platform/screen.h"
+#include "platform/text_readback.h"
 
 namespace vk {
 

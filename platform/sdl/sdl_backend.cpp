@@ -11,7 +11,6 @@
 #include "platform/sdl/hang_up_signals.h"
 #include "platform/sdl/local_clock.h"
 #include "platform/sdl/pointer_arrow.h"
-#include "platform/stop.h"
 
 namespace vk {
 

@@ -10,8 +10,8 @@
 #include "frame/run_program.h"
 #include "platform/backend.h"
 #include "platform/files.h"
-#include "platform/headless/text_readback.h"
 #include "platform/stop.h"
+#include "platform/text_readback.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_bridge.h"
 

@@ -6,7 +6,6 @@
 #include "platform/platform_state.h"
 #include "platform/services.h"
 #include "platform/stop.h"
-#include "platform/text_screen.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/test_backend.h"
 

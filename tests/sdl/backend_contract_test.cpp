@@ -10,7 +10,6 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/script.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/stop.h"
 #include "tests/sdl/sdl_test_support.h"
 
 namespace vk {

@@ -13,16 +13,16 @@
 #include <functional>
 #include <thread>
 
-#include "frame/program_state.h"
 #include "platform/backend.h"
 #include "platform/display.h"
+#include "platform/null_backend.h"
 #include "platform/screen.h"
 #include "screens/asset_files.h"
-#include "screens/layout.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 #include "tests/sdl/child_process.h"
 #include "tests/sdl/sdl_test_support.h"
 #include "tests/sdl/x_session.h"
-#include "tests/support/null_backend.h"
 
 namespace vk {
 namespace {
@@ -108,7 +108,7 @@ class GamePictures {
   int Pays(int picks, int hits) const { return payTable.At(picks, hits); }
 
  private:
-  test::NullBackend backend_;
+  NullBackend backend_;
   Palette palette_{};
 };
 

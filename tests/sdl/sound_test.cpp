@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "platform/sdl/sdl_backend.h"
-#include "platform/stop.h"
 #include "platform/tone_synth.h"
 #include "tests/sdl/sdl_test_support.h"
 #include "tests/support/scratch_directory.h"

@@ -11,6 +11,7 @@
 
 #include "frame/run_program.h"
 #include "platform/backend.h"
+#include "platform/null_backend.h"
 #include "platform/pointer_arrow_shape.h"
 #include "platform/stop.h"
 #include "tests/sdl/child_process.h"
@@ -18,7 +19,6 @@
 #include "tests/sdl/x_session.h"
 #include "tests/sdl/xwd_image.h"
 #include "tests/support/installed_backend.h"
-#include "tests/support/null_backend.h"
 #include "tests/support/scratch_directory.h"
 
 namespace vk {
@@ -30,7 +30,7 @@ using sdltest::CommandOutput;
 
 // Runs the program in-process on a machine that gives no key and no click, until it has
 // waited a while for a key: the stage the real game sits at while the test looks at it.
-class WaitingStageRecorder final : public test::NullBackend {
+class WaitingStageRecorder final : public NullBackend {
  public:
   static constexpr int EmptyReadsAtTheWait = 500;
 

@@ -1,7 +1,7 @@
 // Installing a backend for the length of a test.
 #include "tests/support/installed_backend.h"
 
-#include "frame/program_state.h"
+#include "state/program_state.h"
 
 namespace vk::test {
 

@@ -1,5 +1,5 @@
 // Text read back from pixels by matching each cell against the glyphs of the font.
-#include "platform/headless/text_readback.h"
+#include "platform/text_readback.h"
 
 #include <map>
 

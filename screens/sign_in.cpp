@@ -1,16 +1,16 @@
 // Sign-in: the name prompt, the search of the player table, the move to the front, the
 // greeting with the balance and the offer to reset it.
-#include "players/sign_in.h"
+#include "screens/sign_in.h"
 
 #include <vector>
 
-#include "frame/program_state.h"
 #include "platform/display.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "players/player_file.h"
-#include "screens/layout.h"
 #include "screens/screen_steps.h"
+#include "state/layout.h"
+#include "state/program_state.h"
 
 namespace vk {
 

@@ -1,7 +1,7 @@
 // Putting the cell images of board numbers.
-#include "game/board_cells.h"
+#include "screens/board_cells.h"
 
-#include "frame/program_state.h"
+#include "state/program_state.h"
 
 namespace vk {
 

@@ -1,5 +1,5 @@
-// A backend on which every call does nothing: for drawing with the display services
-// without a window (the data-file builder) and as the base of the tests' own backends.
+// The null backend: every call does nothing. The data-file builder draws on it with the
+// display services, having no window to show; tests derive their own backends from it.
 #pragma once
 
 #include <string>
@@ -8,10 +8,11 @@
 
 #include "platform/backend.h"
 
-namespace vk::test {
+namespace vk {
 
-// No clock (always midnight), no keys, no pointer, no sound, no text-screen log. A test
-// backend overrides only the calls its test watches.
+// No clock (always midnight), no keys, no pointer, no sound, no text-screen log; the
+// screen is kept by the platform services and never shown. A backend built on it
+// overrides only the calls it needs.
 class NullBackend : public Backend {
  public:
   void Pump(const Screen&) override {}
@@ -26,4 +27,4 @@ class NullBackend : public Backend {
   void TextScreenLine(std::string_view) override {}
 };
 
-}  // namespace vk::test
+}  // namespace vk

@@ -1,5 +1,5 @@
 // Resetting the program-wide state to its start.
-#include "frame/program_state.h"
+#include "state/program_state.h"
 
 namespace vk {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "game/game_state.h"
-#include "input/mouse_state.h"
-#include "players/player_record.h"
-#include "screens/picture_stores.h"
+#include "state/game_state.h"
+#include "state/mouse_state.h"
+#include "state/picture_stores.h"
+#include "state/player_record.h"
 
 namespace vk {
 

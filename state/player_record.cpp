@@ -1,5 +1,5 @@
 // The save file's byte layout of a player record.
-#include "players/player_record.h"
+#include "state/player_record.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,0 +1,31 @@
+// The farewell screen of cash out: banner, name, the new balance, the thanks.
+#include "screens/farewell.h"
+
+#include <string_view>
+
+#include "platform/display.h"
+#include "screens/screen_steps.h"
+#include "state/layout.h"
+#include "state/program_state.h"
+
+namespace vk {
+
+void ShowFarewellScreen() {
+  ClearScreen();
+  PutBanner();
+  LocateText(layout::FarewellNameRow, layout::FarewellNameColumn);
+  WriteText(std::string_view(players.currentPlayer.name.data(), players.currentPlayer.name.size()), true);
+  LocateText(layout::FarewellBalanceRow, layout::FarewellBalanceColumn);
+  WriteText("Your account has been updated to a new balance of ");
+  WriteNumber("#####.##", game.balance, true);
+}
+
+void ThankAndWaitForAKey() {
+  LocateText(layout::FarewellThanksRow, layout::FarewellThanksColumn);
+  WriteText("*** THANK YOU FOR PLAYING VASK KENO ***", true);
+  LocateText(layout::FarewellPromptRow, layout::FarewellPromptColumn);
+  WriteText("<Press any Key>", true);
+  WaitForKey();
+}
+
+}  // namespace vk
