@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/stop.h"
 #include "scenario.h"
 #include "state/program_state.h"
@@ -150,6 +151,37 @@ TEST_F(PlayerFileTest, AFileOfTheWrongLengthIsKeptUnderTheFirstFreeBackupName) {
     for (const std::string& name : c.olderBackups)
       EXPECT_EQ(FileBytes(PathOf(name)), (Bytes{'o', 'l', 'd'})) << name;
     ReleasePlayerFile();
+  }
+}
+
+// While another holder has the save file's lock, loading stops at once with the lock
+// message and its own exit status, before the file is made, read or set aside; once the
+// lock is free, the same load goes ahead.
+TEST_F(PlayerFileTest, AnotherGameHoldingTheLockStopsTheLoadBeforeTheFileIsTouched) {
+  for (const bool present : {false, true}) {
+    SCOPED_TRACE(present ? "a damaged save file" : "no save file");
+    if (present) WriteBytes(SaveFilePath(), Garbage(1000));
+    ExclusiveLock other;
+    ASSERT_TRUE(other.TakeBeside(SaveFilePath(), "KENOPLYR.LCK"));
+    backend.textLines.clear();
+    try {
+      LoadPlayerFile();
+      ADD_FAILURE() << "the load went on";
+    } catch (const ProgramStop& stop) {
+      EXPECT_EQ(stop.message, "VASK KENO is already running with " + SaveFilePath());
+      EXPECT_EQ(stop.status, 4);
+    }
+    EXPECT_TRUE(backend.textLines.empty());
+    EXPECT_EQ(fs::exists(SaveFilePath()), present);
+    if (present) {
+      EXPECT_EQ(FileBytes(SaveFilePath()), Garbage(1000));
+    }
+    EXPECT_FALSE(fs::exists(BackupPath()));
+    other.Release();
+    LoadPlayerFile();
+    ExpectNewFile();
+    ReleasePlayerFile();
+    fs::remove(BackupPath());
   }
 }
 
