@@ -1,5 +1,5 @@
 // The save file under kills and failing writes: the runner is cut off (or its call made to
-// fail) at every write, sync and rename in turn, and the next start must find every
+// fail) at every write, sync, rename and link in turn, and the next start must find every
 // player who was there, once, with the balance of before or after.
 #include <gtest/gtest.h>
 
@@ -119,8 +119,9 @@ class CrashConsistencyTest : public test::ScenarioTest, public ::testing::WithPa
   // How often the runner makes each call in a run without faults.
   std::map<std::string, int> CallCounts() {
     Prepare();
-    const int status = test::ExitStatusOf(Strace + "-o calls.txt -e trace=pwrite64,fsync,rename " +
-                                          std::string(VK_HEADLESS_EXE) + " script.txt >/dev/null 2>&1");
+    const int status =
+        test::ExitStatusOf(Strace + "-o calls.txt -e trace=pwrite64,fsync,rename,link,unlink " +
+                           std::string(VK_HEADLESS_EXE) + " script.txt >/dev/null 2>&1");
     EXPECT_EQ(status, 0);
     std::map<std::string, int> counts;
     std::ifstream calls("calls.txt");
@@ -185,11 +186,12 @@ class CrashConsistencyTest : public test::ScenarioTest, public ::testing::WithPa
   }
 };
 
-TEST_P(CrashConsistencyTest, AKillAtAnyWriteSyncOrRenameLeavesEveryPlayer) {
+TEST_P(CrashConsistencyTest, AKillAtAnyWriteSyncRenameOrLinkLeavesEveryPlayer) {
   const std::vector<std::string> states = CleanStates();
   const std::map<std::string, int> counts = CallCounts();
   ASSERT_GT(counts.count("rename"), 0u);
-  for (const std::string call : {"pwrite64", "fsync", "rename"}) {
+  // The link and the unlink keep the old file as the next commit's spare.
+  for (const std::string call : {"pwrite64", "fsync", "rename", "link", "unlink"}) {
     const int calls = counts.count(call) ? counts.at(call) : 0;
     for (int when = 1; when <= calls; ++when) {
       SCOPED_TRACE(call + " " + std::to_string(when) + " of " + std::to_string(calls));
