@@ -128,6 +128,16 @@ TEST_F(QuitTest, StopMessageStaysUntilTheWindowIsClosed) {
   EXPECT_TRUE(StopMessageEndsAfter(*backend_, [] { sdltest::PushQuit(); }));
 }
 
+TEST_F(QuitTest, StopMessageEndsOnAHangUpOrAQuitSignal) {
+  for (const int signal : {SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(signal);
+    struct sigaction current {};
+    sigaction(signal, nullptr, &current);
+    if (current.sa_handler == SIG_IGN) continue;  // ignored from the start: nothing to test
+    EXPECT_TRUE(StopMessageEndsAfter(*backend_, [signal] { std::raise(signal); }));
+  }
+}
+
 // The message is written in the program's own characters, white on the band, centred.
 TEST(StopBannerTest, MessageAndHintStandCentredOnTheBand) {
   std::vector<std::uint32_t> pixels(ScreenWidth * ScreenHeight, 0xFF123456u);
