@@ -21,6 +21,8 @@ CLANG_CXX ?= clang++
 
 # The browser version: built with Emscripten into WEB_DIR, tested in headless Chromium.
 WEB_DIR ?= build-web
+# The folder `make web` leaves for a static host: the page and everything it loads.
+WEB_SITE := $(WEB_DIR)/site
 WEB_PORT ?= 8000
 WEB_PACKAGES := emscripten node-acorn chromium
 # Where Debian's node-acorn lies, which emcc needs to find.
@@ -32,7 +34,7 @@ play: build
 
 test: build web-test
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
-	VK_WEB_DIR=$(abspath $(WEB_DIR)) VK_HEADLESS=$(abspath $(BUILD_DIR))/vaskkeno-headless \
+	VK_WEB_DIR=$(abspath $(WEB_SITE)) VK_HEADLESS=$(abspath $(BUILD_DIR))/vaskkeno-headless \
 	  node --test --test-reporter=spec tests/web/
 	$(MAKE) asan-test
 
@@ -76,15 +78,16 @@ deps:
 web-deps:
 	$(call install-missing,$(WEB_PACKAGES),node=nodejs npm=npm python3=python3)
 
-# The page, the script and the wasm, with the data files inside.
+# The page, the script and the wasm with the data files inside, gathered with the manifest,
+# the icons and the service worker in WEB_SITE.
 web: web-deps
 	$(WEB_ENV) emcmake cmake -S platform/web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 	$(WEB_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
 
-# Serves the browser version on this machine only.
+# Serves the browser version's folder, and nothing else, on this machine only.
 serve: web
 	@echo "Open http://127.0.0.1:$(WEB_PORT)/ in a browser (Ctrl+C stops the server)"
-	cd $(WEB_DIR) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+	cd $(WEB_SITE) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 # The browser tests' packages, from the committed lock file.
 $(WEB_MODULES): tests/web/package.json tests/web/package-lock.json
@@ -94,7 +97,7 @@ web-test: web $(WEB_MODULES)
 
 # Rebuilds the data files in data/ and writes the preview sheet of the pictures.
 data: build
-	$(BUILD_DIR)/build-data-files data $(BUILD_DIR)/preview.png platform/desktop/vask-keno.png
+	$(BUILD_DIR)/build-data-files data $(BUILD_DIR)/preview.png platform/desktop/vask-keno.png platform/web
 
 # Where `make install` puts the game: /usr/local for root, ~/.local for anyone else.
 PREFIX ?= $(if $(filter 0,$(shell id -u)),/usr/local,$(HOME)/.local)
@@ -114,7 +117,7 @@ screenshot: build
 	cp $(BUILD_DIR)/screenshot/screenshot.png docs/screenshot.png
 
 bench: build web-test
-	VK_WEB_DIR=$(abspath $(WEB_DIR)) bench/run-benchmarks $(BUILD_DIR)
+	VK_WEB_DIR=$(abspath $(WEB_SITE)) bench/run-benchmarks $(BUILD_DIR)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,6 +1,6 @@
 // The data-file builder: draws every picture of the game and writes the ten data files.
 //
-// Usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_PNG]]
+// Usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_PNG [WEB_ICON_DIR]]]
 #include <filesystem>
 #include <iostream>
 
@@ -13,10 +13,12 @@
 #include "tools/palette.h"
 #include "tools/pictures.h"
 #include "tools/preview_sheet.h"
+#include "tools/web_icons.h"
 
 namespace {
 
-void Build(const std::filesystem::path& outputDirectory, const char* previewPath, const char* iconPath) {
+void Build(const std::filesystem::path& outputDirectory, const char* previewPath, const char* iconPath,
+           const char* webIconDirectory) {
   using namespace vk::assets;
   SetGamePalette();
   const Pictures pictures = DrawPictures();
@@ -26,20 +28,22 @@ void Build(const std::filesystem::path& outputDirectory, const char* previewPath
   }
   if (previewPath != nullptr) WritePreviewSheet(pictures, previewPath);
   if (iconPath != nullptr) WriteIcon(pictures, iconPath);
+  if (webIconDirectory != nullptr) WriteWebIcons(pictures, webIconDirectory);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 4) {
-    std::cerr << "usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_PNG]]\n";
+  if (argc < 2 || argc > 5) {
+    std::cerr << "usage: build-data-files OUTPUT_DIR [PREVIEW_PNG [ICON_PNG [WEB_ICON_DIR]]]\n";
     return 2;
   }
   vk::NullBackend backend;
   vk::InstallBackend(backend);
   vk::ResetPlatformState();
   try {
-    Build(argv[1], argc >= 3 ? argv[2] : nullptr, argc == 4 ? argv[3] : nullptr);
+    Build(argv[1], argc >= 3 ? argv[2] : nullptr, argc >= 4 ? argv[3] : nullptr,
+          argc == 5 ? argv[4] : nullptr);
   } catch (const vk::ProgramStop& stop) {
     std::cerr << "build-data-files: " << stop.message << '\n';
     return 1;

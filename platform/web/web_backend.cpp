@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/stop.h"
+#include "platform/text_readback.h"
 #include "platform/tone_synth.h"
 #include "platform/web/web_bridge.h"
 #include "platform/web/web_keys.h"
@@ -26,6 +27,7 @@ WebBackend::WebBackend() : lastTurnSeconds_(SteadySeconds()) {}
 
 void WebBackend::Pump(const Screen& screen) {
   screen_ = &screen;
+  if (observer_) observer_();
   const bool presented = PresentIfChanged();
   const bool inputCame = inputCame_;
   inputCame_ = false;
@@ -73,6 +75,7 @@ double WebBackend::SecondsSinceMidnight() {
 }
 
 std::string WebBackend::NextKey() {
+  WatchKeyRead(!keys_.empty());
   if (keys_.empty()) return {};
   std::string key = std::move(keys_.front());
   keys_.erase(keys_.begin());
@@ -80,6 +83,7 @@ std::string WebBackend::NextKey() {
 }
 
 PointerSample WebBackend::SamplePointer() {
+  WatchPointerSample();
   return pointer_.Sample(SteadySeconds());
 }
 
@@ -88,6 +92,7 @@ void WebBackend::ConfinePointer(int xMin, int yMin, int xMax, int yMax) {
 }
 
 void WebBackend::TextScreenLine(std::string_view line) {
+  lastTextLine_ = line;
   vk_web_log(std::string(line).c_str());
 }
 
@@ -193,6 +198,19 @@ void WebBackend::CloseRequested() {
   closing_ = true;
   closingSinceSeconds_ = SteadySeconds();
   vk_web_silence();
+}
+
+// The text the wait is judged by is the screen's, or before the graphics mode the last
+// line of the text screen; the page puts its text field on the text cursor's row.
+void WebBackend::WatchKeyRead(bool found) {
+  if (!keyWait_.KeyRead(found)) return;
+  const bool graphics = screen_ != nullptr && screen_->graphicsMode;
+  const KeyWait kind = KeyWaitFor(graphics ? ReadTextGrid(*screen_) : lastTextLine_);
+  vk_web_key_wait(static_cast<int>(kind), CurrentText().row);
+}
+
+void WebBackend::WatchPointerSample() {
+  if (keyWait_.PointerSampled()) vk_web_key_wait(static_cast<int>(KeyWait::None), 0);
 }
 
 }  // namespace vk

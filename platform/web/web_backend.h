@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/pointer_latch.h"
 #include "platform/web/canvas_frame.h"
+#include "platform/web/key_wait.h"
 
 namespace vk {
 
@@ -76,10 +78,20 @@ class WebBackend final : public Backend {
   // Called by the page's entry once the program has ended: hands the last picture over.
   void ShowLastPicture();
 
+  // Called at every pump, before anything else: the page's entry looks at the game there.
+  void ObserveEachPump(std::function<void()> observer) { observer_ = std::move(observer); }
+
  private:
   bool PresentIfChanged();
   void WaitForPage(int timeoutMilliseconds);
   void WaitUntil(double deadlineSeconds);
+  // Tells the page when the program begins or ends waiting for keys alone, and for what.
+  void WatchKeyRead(bool found);
+  void WatchPointerSample();
+
+  KeyWaitWatch keyWait_;
+  std::string lastTextLine_;
+  std::function<void()> observer_;
 
   CanvasFrame frame_;
   PointerLatch pointer_;

@@ -29,6 +29,14 @@ int vk_web_store(const char* name, const std::uint8_t* bytes, int length);
 int vk_web_stored_length(const char* name);
 void vk_web_stored_bytes(const char* name, std::uint8_t* bytes, int length);
 
+// The program waits for keys alone: `kind` 1 for any key, 2 for a key that matters
+// (the page then gives its text field the focus, on text row `row`, 1 to 30), 0 when it
+// polls the pointer again.
+void vk_web_key_wait(int kind, int row);
+
+// A line for the screen reader's live region.
+void vk_web_announce(const char* line);
+
 // A line for the page's console, and the note shown when the program has ended.
 void vk_web_log(const char* line);
 void vk_web_show_end(const char* message, int stopped);

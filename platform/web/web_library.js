@@ -23,14 +23,10 @@ mergeInto(LibraryManager.library, {
       return Module['canvas'];
     },
 
-    // The canvas's internal pixels are the screen's; it is shown at the largest whole
-    // number of device pixels per screen pixel that fits the page, centred.
+    // The canvas's internal pixels are the screen's; the page shows them as large as fits
+    // (phone_library.js).
     fitCanvas: function() {
-      var canvas = VkWeb.canvas();
-      var ratio = window.devicePixelRatio || 1;
-      var scale = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / 640, window.innerHeight * ratio / 480)));
-      canvas.style.width = (640 * scale / ratio) + 'px';
-      canvas.style.height = (480 * scale / ratio) + 'px';
+      VkPhone.fit();
     },
 
     // Screen pixel under a mouse event; may lie off the screen, as on the desktop.
@@ -45,8 +41,25 @@ mergeInto(LibraryManager.library, {
       if (!Context) return;
       if (!VkWeb.audio) {
         try { VkWeb.audio = new Context(); } catch (e) { return; }
+        // Some phones let sound out only once something has played inside a gesture.
+        var silence = VkWeb.audio.createBufferSource();
+        silence.buffer = VkWeb.audio.createBuffer(1, 1, 22050);
+        silence.connect(VkWeb.audio.destination);
+        silence.start(0);
       }
       if (VkWeb.audio.state === 'suspended') VkWeb.audio.resume();
+    },
+
+    // Hands a key to the program; true when it was the program's. Straight into the
+    // program: its runtime's ccall would take the suspended program's pending wait for an
+    // asynchronous call of its own.
+    sendKey: function(key, code, modifiers) {
+      if (!VkWeb.keyText) VkWeb.keyText = _malloc(2 * VkWeb.keyTextBytes);
+      stringToUTF8(key, VkWeb.keyText, VkWeb.keyTextBytes);
+      stringToUTF8(code, VkWeb.keyText + VkWeb.keyTextBytes, VkWeb.keyTextBytes);
+      var taken = _vk_web_key(VkWeb.keyText, VkWeb.keyText + VkWeb.keyTextBytes, modifiers) !== 0;
+      VkWeb.wake(false);
+      return taken;
     },
 
     buttonBit: function(button) {
@@ -63,15 +76,11 @@ mergeInto(LibraryManager.library, {
       window.addEventListener('resize', VkWeb.fitCanvas);
       window.addEventListener('keydown', function(event) {
         VkWeb.startAudio();
-        // Straight into the program: its runtime's ccall would take the suspended
-        // program's pending wait for an asynchronous call of its own.
-        if (!VkWeb.keyText) VkWeb.keyText = _malloc(2 * VkWeb.keyTextBytes);
-        stringToUTF8(event.key, VkWeb.keyText, VkWeb.keyTextBytes);
-        stringToUTF8(event.code, VkWeb.keyText + VkWeb.keyTextBytes, VkWeb.keyTextBytes);
-        if (_vk_web_key(VkWeb.keyText, VkWeb.keyText + VkWeb.keyTextBytes, VkWeb.modifiers(event))) {
-          event.preventDefault();
-        }
-        VkWeb.wake(false);
+        // A key that confirms a word being composed is the keyboard's, not the program's.
+        if (event.isComposing || VkPhone.fullscreenKey(event)) return;
+        // An on-screen keyboard may leave the physical code out of its Enter and Backspace.
+        var code = event.code || (event.key === 'Enter' || event.key === 'Backspace' ? event.key : '');
+        if (VkWeb.sendKey(event.key, code, VkWeb.modifiers(event))) event.preventDefault();
       });
       window.addEventListener('mousemove', function(event) {
         var p = VkWeb.screenPoint(event);
@@ -81,6 +90,12 @@ mergeInto(LibraryManager.library, {
       var button = function(down) {
         return function(event) {
           if (down) VkWeb.startAudio();
+          // A wait for keys alone takes a click on the picture as a key, or as a call for
+          // the keyboard.
+          if (event.target === canvas && VkPhone.clickDuringKeyWait(down)) {
+            event.preventDefault();
+            return;
+          }
           var p = VkWeb.screenPoint(event);
           var bit = VkWeb.buttonBit(event.button);
           if (bit) _vk_web_button(bit, down ? 1 : 0, p[0], p[1]);
@@ -100,6 +115,7 @@ mergeInto(LibraryManager.library, {
         _vk_web_pointer_over(0, 0, 0);
         VkWeb.wake(false);
       });
+      VkPhone.listen();
       window.addEventListener('blur', function() {
         _vk_web_focus_lost();
         VkWeb.wake(false);
@@ -113,7 +129,7 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  vk_web_start__deps: ['$VkWeb', 'malloc'],
+  vk_web_start__deps: ['$VkWeb', '$VkPhone', 'malloc'],
   vk_web_start: function() {
     VkWeb.listen();
   },
@@ -153,7 +169,9 @@ mergeInto(LibraryManager.library, {
   vk_web_play__deps: ['$VkWeb'],
   vk_web_play: function(samples, count, sampleRateHz) {
     var audio = VkWeb.audio;
-    if (!audio || audio.state !== 'running' || count <= 0) return;
+    // A context that the first gesture has just asked to resume is still suspended for a
+    // moment; what is queued on it meanwhile plays once it runs, so the first beep is kept.
+    if (!audio || audio.state === 'closed' || count <= 0) return;
     var buffer = audio.createBuffer(1, count, sampleRateHz);
     var channel = buffer.getChannelData(0);
     var first = samples >> 1;

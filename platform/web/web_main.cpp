@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/stop.h"
 #include "platform/text_readback.h"
+#include "platform/web/announce_game.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_bridge.h"
 
@@ -88,6 +89,7 @@ int main() {
     return ReportEnd(stop.message, true);
   }
   backend = &web;
+  web.ObserveEachPump(vk::AnnounceGameChanges);
   vk::InstallBackend(web);
   vk_web_start();
   const vk::RunOutcome outcome = vk::RunToEnd();

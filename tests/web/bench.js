@@ -1,5 +1,6 @@
-// Benchmarks of the browser version: the size of the script and the wasm, the time from
-// loading the page to its first picture, and the tab's processor share while the game
+// Benchmarks of the browser version: the size of the script and the wasm, the page's
+// whole weight, the time from loading the page to its first picture (on the desktop and
+// on a phone), and the tab's processor share while the game
 // idles in its main loop (and while hits blink, which keeps it polling at its finest
 // step), each beside a yardstick measured in the same run.
 //
@@ -196,8 +197,49 @@ async function idleShare(browser, url, state) {
   }
 }
 
+// The page as a phone loads it: the weight of every file of the site with gzip -9 (the
+// script and the wasm alone as the yardstick), and the first frame on an emulated phone.
+const PageWeightBudgetBytes = 200 * 1024;
+const PhoneFirstFrameBudgetMs = 150;
+
+function pageWeight(webDir) {
+  const gzipped = (names) => names.reduce((sum, name) =>
+    sum + zlib.gzipSync(fs.readFileSync(path.join(webDir, name)), { level: 9 }).length, 0);
+  const all = gzipped(fs.readdirSync(webDir));
+  const code = gzipped(['vaskkeno.js', 'vaskkeno.wasm']);
+  console.log(`the whole page, every file of the site, gzip -9: ${(all / 1024).toFixed(0)} KB (budget ${PageWeightBudgetBytes / 1024} KB)`);
+  console.log(`  yardstick, the script and the wasm alone: ${(code / 1024).toFixed(0)} KB; ratio ${(all / code).toFixed(2)}`);
+  return all <= PageWeightBudgetBytes;
+}
+
+async function phoneFirstFrame(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await page.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 30000 });
+    return await page.evaluate(() => Module.firstFrameMilliseconds);
+  } finally {
+    await context.close();
+  }
+}
+
+async function phoneFigures(browser, url, webDir) {
+  let withinBudget = pageWeight(webDir);
+  const frames = [], fetches = [];
+  for (let run = 0; run < Runs; ++run) {
+    frames.push(await phoneFirstFrame(browser, url));
+    fetches.push(await fetchOnly(browser, url));
+  }
+  console.log(`load to first frame on a phone (390 x 844 at 3): ${spread(frames, 0, ' ms')} (budget ${PhoneFirstFrameBudgetMs} ms)`);
+  console.log(`  yardstick, fetching the same files: ${spread(fetches, 0, ' ms')}; ratio of medians ${(median(frames) / median(fetches)).toFixed(1)}`);
+  withinBudget = withinBudget && median(frames) <= PhoneFirstFrameBudgetMs;
+  return withinBudget;
+}
+
 async function main() {
-  const webDir = path.resolve(process.argv[2] || path.join(__dirname, '../../build-web'));
+  const webDir = path.resolve(process.argv[2] || path.join(__dirname, '../../build-web/site'));
   let withinBudget = sizes(webDir);
   const { server, url } = await serve(webDir);
   const browser = await launch();
@@ -210,6 +252,7 @@ async function main() {
     console.log(`load to first frame: ${spread(frames, 0, ' ms')} (budget ${FirstFrameBudgetMs} ms)`);
     console.log(`  yardstick, fetching the same files: ${spread(fetches, 0, ' ms')}; ratio of medians ${(median(frames) / median(fetches)).toFixed(1)}`);
     withinBudget = withinBudget && median(frames) <= FirstFrameBudgetMs;
+    withinBudget = (await phoneFigures(browser, url, webDir)) && withinBudget;
 
     const paces = [];
     for (let run = 0; run < Math.min(Runs, 3); ++run) paces.push(await drawPace(browser, url));

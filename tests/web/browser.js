@@ -1,4 +1,4 @@
-// Shared helpers of the browser tests and benchmarks: a local server for build-web/ and
+// Shared helpers of the browser tests and benchmarks: a local server for build-web/site/ and
 // Debian's Chromium, headless, driven through puppeteer-core.
 'use strict';
 
@@ -11,14 +11,16 @@ const ContentTypes = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // A page of the server's own with nothing on it, beside the served files: a yardstick.
 const BlankPage = '/blank-page-of-the-test-server.html';
 
-// Serves the files of `directory` on 127.0.0.1 at a free port; resolves to the server
-// and its address.
-function serve(directory) {
+// Serves the files of `directory` on 127.0.0.1 at `port`, a free one by default;
+// resolves to the server and its address.
+function serve(directory, port = 0) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     if (name === BlankPage) {
@@ -40,7 +42,7 @@ function serve(directory) {
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+    server.listen(port, '127.0.0.1', () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));
   });
 }
 

@@ -12,7 +12,7 @@ const { serve, launch } = require('./browser');
 const game = require('./game_data');
 const { readPalettedPng, readTrueColourPng } = require('./png');
 
-const webDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web');
+const webDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web/site');
 const headless = process.env.VK_HEADLESS || path.resolve(__dirname, '../../build/vaskkeno-headless');
 const dataDir = path.resolve(__dirname, '../../data');
 const data = game.loadGameData(dataDir);
@@ -166,8 +166,9 @@ let creditsBeforeReload;
 test('the game screen fills the page at a whole-number scale, letterboxed, crisp', { timeout: 60000 }, async () => {
   await page.goto(url, { waitUntil: 'load', timeout: 30000 });
   await signInAndReachGameScreen({ returning: false });
-  // The scale follows the window as it changes; below 640 x 480 it stays 1.
-  const windows = [[Viewport.width, Viewport.height, Scale], [1920, 1440, 3], [1919, 1440, 2], [1920, 1439, 2], [700, 500, 1], [500, 300, 1],
+  // The scale follows the window as it changes; below 640 x 480 the picture shrinks to
+  // fit, whole.
+  const windows = [[Viewport.width, Viewport.height, Scale], [1920, 1440, 3], [1919, 1440, 2], [1920, 1439, 2], [700, 500, 1], [500, 300, 0.625],
     [Viewport.width, Viewport.height, Scale]];
   for (const [width, height, scale] of windows) {
     await page.setViewport({ width, height });

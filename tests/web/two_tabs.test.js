@@ -82,15 +82,16 @@ test('a second tab waits for the first, then plays from what the first stored', 
     const second = await context.newPage();
     await second.goto(url, { waitUntil: 'load', timeout: 30000 });
     await pause(1000);
-    // Waiting: it says so, and has not even loaded the game.
+    // Waiting: it says so, and its program has not run (no frame drawn, nothing read).
     assert.equal(await second.evaluate(() => window.vaskkenoWaiting), true);
-    assert.equal(await second.evaluate(() => document.querySelector('script[src="vaskkeno.js"]')), null);
+    assert.equal(await second.evaluate(() => Module.firstFrameMilliseconds), undefined);
     assert.match(await second.$eval('#waiting', (note) => note.textContent), /open in another tab/);
 
     await signInNewPlayer(first, 'ALICE');
     // On the game screen: 200 credits bought for 10.00 dollars, stored at once.
     assert.deepEqual(await storedPlayers(first), [['ALICE     ', -10]]);
     assert.equal(await second.evaluate(() => window.vaskkenoWaiting), true);
+    assert.equal(await second.evaluate(() => Module.firstFrameMilliseconds), undefined);
 
     // Closing the first tab settles its account (the credits go back) and lets the lock go.
     await first.close({ runBeforeUnload: true });

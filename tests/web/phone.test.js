@@ -1,0 +1,585 @@
+// The game on emulated phones in headless Chromium: a whole session by touch alone, the
+// picture's size on many screens, a start without a network, installability, the screen
+// reader's live region, and the any-key prompts taken by a click on the desktop.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { after, before, test } = require('node:test');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { serve, launch } = require('./browser');
+const game = require('./game_data');
+
+const webDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web/site');
+const dataDir = path.resolve(__dirname, '../../data');
+const data = game.loadGameData(dataDir);
+
+// The switches' middles on the screen: the column x 484 to 548, each its band.
+const Switches = { payoff: [516, 56], stats: [516, 116], cashOut: [516, 176], bet: [516, 236], start: [516, 356] };
+const Portrait = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false };
+const Landscape = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+
+let browser;
+let server;
+let url;
+// Every request of this file's pages answered 404, by address.
+const notFound = [];
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(webDir, 'vaskkeno.wasm')), `no browser build in ${webDir} (run make web)`);
+  ({ server, url } = await serve(webDir));
+  browser = await launch();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+});
+
+// A page of its own browser context (its own storage), watched for 404s.
+async function newPage(context, viewport) {
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  page.on('response', (response) => { if (response.status() === 404) notFound.push(response.url()); });
+  page.on('pageerror', (error) => console.error('page error:', error.message));
+  return page;
+}
+
+async function screenText(page) {
+  return page.evaluate(() => Module.UTF8ToString(Module._vk_web_screen_text()));
+}
+
+async function waitForText(page, pattern, what, timeout = 15000) {
+  await page.waitForFunction((source) => window.Module && Module._vk_web_screen_text &&
+    new RegExp(source).test(Module.UTF8ToString(Module._vk_web_screen_text())), { timeout }, pattern.source)
+    .catch(async (error) => {
+      throw new Error(`${what}: ${error.message}\n${await screenText(page).catch(() => '')}`);
+    });
+}
+
+async function canvasPixels(page) {
+  const base64 = await page.evaluate(() => {
+    const bytes = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 640, 480).data;
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  });
+  return new Uint8Array(Buffer.from(base64, 'base64'));
+}
+
+async function waitForPixels(page, what, ready, timeoutMs = 15000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const pixels = await canvasPixels(page);
+    if (ready(pixels)) return pixels;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await pause(100);
+  }
+}
+
+const looksOfBoard = (pixels) => Array.from({ length: 80 }, (_, i) => game.cellLook(pixels, data, i + 1));
+
+// Where screen pixel (x, y) lies on the page.
+async function pageSpot(page, x, y) {
+  const box = await (await page.$('#canvas')).boundingBox();
+  return { x: box.x + (x + 0.5) * (box.width / 640), y: box.y + (y + 0.5) * (box.height / 480) };
+}
+
+async function tap(page, x, y) {
+  const spot = await pageSpot(page, x, y);
+  await page.touchscreen.tap(spot.x, spot.y);
+  await pause(150);
+}
+
+async function longPress(page, x, y) {
+  const spot = await pageSpot(page, x, y);
+  await page.touchscreen.touchStart(spot.x, spot.y);
+  await pause(700);
+  await page.touchscreen.touchEnd();
+  await pause(150);
+}
+
+async function announced(page) {
+  return page.$eval('#announcer', (region) => Array.from(region.childNodes, (line) => line.textContent));
+}
+
+async function waitForAnnouncement(page, line) {
+  await page.waitForFunction((wanted) => Array.from(document.getElementById('announcer').childNodes)
+    .some((node) => node.textContent === wanted), { timeout: 15000 }, line)
+    .catch(async () => { throw new Error(`no announcement "${line}" in ${JSON.stringify(await announced(page))}`); });
+}
+
+async function clearAnnouncements(page) {
+  await page.$eval('#announcer', (region) => { region.textContent = ''; });
+}
+
+// The text field has the focus, so a phone would show its keyboard.
+async function waitForTypingField(page) {
+  await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'typing', { timeout: 15000 });
+}
+
+// Types as an on-screen keyboard does: text inserted into the focused field, no keys.
+async function typeOnScreen(page, text) {
+  for (const character of text) {
+    await page.keyboard.sendCharacter(character);
+    await pause(30);
+  }
+}
+
+// The keyboard's Done: an Enter key without a physical key code, as phones send it.
+async function pressDone(page) {
+  const session = await page.createCDPSession();
+  for (const type of ['keyDown', 'keyUp']) {
+    await session.send('Input.dispatchKeyEvent', { type, key: 'Enter', code: '', windowsVirtualKeyCode: 13 });
+  }
+  await session.detach();
+}
+
+async function storedRecord(page) {
+  const base64 = await page.evaluate(() => localStorage.getItem('vaskkeno/KENOPLYR.DTR'));
+  assert.ok(base64, 'no save file in the page\'s storage');
+  const bytes = Buffer.from(base64, 'base64');
+  assert.equal(bytes.length, 1166);
+  return { name: bytes.toString('latin1', 0, 10), balance: bytes.readFloatLE(10), games: bytes.readInt32LE(14) };
+}
+
+const cents = (dollars) => Math.round(dollars * 100) / 100;
+
+// The any-key screens after sign-in, each left by a tap: the greeting, the instructions.
+async function tapThroughToGameScreen(page) {
+  await waitForText(page, /Press any key to continue/, 'the greeting\'s prompt');
+  await tap(page, 320, 240);
+  await waitForText(page, /GAME  INSTRUCTIONS/, 'the instructions');
+  await tap(page, 320, 240);
+  await waitForText(page, /ACCT\. BAL\./, 'the game screen');
+}
+
+// What the page shows on a phone before the first key: the touch settings, the picture
+// across the width upright (a number cell of 40 screen pixels 24.4 CSS pixels wide) with
+// a passing hint to turn the phone, or across the height sideways (32.5 CSS pixels).
+async function checkPhonePage(page, viewport) {
+  const touchStyle = await page.$eval('#canvas', (canvas) => {
+    const style = getComputedStyle(canvas);
+    return [style.touchAction, style.userSelect, getComputedStyle(document.body).overflow];
+  });
+  assert.deepEqual(touchStyle, ['none', 'none', 'hidden']);
+  assert.match(await page.$eval('meta[name="viewport"]', (meta) => meta.content), /user-scalable=no/);
+  const box = await (await page.$('#canvas')).boundingBox();
+  const hinted = await page.$eval('#turn-hint', (hint) => hint.classList.contains('shown'));
+  if (viewport.isLandscape) {
+    assert.deepEqual([box.y, box.height, box.width / 16], [0, 390, 32.5]);
+    assert.equal(hinted, false, 'a hint to turn a phone already turned');
+  } else {
+    assert.deepEqual([box.x, box.width, box.width / 16], [0, 390, 24.375]);
+    assert.equal(hinted, true, 'no hint to turn the phone');
+  }
+}
+
+// A new player's whole visit by touch: the name typed on the screen's keyboard with a
+// slip taken back, a tap through the greeting and the instructions, two picks (and one
+// taken back), BET up, down by a long press and up again, START, PAYOFF and STATS and
+// back, CASH OUT and the farewell. Gives the credits cashed out.
+async function newPlayerByTouch(page, viewport, name) {
+  await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+  await waitForText(page, /ENTER YOUR NAME/, 'the name prompt');
+  await waitForTypingField(page);
+  await checkPhonePage(page, viewport);
+  // The field lies over the prompt's row (row 8 of 30), across the picture.
+  const field = await (await page.$('#typing')).boundingBox();
+  const canvas = await (await page.$('#canvas')).boundingBox();
+  assert.ok(Math.abs(field.y - (canvas.y + 7 * canvas.height / 30)) < 1, `field at ${JSON.stringify(field)}`);
+  assert.ok(Math.abs(field.width - canvas.width) < 1);
+  await typeOnScreen(page, `${name}X`);
+  await page.evaluate(() => document.execCommand('delete'));
+  await pause(100);
+  await waitForText(page, new RegExp(`ENTER YOUR NAME:  ${name}_`), 'the name as typed');
+  await pressDone(page);
+  await tapThroughToGameScreen(page);
+  assert.notEqual(await page.evaluate(() => document.activeElement.id), 'typing', 'the keyboard stays up');
+  await waitForPixels(page, 'the board', (pixels) => looksOfBoard(pixels).every((look) => look === 'plain'));
+
+  for (const n of [5, 44, 61, 61]) {
+    const { x, y } = game.cellCentre(n);
+    await tap(page, x, y);
+  }
+  await waitForPixels(page, 'two picks', (pixels) => {
+    const looks = looksOfBoard(pixels);
+    return looks.every((look, i) => look === ([5, 44].includes(i + 1) ? 'picked' : 'plain'));
+  });
+  await clearAnnouncements(page);
+  await tap(page, ...Switches.bet);
+  await waitForAnnouncement(page, 'Bet 2');
+  await longPress(page, ...Switches.bet);
+  await waitForAnnouncement(page, 'Bet 1');
+  await tap(page, ...Switches.bet);
+  await pause(200);
+  assert.deepEqual((await announced(page)).filter((line) => line.startsWith('Bet')), ['Bet 2', 'Bet 1', 'Bet 2']);
+
+  await tap(page, ...Switches.start);
+  const drawn = await waitForPixels(page, 'twenty balls', (pixels) => {
+    for (let ball = 1; ball <= 20; ++ball) if (game.slotColour(pixels, ball) <= 0) return false;
+    return true;
+  }, 20000);
+  const hits = [5, 44].filter((n) => ['hit', 'drawn'].includes(looksOfBoard(drawn)[n - 1])).length;
+  await waitForAnnouncement(page, hits === 2 ? '2 hits, a win of 30 credits' : `${hits} ${hits === 1 ? 'hit' : 'hits'}, no win`);
+  const balls = (await announced(page)).filter((line) => /^Ball \d+: \d+/.test(line));
+  assert.equal(balls.length, 20, JSON.stringify(balls));
+  assert.match(balls[0], /^Ball 1: \d+/);
+  await pause(1500);  // the tune
+
+  for (const [switchSpot, title] of [[Switches.payoff, /NUMBERS  PICKED/], [Switches.stats, /GAME  STATISTICS/]]) {
+    await tap(page, ...switchSpot);
+    await waitForText(page, title, `the screen of ${title.source}`);
+    await tap(page, 320, 200);
+    await waitForText(page, /ACCT\. BAL\./, 'the game screen again');
+  }
+  const credits = game.creditsShown(await canvasPixels(page), dataDir);
+  assert.equal(credits, hits === 2 ? 228 : 198);
+  assert.equal(await page.$eval('#turn-hint', (hint) => hint.classList.contains('shown')), false, 'the hint stays');
+  await tap(page, ...Switches.cashOut);
+  await waitForText(page, /THANK YOU FOR PLAYING/, 'the farewell');
+  await tap(page, 320, 240);
+  await page.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: 15000 });
+  return credits;
+}
+
+// The same player back: the name typed in small letters, the keyboard put away and
+// called back by a tap on the prompt (which answers nothing), Y for the reset, and
+// straight to CASH OUT.
+async function returningPlayerByTouch(page, name) {
+  await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+  await waitForTypingField(page);
+  await typeOnScreen(page, name.toLowerCase());
+  await pressDone(page);
+  await waitForText(page, /<Y\/N>/, 'the reset offer');
+  await waitForTypingField(page);
+  await page.evaluate(() => document.activeElement.blur());
+  await tap(page, 320, 12 * 16 - 8);
+  await waitForTypingField(page);
+  assert.match(await screenText(page), /<Y\/N>/);
+  await typeOnScreen(page, 'y');
+  await tapThroughToGameScreen(page);
+  await tap(page, ...Switches.cashOut);
+  await waitForText(page, /THANK YOU FOR PLAYING/, 'the farewell');
+  await tap(page, 320, 240);
+  await page.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: 15000 });
+}
+
+const Sessions = [
+  ['held upright, then sideways', Portrait, Landscape, 'BOB'],
+  ['held sideways, then upright', Landscape, Portrait, 'ANN'],
+];
+
+for (const [how, first, second, name] of Sessions) {
+  test(`a whole session by touch on a phone ${how}, the second visit a returning player's`, { timeout: 120000 }, async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await newPage(context, first);
+      const credits = await newPlayerByTouch(page, first, name);
+      const visited = await storedRecord(page);
+      assert.deepEqual([visited.name, cents(visited.balance), visited.games], [name.padEnd(10), cents(-10 + credits * 0.05), 1]);
+      await page.close();
+
+      const again = await newPage(context, second);
+      await returningPlayerByTouch(again, name);
+      // Reset to zero, 200 credits bought for 10.00 dollars and sold back for as much.
+      const record = await storedRecord(again);
+      assert.deepEqual([record.name, cents(record.balance), record.games], [name.padEnd(10), 0, 1]);
+    } finally {
+      await context.close();
+    }
+    assert.deepEqual(notFound, []);
+  });
+}
+
+// Expected CSS sizes, worked out by hand: the largest 4:3 inside, on whole device pixels,
+// or the whole multiple below it (crisp) where that loses under a twentieth, or where it
+// is already twice the picture's size.
+const Screens = [
+  // width, height, pixel ratio, picture width, height, crisp
+  [390, 844, 1, 390, 292, false],
+  [390, 844, 2, 390, 292.5, false],
+  [390, 844, 3, 390, 877 / 3, false],
+  [844, 390, 1, 520, 390, false],
+  [844, 390, 2, 520, 390, false],
+  [844, 390, 3, 520, 390, false],
+  [360, 640, 1, 360, 270, false],
+  [360, 640, 2, 360, 270, false],
+  [360, 640, 3, 360, 270, false],
+  [600, 400, 1, 533, 399, false],
+  [600, 400, 2, 533, 399.5, false],
+  [600, 400, 3, 1600 / 3, 400, false],
+  [1280, 720, 1, 960, 720, false],
+  [1280, 720, 2, 960, 720, true],
+  [1280, 720, 3, 960, 720, false],
+  [1920, 1080, 1, 1280, 960, true],
+  [1920, 1080, 2, 1280, 960, true],
+  [1920, 1080, 3, 1280, 960, true],
+];
+
+test('the picture is the largest that fits each screen, whole, never cropped', { timeout: 90000 }, async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await newPage(context, Portrait);
+    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await waitForText(page, /ENTER YOUR NAME/, 'the name prompt');
+    for (const [width, height, ratio, pictureWidth, pictureHeight, crisp] of Screens) {
+      const mobile = width < 1000;
+      // Headless Chromium tells the page of no change of the pixel ratio alone: a step
+      // through another size makes it look again.
+      await page.setViewport({ width: width + 1, height, deviceScaleFactor: ratio, isMobile: mobile, hasTouch: mobile });
+      await pause(50);
+      await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: mobile, hasTouch: mobile });
+      await pause(150);
+      const box = await (await page.$('#canvas')).boundingBox();
+      const where = `${width} x ${height} at ${ratio}: ${JSON.stringify(box)}`;
+      assert.ok(Math.abs(box.width - pictureWidth) < 0.01 && Math.abs(box.height - pictureHeight) < 0.01, where);
+      assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width + 0.01 && box.y + box.height <= height + 0.01, where);
+      const rendering = await page.$eval('#canvas', (canvas) => getComputedStyle(canvas).imageRendering);
+      assert.equal(rendering, crisp ? 'pixelated' : 'auto', where);
+    }
+  } finally {
+    await context.close();
+  }
+});
+
+test('the page is installable: the manifest, its icons, the favicon and the touch icon load; it asks to keep its storage', { timeout: 60000 }, async () => {
+  // Not in a context of its own: those are incognito, where nothing is installable.
+  const context = browser.defaultBrowserContext();
+  const page = await newPage(context, Portrait);
+  try {
+    await page.evaluateOnNewDocument(() => {
+      const persist = StorageManager.prototype.persist;
+      StorageManager.prototype.persist = function () {
+        window.persistenceAsked = true;
+        return persist.call(this);
+      };
+    });
+    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+    assert.equal(await page.evaluate(() => window.persistenceAsked), true, 'no persistent storage asked for');
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null || navigator.serviceWorker.ready, { timeout: 15000 });
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    assert.deepEqual([manifest.name, manifest.short_name, manifest.start_url, manifest.display, manifest.theme_color],
+      ['VASK KENO', 'VASK KENO', './', 'fullscreen', '#006dff']);
+    const icons = [...manifest.icons.map((icon) => [icon.src, Number(icon.sizes.split('x')[0])]),
+      ['favicon.png', 48], ['apple-touch-icon.png', 180]];
+    assert.deepEqual(manifest.icons.map((icon) => icon.purpose), ['any', 'any', 'maskable']);
+    for (const [src, size] of icons) {
+      const shown = await page.evaluate(async (name) => {
+        const image = new Image();
+        image.src = name;
+        await image.decode();
+        return [image.naturalWidth, image.naturalHeight];
+      }, src);
+      assert.deepEqual(shown, [size, size], src);
+    }
+    assert.equal(await page.$eval('meta[name="theme-color"]', (meta) => meta.content), '#006dff');
+  } finally {
+    await page.close();
+  }
+  assert.deepEqual(notFound, []);
+});
+
+test('the canvas has a name for screen readers, and the page says what it needs without scripts', { timeout: 60000 }, async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await newPage(context, Portrait);
+    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await waitForText(page, /ENTER YOUR NAME/, 'the name prompt');
+    const tree = await page.accessibility.snapshot({ interestingOnly: true });
+    const find = (node) => (node.role === 'image' && /VASK KENO/.test(node.name) ? node : (node.children || []).map(find).find(Boolean));
+    assert.ok(find(tree), `no named picture in ${JSON.stringify(tree)}`);
+    assert.equal(await page.$eval('#announcer', (region) => region.getAttribute('aria-live')), 'polite');
+    await waitForAnnouncement(page, 'Sign in');
+    assert.match(await page.$eval('noscript', (element) => element.textContent), /needs JavaScript/);
+  } finally {
+    await context.close();
+  }
+});
+
+test('on the desktop a click goes on from the any-key screens, no focus ring is drawn over the picture, fullscreen on request', { timeout: 60000 }, async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await newPage(context, { width: 1400, height: 1000 });
+    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await waitForText(page, /ENTER YOUR NAME/, 'the name prompt');
+    await page.keyboard.type('CAROL');
+    await page.keyboard.press('Enter');
+    for (const title of [/Press any key to continue/, /GAME  INSTRUCTIONS/]) {
+      await waitForText(page, title, title.source);
+      const spot = await pageSpot(page, 320, 300);
+      await page.mouse.click(spot.x, spot.y);
+    }
+    await waitForText(page, /ACCT\. BAL\./, 'the game screen');
+    await page.mouse.move(2, 2);
+    const outline = await page.$eval('#canvas', (canvas) => { canvas.focus(); return getComputedStyle(canvas).outlineStyle; });
+    assert.equal(outline, 'none');
+    // The click that left the instructions picked nothing.
+    await waitForPixels(page, 'the board', (pixels) => looksOfBoard(pixels).every((look) => look === 'plain'));
+    // The page's fullscreen button, and Alt+Enter, switch fullscreen on and off.
+    await page.click('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('Enter');
+    await page.keyboard.up('Alt');
+    await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+    await waitForText(page, /ACCT\. BAL\./, 'the game screen, Alt+Enter not taken as a key');
+  } finally {
+    await context.close();
+  }
+});
+
+// Copies the site into a scratch folder, which a test may then change as a new build.
+function copyOfSite() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vaskkeno-site-'));
+  for (const name of fs.readdirSync(webDir)) fs.copyFileSync(path.join(webDir, name), path.join(dir, name));
+  return dir;
+}
+
+async function stopServing(served) {
+  served.closeAllConnections();
+  await new Promise((resolve) => served.close(resolve));
+}
+
+test('after one visit the game starts and plays without a network, and a new build replaces the old', { timeout: 120000 }, async () => {
+  const dir = copyOfSite();
+  let served = null;
+  const context = await browser.createBrowserContext();
+  try {
+    let site = await serve(dir);
+    served = site.server;
+    const port = Number(new URL(site.url).port);
+    const page = await newPage(context, { width: 1400, height: 1000 });
+    await page.goto(site.url, { waitUntil: 'load', timeout: 30000 });
+    const cacheNames = () => page.evaluate(async () => (await caches.keys()).sort());
+    await page.waitForFunction(async () => (await navigator.serviceWorker.ready) && navigator.serviceWorker.controller !== null,
+      { timeout: 15000 }).catch(async () => { await page.reload({ waitUntil: 'load' }); });
+    await page.waitForFunction(async () => (await caches.keys()).length === 1, { timeout: 15000 });
+    const [firstCache] = await cacheNames();
+    assert.match(firstCache, /^vaskkeno-[0-9a-f]{16}$/);
+
+    await stopServing(served);
+    served = null;
+    await page.reload({ waitUntil: 'load', timeout: 30000 });
+    await waitForText(page, /ENTER YOUR NAME/, 'the name prompt offline');
+    await page.keyboard.type('DAVE');
+    await page.keyboard.press('Enter');
+    await waitForText(page, /Press any key to continue/, 'the greeting offline');
+    await page.keyboard.press('Enter');
+    await waitForText(page, /GAME  INSTRUCTIONS/, 'the instructions offline');
+    await page.keyboard.press('Enter');
+    await waitForText(page, /ACCT\. BAL\./, 'the game screen offline');
+    for (const n of [12, 34]) {
+      const { x, y } = game.cellCentre(n);
+      const spot = await pageSpot(page, x, y);
+      await page.mouse.click(spot.x, spot.y);
+      await pause(100);
+    }
+    await page.mouse.move(2, 2);
+    await page.keyboard.press('Space');
+    await waitForPixels(page, 'twenty balls offline', (pixels) => game.slotColour(pixels, 20) > 0, 20000);
+
+    // A new build: another page and another service worker on the same address.
+    const sw = fs.readFileSync(path.join(dir, 'service-worker.js'), 'utf8');
+    fs.writeFileSync(path.join(dir, 'service-worker.js'), sw.replace(/vaskkeno-[0-9a-f]{16}/, 'vaskkeno-0123456789abcdef'));
+    const html = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
+    fs.writeFileSync(path.join(dir, 'index.html'), html.replace('<title>', '<meta name="build" content="second">\n<title>'));
+    site = await serve(dir, port);
+    served = site.server;
+    await page.reload({ waitUntil: 'load', timeout: 30000 });
+    assert.equal(await page.$eval('meta[name="build"]', (meta) => meta.content).catch(() => null), 'second');
+    await page.waitForFunction(async () => JSON.stringify(await caches.keys()) === '["vaskkeno-0123456789abcdef"]',
+      { timeout: 15000 }).catch(async () => { throw new Error(`caches ${JSON.stringify(await cacheNames())}`); });
+    await stopServing(served);
+    served = null;
+    await page.reload({ waitUntil: 'load', timeout: 30000 });
+    assert.equal(await page.$eval('meta[name="build"]', (meta) => meta.content).catch(() => null), 'second');
+    await waitForText(page, /ENTER YOUR NAME/, 'the new build offline');
+  } finally {
+    await context.close();
+    if (served) await stopServing(served);
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+// Runs in the page before its scripts: a phone's sound, which starts only two seconds
+// after the gesture that asks for it, and a record of every sound queued.
+function slowSoundStart() {
+  window.soundsQueued = [];
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    window.soundsQueued.push({ seconds: this.buffer.duration, state: this.context.state });
+    return start.apply(this, args);
+  };
+  const Native = window.AudioContext;
+  window.AudioContext = class extends Native {
+    constructor(...args) {
+      super(...args);
+      super.suspend();
+    }
+    resume() {
+      return new Promise((resolve) => setTimeout(resolve, 2000)).then(() => super.resume());
+    }
+  };
+}
+
+test('the first beep, right after the first key, is kept while the sound starts', { timeout: 60000 }, async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await newPage(context, { width: 1400, height: 1000 });
+    await page.evaluateOnNewDocument(slowSoundStart);
+    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await waitForText(page, /ENTER YOUR NAME/, 'the name prompt');
+    // The name of an empty slot is refused with a beep.
+    await page.keyboard.type('UNUSED');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.soundsQueued.some((sound) => Math.abs(sound.seconds - 0.04) < 0.001),
+      { timeout: 1500 }).catch(async () => {
+      throw new Error(`no beep queued: ${JSON.stringify(await page.evaluate(() => window.soundsQueued))}`);
+    });
+    const beep = (await page.evaluate(() => window.soundsQueued)).find((sound) => Math.abs(sound.seconds - 0.04) < 0.001);
+    assert.equal(beep.state, 'suspended');
+  } finally {
+    await context.close();
+  }
+});
+
+test('a word composed by the phone\'s keyboard reaches the game once, when it is committed', { timeout: 60000 }, async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await newPage(context, Portrait);
+    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await waitForText(page, /ENTER YOUR NAME/, 'the name prompt');
+    await waitForTypingField(page);
+    const session = await page.createCDPSession();
+    for (const text of ['Z', 'ZO', 'ZOE']) {
+      await session.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+      await pause(30);
+    }
+    await session.send('Input.insertText', { text: 'ZOE' });
+    await session.detach();
+    await waitForText(page, /ENTER YOUR NAME:  ZOE_/, 'the committed word');
+    await pressDone(page);
+    await waitForText(page, /Welcome ZOE !!!/, 'the greeting');
+  } finally {
+    await context.close();
+  }
+});
+
+test('the folder for a static host holds the page and what it loads, nothing else', () => {
+  assert.deepEqual(fs.readdirSync(webDir).sort(), [
+    'apple-touch-icon.png', 'favicon.png', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png', 'index.html',
+    'manifest.webmanifest', 'save_lock.js', 'service-worker.js', 'vaskkeno.js', 'vaskkeno.wasm',
+  ]);
+  // The service worker keeps every one of them, under a name of this build's own.
+  const worker = fs.readFileSync(path.join(webDir, 'service-worker.js'), 'utf8');
+  assert.match(worker, /const CacheName = 'vaskkeno-[0-9a-f]{16}';/);
+  const kept = /const Files = \[(.*)\];/.exec(worker)[1].split(', ').map((name) => name.replace(/'/g, ''));
+  assert.deepEqual(kept.sort(), ['./', ...fs.readdirSync(webDir).filter((name) => name !== 'service-worker.js')].sort());
+});
