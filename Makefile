@@ -17,7 +17,7 @@ FUZZ_SECONDS ?= 60
 CLANG_CXX ?= clang++
 
 .PHONY: play test build deps configure data bench format clean install uninstall asan-test fuzz screenshot
-.PHONY: web serve web-deps web-test
+.PHONY: web serve web-deps web-test return-check bench-check
 
 # The browser version: built with Emscripten into WEB_DIR, tested in headless Chromium.
 WEB_DIR ?= build-web
@@ -118,6 +118,16 @@ screenshot: build
 
 bench: build web-test
 	VK_WEB_DIR=$(abspath $(WEB_SITE)) bench/run-benchmarks $(BUILD_DIR)
+
+# The same, failing when a figure is over its budget.
+bench-check: build web-test
+	VK_BENCH_JUDGE=1 VK_WEB_DIR=$(abspath $(WEB_SITE)) bench/run-benchmarks $(BUILD_DIR)
+
+# A million real games per pick count on every core, against the pay table's exact
+# return and the hypergeometric hit-count chances (RETURN_GAMES to change the count).
+RETURN_GAMES ?= 1000000
+return-check: build
+	$(BUILD_DIR)/return-check data $(RETURN_GAMES)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

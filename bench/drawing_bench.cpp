@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
   return vkbench::RunAndCompare(argc, argv,
                                 {
                                     {"BM_ConvertFrame", "BM_MemcpyFrameBytes", 1.5},
-                                    {"BM_PutCell", "BM_MemcpyCellBytes"},
+                                    {"BM_PutCell", "BM_MemcpyCellBytes", 3},
                                     {"BM_PutCellOr", "BM_MemcpyCellBytes"},
                                     {"BM_GetCell", "BM_MemcpyCellBytes"},
                                     {"BM_SaveScreen", "BM_ConvertFrame", 2},

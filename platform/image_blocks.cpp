@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -147,6 +148,73 @@ void PutRow(const std::uint8_t* planes, int width, int bytesPerPlaneRow, std::ui
   }
 }
 
+// Blocks up to this many words (the board's cells, the digits, the messages, the
+// switches) are put from their decoded rows; larger ones (the banner, the saved screen's
+// strips) are put once or change between puts, so decoding them again costs no more.
+constexpr std::size_t LargestDecodedBlockWords = 2200;
+
+std::size_t SlotOf(const void* store, std::size_t element) {
+  const auto key = reinterpret_cast<std::uintptr_t>(store) / sizeof(Word) + element;
+  return (key ^ (key >> 8)) % DecodedBlocks::Slots;
+}
+
+void DecodeRows(const Word* words, int width, int height, std::uint8_t* pixels) {
+  BlockRow row(width);
+  for (int r = 0; r < height; ++r, pixels += width, words += row.Words())
+    PutRow<PutAction::Replace>(row.Read(words), width, row.BytesPerPlaneRow(), pixels);
+}
+
+// The block's rows as colour numbers, decoded when the store's words differ from those
+// decoded last time for the same store and element (a GetImage into the store, a file
+// loaded into it).
+const DecodedBlock& Decoded(std::span<const Word> store, std::size_t element, int width, int height) {
+  const std::size_t words = ImageBlockWords(width, height);
+  const Word* first = store.data() + element;
+  DecodedBlock& block = Platform().decodedBlocks.slots[SlotOf(store.data(), element)];
+  if (block.store == store.data() && block.element == element && block.words.size() == words &&
+      std::memcmp(block.words.data(), first, words * sizeof(Word)) == 0)
+    return block;
+  block.store = store.data();
+  block.element = element;
+  block.words.assign(first, first + words);
+  block.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  DecodeRows(first + 2, width, height, block.pixels.data());
+  return block;
+}
+
+// One row of a decoded block onto the screen, sixteen pixels at a time. When the width
+// is no multiple of sixteen, the last sixteen overlap the ones before: they are worked
+// out from the row as it was, before anything is stored, so Or puts the same values
+// twice there, as Replace does.
+template <PutAction Action>
+void PutDecodedRow(const std::uint8_t* pixels, int width, std::uint8_t* line) {
+  if (width < 16) {
+    for (int i = 0; i < width; ++i)
+      line[i] = Action == PutAction::Or ? static_cast<std::uint8_t>(line[i] | pixels[i]) : pixels[i];
+    return;
+  }
+  const auto sixteen = [&](int at) {
+    std::array<std::uint8_t, 16> put;
+    std::memcpy(put.data(), pixels + at, 16);
+    if constexpr (Action == PutAction::Or) {
+      std::array<std::uint8_t, 16> under;
+      std::memcpy(under.data(), line + at, 16);
+      for (int i = 0; i < 16; ++i) put[i] = static_cast<std::uint8_t>(put[i] | under[i]);
+    }
+    return put;
+  };
+  const int tailAt = width - 16;
+  const std::array<std::uint8_t, 16> tail = sixteen(tailAt);
+  for (int at = 0; at + 16 <= width; at += 16) std::memcpy(line + at, sixteen(at).data(), 16);
+  std::memcpy(line + tailAt, tail.data(), 16);
+}
+
+template <PutAction Action>
+void PutDecoded(const std::uint8_t* pixels, int width, int height, std::uint8_t* line) {
+  for (int r = 0; r < height; ++r, line += ScreenWidth, pixels += width)
+    PutDecodedRow<Action>(pixels, width, line);
+}
+
 }  // namespace
 
 void GetImage(int x1, int y1, int x2, int y2, std::span<Word> store, std::size_t element) {
@@ -174,9 +242,19 @@ void PutImage(int x, int y, std::span<const Word> store, std::size_t element, Pu
   // Against the room left beside the block, so that a position near the top of int
   // cannot overflow when the block's size is added.
   if (x < 0 || y < 0 || x > ScreenWidth - width || y > ScreenHeight - height) Stop(IllegalFunctionCall);
+  std::uint8_t* line = Platform().screen.pixels.data() + y * ScreenWidth + x;
+  if (ImageBlockWords(width, height) <= LargestDecodedBlockWords) {
+    const std::uint8_t* pixels = Decoded(store, element, width, height).pixels.data();
+    if (action == PutAction::Or) {
+      PutDecoded<PutAction::Or>(pixels, width, height, line);
+    } else {
+      PutDecoded<PutAction::Replace>(pixels, width, height, line);
+    }
+    ScreenChanged({x, y, x + width, y + height});
+    return;
+  }
   BlockRow row(width);
   const Word* words = store.data() + element + 2;
-  std::uint8_t* line = Platform().screen.pixels.data() + y * ScreenWidth + x;
   for (int r = 0; r < height; ++r, line += ScreenWidth, words += row.Words()) {
     if (action == PutAction::Or) {
       PutRow<PutAction::Or>(row.Read(words), width, row.BytesPerPlaneRow(), line);

@@ -35,6 +35,11 @@ class PointerLatch {
   // Called at each poll of the program, `nowSeconds` on a steady clock.
   PointerSample Sample(double nowSeconds);
 
+  // Whether the program has polled within the poll gap before `nowSeconds`; and, after a
+  // wait of the backend's inside one of its polls, that it was polling all the while.
+  bool Polling(double nowSeconds) const { return nowSeconds - lastSampleSeconds_ <= PollGapSeconds; }
+  void StillPolling(double nowSeconds) { lastSampleSeconds_ = nowSeconds; }
+
   // Keeps reported positions inside the rectangle, all edges included; applies at once.
   void Confine(int xMin, int yMin, int xMax, int yMax);
 

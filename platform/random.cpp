@@ -14,6 +14,7 @@ constexpr std::uint32_t Modulus = 1u << 24;
 }  // namespace
 
 float RandomFraction() {
+  ++Platform().randomDraws;
   std::uint32_t& s = Platform().randomState;
   s = static_cast<std::uint32_t>((static_cast<std::uint64_t>(s) * 16598013u + 12820163u) % Modulus);
   return static_cast<float>(s) / static_cast<float>(Modulus);

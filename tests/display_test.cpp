@@ -139,6 +139,36 @@ TEST_F(DisplayTest, OrPutCombinesColourBits) {
   EXPECT_EQ(CurrentScreen().At(2, 0), 6);  // colour 0 in the image leaves the screen
 }
 
+// A block put once and put again after its store was written anew shows the new
+// picture, at widths below, at and past sixteen pixels, by Replace and by Or; Or keeps
+// the screen's bits under the block and touches nothing beside it.
+TEST_F(DisplayTest, APutShowsTheStoreAsItIsNowAtEveryWidth) {
+  for (const int width : {1, 7, 8, 15, 16, 17, 39, 40, 64}) {
+    SCOPED_TRACE(width);
+    constexpr int Height = 3;
+    std::vector<Word> store(ImageBlockWords(width, Height));
+    for (const int shift : {0, 5}) {
+      for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < width; ++x) PlotPixel(x, 400 + y, (x * 3 + y * 5 + shift) % 16);
+      GetImage(0, 400, width - 1, 400 + Height - 1, store, 0);
+      DrawShape(100, 100, 100 + width + 1, 100 + Height - 1, 0, ShapeKind::FilledBox);
+      PutImage(100, 100, store, 0, PutAction::Replace);
+      DrawShape(300, 100, 300 + width + 1, 100 + Height - 1, 0b0100, ShapeKind::FilledBox);
+      PutImage(300, 100, store, 0, PutAction::Or);
+      for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          const int colour = (x * 3 + y * 5 + shift) % 16;
+          ASSERT_EQ(CurrentScreen().At(100 + x, 100 + y), colour) << x << "," << y << " shift " << shift;
+          ASSERT_EQ(CurrentScreen().At(300 + x, 100 + y), colour | 0b0100)
+              << x << "," << y << " shift " << shift;
+        }
+        ASSERT_EQ(CurrentScreen().At(100 + width, 100 + y), 0);
+        ASSERT_EQ(CurrentScreen().At(300 + width, 100 + y), 0b0100);
+      }
+    }
+  }
+}
+
 TEST_F(DisplayTest, PutMustLieWhollyOnTheScreen) {
   std::vector<Word> digit(ImageBlockWords(16, 32));
   GetImage(0, 0, 15, 31, digit, 0);

@@ -96,7 +96,9 @@ struct Exception {
   std::string_view file;
   std::string_view reason;
 };
-constexpr std::array<Exception, 8> OsHeaderExceptions{{
+constexpr std::array<Exception, 9> OsHeaderExceptions{{
+    {"bench/return_check.cpp",
+     "plays each worker's games in a child process, the program's state being one per process"},
     {"tests/support/process.cpp", "decodes the exit status of a command the tests run"},
     {"tests/support/named_pipe.cpp", "makes a named pipe, a file that is not a regular file"},
     {"tests/sdl/child_process.h", "starts, signals and waits for the game as a child process"},
@@ -109,6 +111,20 @@ constexpr std::array<Exception, 8> OsHeaderExceptions{{
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
+}
+
+// Outside the window backend and its tests, only the peer the window's figures are read
+// against may speak to SDL itself.
+constexpr std::array<Exception, 1> WindowHeaderExceptions{{
+    {"bench/sdl_peer.cpp", "the minimal SDL2 program the window's benchmark figures are read against"},
+}};
+
+bool MayIncludeWindowHeaders(std::string_view file) {
+  if (file.substr(0, 13) == "platform/sdl/" || file.substr(0, 10) == "tests/sdl/") return true;
+  for (const Exception& exception : WindowHeaderExceptions) {
+    if (file == exception.file) return true;
+  }
+  return false;
 }
 
 bool IsWindowSystemHeader(std::string_view header) {
@@ -142,7 +158,7 @@ bool MayIncludeOsHeaders(std::string_view file) {
 // Why `file` (relative to the source tree, with slashes) may not include `header`, or
 // nothing when it may.
 std::optional<std::string> Breach(std::string_view file, std::string_view header) {
-  if (IsWindowSystemHeader(header) && !StartsWith(file, "platform/sdl/") && !StartsWith(file, "tests/sdl/"))
+  if (IsWindowSystemHeader(header) && !MayIncludeWindowHeaders(file))
     return "includes <" + std::string(header) + "> outside platform/sdl/ and tests/sdl/";
   if (IsOsHeader(header) && !MayIncludeOsHeaders(file))
     return "includes the operating-system header <" + std::string(header) +
@@ -205,6 +221,9 @@ TEST(IncludeBoundaryTest, TheRuleTellsAllowedIncludesFromBreaches) {
       {"tests/scenario.h", "unistd.h", false},
       {"tests/sdl/keyboard_test.cpp", "unistd.h", false},  // only the listed test files
       {"tests/support/process.cpp", "sys/wait.h", true},
+      {"bench/return_check.cpp", "sys/wait.h", true},
+      {"bench/sdl_peer.cpp", "SDL.h", true},    // the peer, named
+      {"bench/sdl_bench.cpp", "SDL.h", false},  // no other benchmark
       {"tools/build_data_files.cpp", "dirent.h", false},
       {"game/draw.cpp", "windows.h", false},
       {"tests/runner_test.cpp", "csignal", true},  // a standard header

@@ -1,6 +1,7 @@
 // The headless runner: scripts, the virtual clock, pointer hand-over, the log, snapshots, exit status.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -147,6 +148,69 @@ TEST(HeadlessBackendTest, PointerChangesStayUnseenUntilAPollOrATenthOfASecond) {
   EXPECT_FALSE(backend.PointerChangeUnseen());
   backend.Release(0);
   EXPECT_EQ(backend.SamplePointer().buttons, 0);
+}
+
+// A driver that acts once, at a given elapsed time, and counts the pumps until then.
+struct OneActionDriver : HeadlessDriver {
+  explicit OneActionDriver(std::int64_t at) : actionAt(at) {}
+  void Pumped(HeadlessBackend& machine, const Screen&) override {
+    if (machine.ElapsedMilliseconds() < actionAt) {
+      ++pumpsBefore;
+    } else if (actedAt < 0) {
+      actedAt = machine.ElapsedMilliseconds();
+    }
+  }
+  void Happened(HeadlessBackend&, std::string_view) override {}
+  std::optional<std::int64_t> NextActionAt(const HeadlessBackend&) const override {
+    return actedAt < 0 ? actionAt : NeverActs;
+  }
+  std::int64_t actionAt;
+  std::int64_t actedAt = -1;
+  int pumpsBefore = 0;
+};
+
+// A program that waits for the clock reads every hundredth in turn, a few calls each,
+// and meets the driver's action at its very millisecond, not a step later.
+TEST(HeadlessBackendTest, AClockPollingLoopReadsEveryHundredthAndMeetsTheAction) {
+  for (const double start : {100.0, 100.004, 86399.5}) {
+    SCOPED_TRACE(start);
+    HeadlessBackend backend({}, start);
+    OneActionDriver driver(2003);
+    backend.SetDriver(&driver);
+    Screen screen;
+    std::int64_t last = std::llround(start * 1000) / 10;
+    while (driver.actedAt < 0) {
+      backend.Pump(screen);
+      const std::int64_t reading = std::llround(backend.SecondsSinceMidnight() * 1000) / 10 % 8640000;
+      const std::int64_t step = (reading - last + 8640000) % 8640000;
+      ASSERT_LE(step, 1) << reading;  // no hundredth skipped
+      last = reading;
+    }
+    EXPECT_EQ(driver.actedAt, 2003);
+    EXPECT_LT(driver.pumpsBefore, 3 * 201);  // 2003 a millisecond at a time
+  }
+}
+
+// A program that polls for keys alone gets the driver's action in few pumps, at its
+// millisecond; a key not yet taken keeps the clock at a millisecond a call.
+TEST(HeadlessBackendTest, AnInputLoopSkipsToTheActionUnlessInputWaits) {
+  HeadlessBackend backend;
+  OneActionDriver driver(60000);
+  backend.SetDriver(&driver);
+  Screen screen;
+  while (driver.actedAt < 0) {
+    backend.Pump(screen);
+    backend.NextKey();
+  }
+  EXPECT_EQ(driver.actedAt, 60000);
+  EXPECT_LT(driver.pumpsBefore, 100);
+
+  HeadlessBackend typed;
+  OneActionDriver later(1000);
+  typed.SetDriver(&later);
+  typed.Type("x");
+  for (int i = 0; i < 50; ++i) typed.Pump(screen);  // the key is never read
+  EXPECT_EQ(typed.ElapsedMilliseconds(), 49);
 }
 
 TEST(HeadlessBackendTest, AQuitRequestIsReportedOnce) {

@@ -16,6 +16,16 @@ constexpr std::int64_t MillisecondsPerDay = 86400000;
 // A pointer change counts as seen after this long without a poll, so that a screen that
 // never polls the mouse lets it go by, as a real one would.
 constexpr std::int64_t UnpolledPointerMilliseconds = 100;
+// The clock reading has hundredths, so nothing the program times can change between
+// two of its steps.
+constexpr std::int64_t MillisecondsPerStep = 10;
+// Pumps without a clock read after which the program is taken to be waiting for input
+// alone, not polling the clock between other services: more than the services one pass
+// of any of its polling loops calls between two readings.
+constexpr int PumpsOfAClockPollingLoop = 16;
+// A length of time in milliseconds that is a whole number of rounds of any loop of 1 to
+// 6 calls, a millisecond each (the program's input loops call one to four services).
+constexpr std::int64_t WholeRounds = 60;
 
 std::int64_t RealMillisecondsSinceMidnight() {
   const auto now = std::chrono::system_clock::now();
@@ -40,7 +50,7 @@ void HeadlessBackend::Pump(const Screen& screen) {
     AdvanceClock((RealMillisecondsSinceMidnight() - clockMilliseconds_ + MillisecondsPerDay) %
                  MillisecondsPerDay);
   } else if (started_) {
-    AdvanceClock(1);
+    AdvanceVirtualClock();
   }
   started_ = true;
   if (driver_ != nullptr) driver_->Pumped(*this, screen);
@@ -53,17 +63,24 @@ bool HeadlessBackend::TakeQuitRequest() {
 }
 
 double HeadlessBackend::SecondsSinceMidnight() {
+  const std::int64_t step = clockMilliseconds_ / MillisecondsPerStep;
+  waitingForTheClock_ = step == lastStepRead_ && !inputSinceClockRead_;
+  lastStepRead_ = step;
+  inputSinceClockRead_ = false;
+  pumpsWithoutClockRead_ = 0;
   return static_cast<double>(clockMilliseconds_) / 1000.0;
 }
 
 std::string HeadlessBackend::NextKey() {
   if (keys_.empty()) return {};
+  InputTaken();
   std::string key = keys_.front();
   keys_.pop_front();
   return key;
 }
 
 PointerSample HeadlessBackend::SamplePointer() {
+  if (pointerChangedAt_ >= 0) InputTaken();
   pointerChangedAt_ = -1;
   return pointer_;
 }
@@ -120,6 +137,57 @@ void HeadlessBackend::Release(int buttons) {
 
 bool HeadlessBackend::PointerChangeUnseen() const {
   return pointerChangedAt_ >= 0 && elapsedMilliseconds_ - pointerChangedAt_ <= UnpolledPointerMilliseconds;
+}
+
+std::int64_t HeadlessBackend::PointerChangeLapsesAt() const {
+  return PointerChangeUnseen() ? pointerChangedAt_ + UnpolledPointerMilliseconds + 1 : -1;
+}
+
+// While the program works, the clock moves 1 ms a call, as a machine busy with it would
+// see. Once it only waits, the clock moves straight to the next moment at which
+// something can change. A program waiting for the clock (it read the same hundredth
+// again with no input in between) gets the next hundredth, or the driver's action if
+// that comes first: every hundredth is read in turn and every deadline met at its step,
+// as with the clock running through every millisecond. A program polling for input
+// alone (no clock read for a while) gets the driver's next action. Input given and not
+// yet taken keeps the clock at 1 ms a call until the program takes it.
+void HeadlessBackend::AdvanceVirtualClock() {
+  const std::optional<std::int64_t> action =
+      driver_ != nullptr ? driver_->NextActionAt(*this) : std::optional<std::int64_t>{};
+  const bool waitingForTheClock = waitingForTheClock_;
+  waitingForTheClock_ = false;
+  if (!action) {
+    AdvanceClock(1);
+    return;
+  }
+  const std::int64_t untilAction = *action - elapsedMilliseconds_;
+  // The driver acts at this pump, or the program has input still to take: either can
+  // change what it does next.
+  if (untilAction <= 1 || !keys_.empty() || pointerChangedAt_ >= 0) {
+    AdvanceClock(1);
+    return;
+  }
+  if (waitingForTheClock) {
+    const std::int64_t untilStep = MillisecondsPerStep - clockMilliseconds_ % MillisecondsPerStep;
+    AdvanceClock(std::min(untilStep, untilAction));
+    return;
+  }
+  // Polling for input alone: the clock skips whole rounds of the loop, so that the
+  // driver's action still meets the loop at the call it would have met a millisecond at
+  // a time, whatever the loop's length up to six calls.
+  const std::int64_t skip = (untilAction - 1) / WholeRounds * WholeRounds;
+  if (++pumpsWithoutClockRead_ > PumpsOfAClockPollingLoop && skip > 0 &&
+      *action != HeadlessDriver::NeverActs) {
+    AdvanceClock(skip);
+    return;
+  }
+  AdvanceClock(1);
+}
+
+void HeadlessBackend::InputTaken() {
+  inputSinceClockRead_ = true;
+  waitingForTheClock_ = false;
+  pumpsWithoutClockRead_ = 0;
 }
 
 void HeadlessBackend::AdvanceClock(std::int64_t milliseconds) {

@@ -1,6 +1,7 @@
 // The script runner: feeds the script to the headless machine, logs its events, writes the outputs.
 #include "platform/headless/runner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -91,7 +92,7 @@ class ScriptRunner : public HeadlessDriver {
   void Log(HeadlessBackend& machine, std::string_view event) {
     if (logFailed_) return;
     char reading[32];
-    const std::int64_t hundredths = std::llround(machine.SecondsSinceMidnight() * 1000.0) / 10;
+    const std::int64_t hundredths = std::llround(machine.ClockForTheDriver() * 1000.0) / 10;
     std::snprintf(reading, sizeof reading, "%.2f", static_cast<double>(hundredths) / 100.0);
     log_ << reading << ' ' << event << '\n';
     log_.flush();
@@ -109,6 +110,13 @@ class ScriptRunner : public HeadlessDriver {
       if (command.kind == ScriptCommand::Kind::Snap || command.kind == ScriptCommand::Kind::Text)
         Output(command, screen);
     }
+  }
+
+  // The runner acts when the wait in progress is over and the program has seen the last
+  // pointer change (or let it go by); after a quit, never again.
+  std::optional<std::int64_t> NextActionAt(const HeadlessBackend& machine) const override {
+    if (quitSent_) return NeverActs;
+    return std::max(waitEnd_, machine.PointerChangeLapsesAt());
   }
 
   const std::optional<std::string>& Error() const { return error_; }

@@ -1,5 +1,5 @@
-// SIGHUP and SIGQUIT taken as quit requests: the handler only notes the signal; the
-// backend's next pump turns it into the same quit as closing the window.
+// SIGHUP and SIGQUIT passed on as SIGTERM, which SDL turns into its quit event: so they
+// also wake a wait for events at once, and take a stop's message away, as SIGTERM does.
 #include "platform/sdl/hang_up_signals.h"
 
 #include <signal.h>
@@ -10,30 +10,29 @@ namespace vk {
 
 namespace {
 
-volatile sig_atomic_t signalCaught = 0;
+// raise is safe in a signal handler; SDL's own handler then only notes the quit.
+void PassOnAsTerminate(int) {
+  raise(SIGTERM);
+}
 
-void NoteSignal(int) {
-  signalCaught = 1;
+bool Caught(int number) {
+  struct sigaction current {};
+  return sigaction(number, nullptr, &current) == 0 && current.sa_handler != SIG_DFL &&
+         current.sa_handler != SIG_IGN;
 }
 
 }  // namespace
 
 void CatchHangUpAndQuitSignals() {
+  if (!Caught(SIGTERM)) return;
   for (const int number : {SIGHUP, SIGQUIT}) {
     struct sigaction current {};
     if (sigaction(number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
-    struct sigaction noting {};
-    noting.sa_handler = NoteSignal;
-    sigemptyset(&noting.sa_mask);
-    noting.sa_flags = SA_RESTART;
-    sigaction(number, &noting, nullptr);
+    struct sigaction passing {};
+    passing.sa_handler = PassOnAsTerminate;
+    sigemptyset(&passing.sa_mask);
+    sigaction(number, &passing, nullptr);
   }
-}
-
-bool TakeHangUpOrQuitSignal() {
-  if (signalCaught == 0) return false;
-  signalCaught = 0;
-  return true;
 }
 
 }  // namespace vk

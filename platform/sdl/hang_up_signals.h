@@ -3,13 +3,11 @@
 
 namespace vk {
 
-// Catches SIGHUP (the terminal closed) and SIGQUIT (Ctrl+\), unless the process was
-// started with them ignored (nohup), so that they end the game as closing the window
-// does: the credits in hand are settled and stored. SIGQUIT then ends the process with
-// status 0 like SIGTERM; it dumps no core.
+// Makes SIGHUP (the terminal closed) and SIGQUIT (Ctrl+\) end the game as SIGTERM does:
+// the credits in hand are settled and stored, and the process ends with status 0 (SIGQUIT
+// dumps no core). Called once SDL has taken SIGTERM; a signal the process was started
+// with ignored (nohup) stays ignored, and when SDL has not taken SIGTERM both keep their
+// default.
 void CatchHangUpAndQuitSignals();
-
-// Whether one of those signals came since the last call.
-bool TakeHangUpOrQuitSignal();
 
 }  // namespace vk

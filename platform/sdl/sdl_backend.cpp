@@ -14,7 +14,8 @@
 
 namespace vk {
 
-SdlBackend::SdlBackend(TimeSource time) : clock_(std::move(time)) {
+SdlBackend::SdlBackend(TimeSource time)
+    : clock_(std::move(time)), lastClockReadOrInputSeconds_(SteadySeconds()) {
   CatchHangUpAndQuitSignals();
   pacer_.SetRefreshHz(video_.RefreshHz());
   int x = 0;
@@ -37,6 +38,11 @@ void SdlBackend::Pump(const Screen& screen) {
 // sleeps until the clock steps on (or an event comes), so that the loop costs next to
 // nothing yet a timed wait ends within a millisecond or so of its deadline.
 void SdlBackend::IdleUntilTheClockSteps() {
+  if (idleWaitsWithoutClockRead_ >= IdleWaitsOfAClockPollingLoop &&
+      SteadySeconds() - lastClockReadOrInputSeconds_ > BlockAfterSeconds) {
+    BlockUntilAnEvent();
+    return;
+  }
   const long long step = clock_.Step();
   if (step != idleStep_) {
     idleStep_ = step;
@@ -48,8 +54,30 @@ void SdlBackend::IdleUntilTheClockSteps() {
   // timed out can leave SDL's end-of-poll marker queued, and an event pushed behind it
   // would otherwise reach the program one poll late.
   SDL_WaitEventTimeout(nullptr, waitMilliseconds);
+  ++idleWaitsWithoutClockRead_;
   TakeEvents();
   PresentIfDue(false);
+}
+
+// The program waits for input alone: nothing wakes it but an event, a held-back picture
+// becoming due, or the pointer latch's poll gap running out. The program is polling all
+// the while, so the latch is told so when the wait ends, and a click that comes after a
+// long wait is kept.
+void SdlBackend::BlockUntilAnEvent() {
+  const bool pointerPolled = pointer_.Polling(SteadySeconds());
+  SDL_WaitEventTimeout(nullptr, BlockingWaitFor());
+  if (pointerPolled) pointer_.StillPolling(SteadySeconds());
+  TakeEvents();
+  PresentIfDue(false);
+}
+
+// Milliseconds until a held-back picture may be shown, or a long time when there is none:
+// a wait that ends without an event only costs a wake-up.
+int SdlBackend::BlockingWaitFor() const {
+  constexpr int LongWaitMilliseconds = 60000;
+  if (screen_ == nullptr || (!repaint_ && WantedPicture() == shown_)) return LongWaitMilliseconds;
+  const double untilAllowed = pacer_.SecondsUntilAllowed(SteadySeconds());
+  return std::clamp(static_cast<int>(std::ceil(untilAllowed * 1000)), 1, LongWaitMilliseconds);
 }
 
 // A quit request (the window closed, SIGINT or SIGTERM, which SDL turns into the same
@@ -70,6 +98,8 @@ void SdlBackend::BeginQuit() {
 }
 
 double SdlBackend::SecondsSinceMidnight() {
+  idleWaitsWithoutClockRead_ = 0;
+  lastClockReadOrInputSeconds_ = SteadySeconds();
   return clock_.SecondsSinceMidnight();
 }
 

@@ -27,6 +27,15 @@ class SdlBackend final : public Backend {
   // once, so input is never held up by it.
   static constexpr int IdleWaitMilliseconds = 10;
 
+  // When the program has neither read the clock nor been given input for this long, and
+  // its last few idle waits had no clock read between them, it is waiting for input
+  // alone (a key prompt, the main loop without blinking): then a pump blocks until an
+  // event comes or a held-back picture is due, instead of waking a hundred times a
+  // second. A loop that reads the clock, however rarely, never blocks, so its deadlines
+  // are met on time.
+  static constexpr double BlockAfterSeconds = 1.0;
+  static constexpr int IdleWaitsOfAClockPollingLoop = 4;
+
   // Opens the window and the speaker, and starts the clock from the time of day that
   // `time` gives (the system's clocks unless a test gives its own). Throws ProgramStop
   // when no window can be opened.
@@ -73,12 +82,16 @@ class SdlBackend final : public Backend {
   bool PresentIfDue(bool atOnce);
   int IdleWaitFor() const;
   void IdleUntilTheClockSteps();
+  void BlockUntilAnEvent();
+  int BlockingWaitFor() const;
   void WaitUntil(double deadlineSeconds);
 
   void BeginQuit();
 
-  LocalClock clock_;         // before the window, so that the clock starts first
-  long long idleStep_ = -1;  // the clock step at which the last idle pump returned at once
+  LocalClock clock_;                    // before the window, so that the clock starts first
+  double lastClockReadOrInputSeconds_;  // on the steady clock; pointer motion is no input here
+  long long idleStep_ = -1;             // the clock step at which the last idle pump returned at once
+  int idleWaitsWithoutClockRead_ = 0;
   SdlVideo video_;
   SdlAudio audio_;
   PresentPacer pacer_;

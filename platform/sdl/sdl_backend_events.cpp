@@ -1,8 +1,8 @@
 // The backend's handling of the window's events: keys, pointer, window changes, quit.
 #include <SDL.h>
 
-#include "platform/sdl/hang_up_signals.h"
 #include "platform/sdl/key_translation.h"
+#include "platform/sdl/local_clock.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace vk {
@@ -28,10 +28,6 @@ int ButtonBit(Uint8 sdlButton) {
 bool SdlBackend::TakeEvents() {
   SDL_Event event;
   bool any = false;
-  if (TakeHangUpOrQuitSignal()) {
-    BeginQuit();
-    any = true;
-  }
   while (SDL_PollEvent(&event) == 1) {
     TakeEvent(event);
     any = true;
@@ -40,6 +36,9 @@ bool SdlBackend::TakeEvents() {
 }
 
 void SdlBackend::TakeEvent(const SDL_Event& event) {
+  // Whatever the program may act on puts off blocking; pointer motion alone only moves
+  // the arrow, which the backend draws itself.
+  if (event.type != SDL_MOUSEMOTION) lastClockReadOrInputSeconds_ = SteadySeconds();
   switch (event.type) {
     case SDL_QUIT:
       BeginQuit();

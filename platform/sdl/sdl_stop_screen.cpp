@@ -1,18 +1,11 @@
 // The backend's last screen after a stop: the message over the final picture, until a key.
 #include <SDL.h>
 
-#include "platform/sdl/hang_up_signals.h"
 #include "platform/sdl/key_translation.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/stop_banner.h"
 
 namespace vk {
-
-namespace {
-
-constexpr int SignalLookMilliseconds = 100;
-
-}  // namespace
 
 void SdlBackend::ShowStopMessage(std::string_view message) {
   if (quitRequested_) return;  // the player has already asked to close the window
@@ -26,11 +19,8 @@ void SdlBackend::ShowStopMessage(std::string_view message) {
   for (;;) {
     if (paint) video_.PresentAll(screen, [message](ArgbFrame frame) { DrawStopBanner(frame, message); });
     paint = false;
-    // A closed terminal or Ctrl+\ takes the message away as closing the window does; the
-    // wait wakes now and then to look for them.
-    if (TakeHangUpOrQuitSignal()) return;
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, SignalLookMilliseconds) == 0) continue;
+    if (SDL_WaitEvent(&event) == 0) return;
     switch (event.type) {
       case SDL_QUIT:
         return;

@@ -45,8 +45,10 @@ void WebBackend::Pump(const Screen& screen) {
   } else {
     // Nothing new: the program is polling. It waits for the next event or a step of
     // its clock, so an idle tab costs next to nothing yet input wakes it at once.
-    const bool quiet = SteadySeconds() - lastInputSeconds_ > QuietAfterSeconds;
-    WaitForPage(quiet ? QuietWaitMilliseconds : IdleWaitMilliseconds);
+    // The program polls all the while it waits here, so a click made meanwhile is kept.
+    const bool pointerPolled = pointer_.Polling(SteadySeconds());
+    WaitForPage(IdleWaitFor());
+    if (pointerPolled) pointer_.StillPolling(SteadySeconds());
     freePumps_ = FreePumpsAfterWait;
     PresentIfChanged();
   }
@@ -60,6 +62,14 @@ bool WebBackend::TakeQuitRequest() {
   return true;
 }
 
+// The idle pump's wait: a step of the clock while input is fresh, longer once the player
+// only watches, and until an event once the program reads no clock either.
+int WebBackend::IdleWaitFor() const {
+  const double now = SteadySeconds();
+  if (now - lastInputSeconds_ <= QuietAfterSeconds) return IdleWaitMilliseconds;
+  return now - lastClockReadSeconds_ > QuietAfterSeconds ? InputOnlyWaitMilliseconds : QuietWaitMilliseconds;
+}
+
 void WebBackend::WaitForPage(int timeoutMilliseconds) {
   if (closing_) return;
   vk_web_wait(timeoutMilliseconds);
@@ -69,6 +79,7 @@ void WebBackend::WaitForPage(int timeoutMilliseconds) {
 // While the tab closes the program gets no more turns of the page, so its clock runs on
 // by a step at every reading: a draw that must finish first finishes at once.
 double WebBackend::SecondsSinceMidnight() {
+  lastClockReadSeconds_ = SteadySeconds();
   if (!closing_) return vk_web_time_of_day();
   closingClockSeconds_ = std::fmod(closingClockSeconds_ + ClosingClockStepSeconds, SecondsPerDay);
   return closingClockSeconds_;

@@ -31,6 +31,11 @@ class WebBackend final : public Backend {
   static constexpr double QuietAfterSeconds = 3.0;
   static constexpr int QuietWaitMilliseconds = 40;
 
+  // Once it has also not read the clock for that long, the program waits for input
+  // alone (a key prompt, the main loop without blinking): the page then wakes it only
+  // for an event, or after this long, which costs a wake-up a minute.
+  static constexpr int InputOnlyWaitMilliseconds = 60000;
+
   // How many pumps after a wait go on without waiting again when they find nothing new:
   // one pass of the main loop pumps two or three times (the blink clock, the pointer,
   // the keys), and waiting once per pass is enough.
@@ -84,6 +89,7 @@ class WebBackend final : public Backend {
  private:
   bool PresentIfChanged();
   void WaitForPage(int timeoutMilliseconds);
+  int IdleWaitFor() const;
   void WaitUntil(double deadlineSeconds);
   // Tells the page when the program begins or ends waiting for keys alone, and for what.
   void WatchKeyRead(bool found);
@@ -110,6 +116,7 @@ class WebBackend final : public Backend {
   double soundUntilSeconds_ = 0;
   int freePumps_ = 0;
   double lastInputSeconds_ = 0;
+  double lastClockReadSeconds_ = 0;  // on the steady clock
 };
 
 }  // namespace vk
