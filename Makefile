@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # fuzzing builds.
 PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
             libbenchmark-dev xvfb xdotool x11-apps libx11-dev desktop-file-utils clang libclang-rt-14-dev \
-            libfuzzer-14-dev llvm clang-format strace
+            libfuzzer-14-dev llvm clang-format clang-tidy strace
 
 # The second build of the test suite, under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and the fuzzing build; FUZZ_SECONDS is each fuzz target's run.
@@ -16,7 +16,8 @@ FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 CLANG_CXX ?= clang++
 
-.PHONY: play test build deps configure data bench format clean install uninstall asan-test fuzz screenshot
+.PHONY: play test check build deps configure data bench format format-check tidy clean install uninstall
+.PHONY: asan-test fuzz screenshot
 .PHONY: web serve web-deps web-test return-check bench-check
 
 # The browser version: built with Emscripten into WEB_DIR, tested in headless Chromium.
@@ -29,11 +30,17 @@ WEB_PACKAGES := emscripten node-acorn chromium
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 WEB_MODULES := tests/web/node_modules/.package-lock.json
 
+# VK_WERROR=ON turns every compiler warning into an error, as CI builds.
+VK_WERROR ?= OFF
+
 play: build
 	cd data && $(abspath $(BUILD_DIR))/vaskkeno
 
-test: build web-test
+# The quick loop for C++ work: build, and run the C++ test suite; no browser, no sanitizers.
+check: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+test: check web-test
 	VK_WEB_DIR=$(abspath $(WEB_SITE)) VK_HEADLESS=$(abspath $(BUILD_DIR))/vaskkeno-headless \
 	  node --test --test-reporter=spec tests/web/
 	$(MAKE) asan-test
@@ -54,7 +61,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DVK_WERROR=$(VK_WERROR)
 
 # A recipe that installs with apt-get, through sudo when not run as root, the Debian
 # packages of $(1) that are not installed, and the package of each "command=package" pair
@@ -129,8 +136,18 @@ RETURN_GAMES ?= 1000000
 return-check: build
 	$(BUILD_DIR)/return-check data $(RETURN_GAMES)
 
+SOURCE_FILES = $$(git ls-files '*.cpp' '*.h')
+
 format:
-	clang-format -i $$(git ls-files '*.cpp' '*.h')
+	clang-format -i $(SOURCE_FILES)
+
+# Fails on any file that `make format` would change, naming it and the line.
+format-check:
+	clang-format --dry-run --Werror $(SOURCE_FILES)
+
+# The checks of .clang-tidy over every file the build compiles; any finding fails it.
+tidy: configure
+	run-clang-tidy -p $(BUILD_DIR) -j $(JOBS) -quiet
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(WEB_DIR)

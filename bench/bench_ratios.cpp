@@ -31,7 +31,7 @@ class Collector : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
   }
 
-  bool Has(const std::string& name) const { return samples_.count(name) != 0; }
+  bool Has(const std::string& name) const { return samples_.contains(name); }
 
   Spread SpreadOf(const std::string& name) const {
     std::vector<double> values = samples_.at(name);

@@ -95,6 +95,7 @@ BENCHMARK(BM_GetCell);
 
 // The whole screen into ten strips of 64 x 480 and back, as the overlay screens keep it.
 std::vector<std::vector<vk::Word>> Strips() {
+  // NOLINTNEXTLINE(modernize-return-braced-init-list): braces read as a list of strips
   return std::vector<std::vector<vk::Word>>(StripCount,
                                             std::vector<vk::Word>(vk::ImageBlockWords(StripWidth, 480)));
 }

@@ -30,7 +30,7 @@ double ExactReturn(int picks, const std::vector<double>& pays) {
 }
 
 Interval MeanInterval(double sum, double sumOfSquares, std::uint64_t n, double z) {
-  const double count = static_cast<double>(n);
+  const auto count = static_cast<double>(n);
   const double mean = sum / count;
   const double variance = std::max(0.0, (sumOfSquares - sum * mean) / (count - 1));
   const double half = z * std::sqrt(variance / count);
@@ -38,7 +38,7 @@ Interval MeanInterval(double sum, double sumOfSquares, std::uint64_t n, double z
 }
 
 Interval ChanceInterval(std::uint64_t count, std::uint64_t n, double z) {
-  const double trials = static_cast<double>(n);
+  const auto trials = static_cast<double>(n);
   const double p = static_cast<double>(count) / trials;
   const double z2 = z * z;
   const double centre = (p + z2 / (2 * trials)) / (1 + z2 / trials);

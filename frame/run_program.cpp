@@ -20,7 +20,7 @@ namespace {
 
 void EndWithoutMouse() {
   ClearScreen();
-  LocateText(1, 1);
+  LocateText(layout::NoMouseRow, layout::NoMouseColumn);
   WriteText("MOUSE NOT PRESENT");
   EndProgram(EndReason::Exit);
 }

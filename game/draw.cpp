@@ -9,6 +9,7 @@
 #include "platform/quit.h"
 #include "platform/services.h"
 #include "platform/stop.h"
+#include "platform/time_of_day.h"
 #include "screens/board_cells.h"
 #include "screens/game_screen.h"
 #include "screens/screen_steps.h"
@@ -18,8 +19,6 @@
 namespace vk {
 
 namespace {
-
-constexpr std::int64_t HundredthsPerDay = 8640000;
 
 // The clock reading in whole hundredths. Near the end of the day a single-precision
 // reading lies up to 0.004 s off its hundredth, so a deadline worked out in single
@@ -33,10 +32,7 @@ std::int64_t ClockHundredths() {
 // more than half a day before it are taken to lie after midnight, so a ball that began
 // just before midnight still ends on time when the clock has fallen back to 0.
 bool ClockReached(std::int64_t deadline) {
-  std::int64_t past = ClockHundredths() - deadline;
-  if (past < -HundredthsPerDay / 2) past += HundredthsPerDay;
-  if (past >= HundredthsPerDay / 2) past -= HundredthsPerDay;
-  return past >= 0;
+  return AcrossMidnight(ClockHundredths() - deadline, HundredthsPerDay) >= 0;
 }
 
 // The draw begins at a step of the clock. A reading lies up to a hundredth behind the

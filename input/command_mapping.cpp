@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/key_codes.h"
 #include "state/layout.h"
 #include "state/program_state.h"
 
@@ -35,15 +36,14 @@ struct KeyEntry {
   std::int16_t command;
 };
 
-// Extended keys are character 0 followed by the scan code's character: End "O", Ins "R", Del "S".
 constexpr std::array<KeyEntry, 7> KeyTable{{
     {" "sv, StartCommand},
     {"+"sv, ChangeBetCommand},
     {"-"sv, ChangeBetCommand},
-    {"\x1b"sv, StatisticsCommand},
-    {"\0O"sv, CashOutCommand},
-    {"\0R"sv, PayTableCommand},
-    {"\0S"sv, EraseCommand},
+    {keys::Escape, StatisticsCommand},
+    {keys::End, CashOutCommand},
+    {keys::Insert, PayTableCommand},
+    {keys::Delete, EraseCommand},
 }};
 
 bool InSwitchColumn(int x) {
@@ -84,7 +84,8 @@ void PointerToCommand() {
 }
 
 // Called by the main loop with the upper-cased key; sets `command` to the key's code, or to 0
-// for a key that has none. Keys match whole, so "\0O" is never taken for a one-character key.
+// for a key that has none. Keys match whole, so an extended key is never taken for a
+// one-character key.
 void KeyToCommand(std::string_view keyString) {
   frame.command = NoCommand;
   for (const KeyEntry& entry : KeyTable) {

@@ -2,28 +2,22 @@
 #include <cmath>
 
 #include "platform/services.h"
+#include "platform/time_of_day.h"
 
 namespace vk {
 
-namespace {
-
-constexpr double SecondsPerDay = 86400.0;
-
-}  // namespace
+namespace {}  // namespace
 
 float ClockSeconds() {
   ServiceCall();
   const double seconds = ActiveBackend().SecondsSinceMidnight();
   double hundredths = std::floor(seconds * 100.0);
-  if (hundredths >= SecondsPerDay * 100.0 || hundredths < 0) hundredths = 0;
+  if (hundredths >= static_cast<double>(HundredthsPerDay) || hundredths < 0) hundredths = 0;
   return static_cast<float>(hundredths / 100.0);
 }
 
 float SecondsPast(float now, float deadline) {
-  double difference = static_cast<double>(now) - deadline;
-  if (difference < -SecondsPerDay / 2) difference += SecondsPerDay;
-  if (difference >= SecondsPerDay / 2) difference -= SecondsPerDay;
-  return static_cast<float>(difference);
+  return static_cast<float>(AcrossMidnight(static_cast<double>(now) - deadline, SecondsPerDay));
 }
 
 }  // namespace vk

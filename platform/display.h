@@ -27,7 +27,7 @@ void LocateText(int row, int column);
 
 // Writes text from the cursor to the right; with a line end the cursor then goes to the
 // start of the next row, otherwise it stays right after the last character.
-void WriteText(std::string_view text, bool lineEnd = false);
+void WriteText(std::string_view characters, bool lineEnd = false);
 void WriteSpaces(int count);
 
 // Writes a number formatted by a picture such as "#####.##" (see FormatNumber).

@@ -33,4 +33,24 @@ inline std::string Extended(int scanCode) {
   return std::string{'\0', static_cast<char>(scanCode)};
 }
 
+namespace detail {
+template <int ScanCode>
+inline constexpr char ExtendedText[2] = {'\0', static_cast<char>(ScanCode)};
+}  // namespace detail
+
+// The same text as a constant, for tables of keys.
+template <int ScanCode>
+inline constexpr std::string_view ExtendedKey{detail::ExtendedText<ScanCode>, 2};
+
+inline constexpr std::string_view Home = ExtendedKey<HomeCode>;
+inline constexpr std::string_view Up = ExtendedKey<UpCode>;
+inline constexpr std::string_view PageUp = ExtendedKey<PageUpCode>;
+inline constexpr std::string_view Left = ExtendedKey<LeftCode>;
+inline constexpr std::string_view Right = ExtendedKey<RightCode>;
+inline constexpr std::string_view End = ExtendedKey<EndCode>;
+inline constexpr std::string_view Down = ExtendedKey<DownCode>;
+inline constexpr std::string_view PageDown = ExtendedKey<PageDownCode>;
+inline constexpr std::string_view Insert = ExtendedKey<InsertCode>;
+inline constexpr std::string_view Delete = ExtendedKey<DeleteCode>;
+
 }  // namespace vk::keys

@@ -1,6 +1,9 @@
 // The instructions screen: the six switches, their keys and the purchase of credits.
 #include "screens/instructions.h"
 
+#include <iterator>
+#include <span>
+
 #include "platform/display.h"
 #include "screens/screen_steps.h"
 #include "state/layout.h"
@@ -9,42 +12,53 @@ namespace vk {
 
 namespace {
 
-struct Line {
-  int row;
-  const char* text;
+// In the switches' order, each beside its row of the layout.
+constexpr const char* SwitchNames[] = {
+    "DISPLAY PAYOFFS", " DISPLAY STATS", "   CASH OUT", "  CHANGE BET", "    ERASE", "    START",
 };
 
-constexpr Line SwitchNames[] = {
-    {7, "DISPLAY PAYOFFS"}, {10, " DISPLAY STATS"}, {13, "   CASH OUT"},
-    {16, "  CHANGE BET"},   {19, "    ERASE"},      {22, "    START"},
+// Each switch's description, from its row down.
+constexpr const char* PayoffsLines[] = {
+    "--Switch causes a display of payoff screen. Listing",
+    "  specific program payoffs. Keyboard = <INS>",
+};
+constexpr const char* StatsLines[] = {
+    "--Switch causes a display of current game statistics.",
+    "  Keyboard = <ESC>",
+};
+constexpr const char* CashOutLines[] = {
+    "--Switch saves account balance, and current game statistics,",
+    "  and ends game.  Keyboard = <END>",
+};
+constexpr const char* BetLines[] = {
+    "--Switch causes an increment/decrement of bet.",
+    "  Max. bet = 4.  Keyboard = <+/->",
+};
+constexpr const char* EraseLines[] = {
+    "--Switch allows pick selection. 2nd depression erases all",
+    "  previously selected numbers.  Keyboard = <DEL>",
+};
+constexpr const char* StartLines[] = {
+    "--Switch causes a game to start. At start of game amount",
+    "  bet is deducted from your credits. At end of game any",
+    "  amounts won are either added to your credits or your",
+    "  account balance.  Keyboard = <SPC>",
+};
+constexpr std::span<const char* const> Descriptions[] = {
+    PayoffsLines, StatsLines, CashOutLines, BetLines, EraseLines, StartLines,
+};
+static_assert(std::size(SwitchNames) == std::size(layout::InstructionsSwitchRows));
+static_assert(std::size(Descriptions) == std::size(layout::InstructionsSwitchRows));
+
+constexpr const char* NoteLines[] = {
+    "  NOTE: At initial start $10.00 is deducted from your account and you",
+    "        receive 200 credits. This process repeats when necessary.",
 };
 
-constexpr Line Descriptions[] = {
-    {7, "--Switch causes a display of payoff screen. Listing"},
-    {8, "  specific program payoffs. Keyboard = <INS>"},
-    {10, "--Switch causes a display of current game statistics."},
-    {11, "  Keyboard = <ESC>"},
-    {13, "--Switch saves account balance, and current game statistics,"},
-    {14, "  and ends game.  Keyboard = <END>"},
-    {16, "--Switch causes an increment/decrement of bet."},
-    {17, "  Max. bet = 4.  Keyboard = <+/->"},
-    {19, "--Switch allows pick selection. 2nd depression erases all"},
-    {20, "  previously selected numbers.  Keyboard = <DEL>"},
-    {22, "--Switch causes a game to start. At start of game amount"},
-    {23, "  bet is deducted from your credits. At end of game any"},
-    {24, "  amounts won are either added to your credits or your"},
-    {25, "  account balance.  Keyboard = <SPC>"},
-};
-
-constexpr Line Note[] = {
-    {26, "  NOTE: At initial start $10.00 is deducted from your account and you"},
-    {27, "        receive 200 credits. This process repeats when necessary."},
-};
-
-void WriteLines(std::span<const Line> lines, int column, bool lineEnd) {
-  for (const Line& line : lines) {
-    LocateText(line.row, column);
-    WriteText(line.text, lineEnd);
+void WriteLines(std::span<const char* const> lines, int row, int column) {
+  for (const char* line : lines) {
+    LocateText(row++, column);
+    WriteText(line, true);
   }
 }
 
@@ -55,14 +69,18 @@ void WriteLines(std::span<const Line> lines, int column, bool lineEnd) {
 void ShowInstructions() {
   FillBox(layout::BelowBanner, layout::BackgroundColour);
   SetTextColour(layout::TextColour);
-  WriteTextAt(5, 25, "VASK KENO  GAME  INSTRUCTIONS");
+  WriteTextAt(layout::InstructionsTitleRow, layout::InstructionsTitleColumn, "VASK KENO  GAME  INSTRUCTIONS");
   SetTextColour(layout::LabelColour);
-  WriteLines(SwitchNames, 5, false);
+  for (std::size_t i = 0; i < std::size(SwitchNames); ++i) {
+    WriteTextAt(layout::InstructionsSwitchRows[i], layout::InstructionsNameColumn, SwitchNames[i]);
+  }
   SetTextColour(layout::TextColour);
-  WriteLines(Descriptions, 20, true);
-  WriteLines(Note, 5, true);
+  for (std::size_t i = 0; i < std::size(Descriptions); ++i) {
+    WriteLines(Descriptions[i], layout::InstructionsSwitchRows[i], layout::InstructionsDescriptionColumn);
+  }
+  WriteLines(NoteLines, layout::InstructionsNoteRow, layout::InstructionsNoteColumn);
   SetTextColour(layout::LabelColour);
-  WriteTextAt(29, 25, "<Press any key to continue>");
+  WriteTextAt(layout::InstructionsPromptRow, layout::InstructionsPromptColumn, "<Press any key to continue>");
   WaitForKey();
 }
 

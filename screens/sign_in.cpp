@@ -16,19 +16,13 @@ namespace vk {
 
 namespace {
 
-constexpr int WelcomeRow = 6, WelcomeColumn = 28;
-constexpr int PromptRow = 8, PromptColumn = 10;
-constexpr int GreetingRow = 10, GreetingColumn = 10;
-constexpr int BalanceTextColumn = 40, BalanceNumberColumn = 58;
-constexpr int OfferRow = 12, OfferColumn = 10;
-constexpr int ContinueRow = 28, ContinueColumn = 25;
 constexpr int NotFound = 0;
 
 void DrawWelcome() {
   ClearScreen();
   PutBanner();
   SetTextColour(layout::LabelColour);
-  WriteTextAt(WelcomeRow, WelcomeColumn, "WELCOME TO VASK KENO!!");
+  WriteTextAt(layout::SignInWelcomeRow, layout::SignInWelcomeColumn, "WELCOME TO VASK KENO!!");
   SetTextColour(layout::TextColour);
 }
 
@@ -36,11 +30,11 @@ void DrawWelcome() {
 // behind a player of that name could never be found again, so it is refused.
 std::string AskForName() {
   for (;;) {
-    LocateText(PromptRow, PromptColumn);
+    LocateText(layout::SignInPromptRow, layout::SignInPromptColumn);
     std::string name = NormaliseName(InputLine("ENTER YOUR NAME:  "));
     if (name != EmptySlotName) return name;
     Beep();
-    LocateText(PromptRow, 1);
+    LocateText(layout::SignInPromptRow, 1);
     WriteSpaces(TextColumns);
   }
 }
@@ -94,36 +88,38 @@ void AddNewPlayer(std::string_view name) {
 void Greet(bool returning) {
   SetTextColour(layout::TextColour);
   const std::string name = TrimRight(players.currentPlayer.Name());
-  WriteTextAt(GreetingRow, GreetingColumn, (returning ? "Welcome back " : "Welcome ") + name + " !!!");
+  WriteTextAt(layout::SignInGreetingRow, layout::SignInGreetingColumn,
+              (returning ? "Welcome back " : "Welcome ") + name + " !!!");
 }
 
 void ShowBalanceAt(int column) {
   SetTextColour(layout::BalanceColour);
-  LocateText(GreetingRow, column);
+  LocateText(layout::SignInGreetingRow, column);
   WriteNumber("#####.##", players.currentPlayer.balance);
 }
 
 void ShowBalanceLine() {
-  WriteTextAt(GreetingRow, BalanceTextColumn, "Account Balance = ");
-  ShowBalanceAt(BalanceNumberColumn);
+  WriteTextAt(layout::SignInGreetingRow, layout::SignInBalanceTextColumn, "Account Balance = ");
+  ShowBalanceAt(layout::SignInBalanceNumberColumn);
   SetTextColour(layout::TextColour);
 }
 
 // The reset reaches the file with the next write of record 1, at the credit purchase.
 void OfferReset() {
-  WriteTextAt(OfferRow, OfferColumn, "Do you wish to reset your account balance to zero ? <Y/N> ");
+  WriteTextAt(layout::SignInOfferRow, layout::SignInOfferColumn,
+              "Do you wish to reset your account balance to zero ? <Y/N> ");
   if (ToUpper(WaitForKey()) == "Y") {
     players.currentPlayer.balance = 0.0f;
-    ShowBalanceAt(BalanceNumberColumn);
+    ShowBalanceAt(layout::SignInBalanceNumberColumn);
   }
-  LocateText(OfferRow, 1);
+  LocateText(layout::SignInOfferRow, 1);
   WriteSpaces(TextColumns - 1);
   SetTextColour(layout::TextColour);
 }
 
 void CloseSignIn() {
   SetTextColour(layout::LabelColour);
-  WriteTextAt(ContinueRow, ContinueColumn, "<Press any key to continue>");
+  WriteTextAt(layout::SignInContinueRow, layout::SignInContinueColumn, "<Press any key to continue>");
   WaitForKey();
   FillBox(layout::BelowBanner, layout::BackgroundColour);
 }

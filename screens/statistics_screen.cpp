@@ -19,19 +19,6 @@ namespace {
 
 constexpr std::string_view CountPicture = "#######";
 constexpr std::string_view NeverHit = "XXXXXXX";
-constexpr int TotalRow = 23, TotalLabelColumn = 25, TotalColumn = 45;
-
-// Where hit count h stands: the left table holds 0 to 5, the right one 6 to 10.
-struct TableRow {
-  int row;
-  int hitsColumn;
-  int timesColumn;
-  int sinceColumn;
-};
-
-constexpr TableRow RowOf(int hits) {
-  return hits <= 5 ? TableRow{10 + 2 * hits, 8, 18, 31} : TableRow{10 + 2 * (hits - 6), 46, 56, 69};
-}
 
 void NumberAt(int row, int column, std::string_view picture, double value) {
   LocateText(row, column);
@@ -40,12 +27,16 @@ void NumberAt(int row, int column, std::string_view picture, double value) {
 
 void WriteHeadings() {
   SetTextColour(layout::LabelColour);
-  WriteTextAt(29, 33, "<Press any key>");
+  WriteTextAt(layout::StatsPromptRow, layout::StatsPromptColumn, "<Press any key>");
   SetTextColour(layout::TextColour);
-  WriteTextAt(5, 31, "GAME  STATISTICS");
-  WriteTextAt(7, 1, "                             CYCLES                                CYCLES");
-  WriteTextAt(8, 1, "      HITS    # OF TIMES   SINCE LAST       HITS    # OF TIMES   SINCE LAST    ");
-  for (int h = 0; h < HitCounts; ++h) NumberAt(RowOf(h).row, RowOf(h).hitsColumn, "##", h);
+  WriteTextAt(layout::StatsTitleRow, layout::StatsTitleColumn, "GAME  STATISTICS");
+  WriteTextAt(layout::StatsHeadingRow, layout::StatsHeadingColumn,
+              "                             CYCLES                                CYCLES");
+  WriteTextAt(layout::StatsHeadingRow + 1, layout::StatsHeadingColumn,
+              "      HITS    # OF TIMES   SINCE LAST       HITS    # OF TIMES   SINCE LAST    ");
+  for (int h = 0; h < HitCounts; ++h) {
+    NumberAt(layout::StatsRowOf(h).row, layout::StatsRowOf(h).hitsColumn, "##", h);
+  }
 }
 
 void DrawGrid() {
@@ -78,10 +69,10 @@ bool ResetClickedBeforeLeaving() {
 void PrintStatisticsTable() {
   const PlayerRecord& player = players.currentPlayer;
   SetTextColour(layout::LabelColour);
-  NumberAt(TotalRow, TotalColumn, CountPicture, player.totalGameCycles);
+  NumberAt(layout::StatsTotalRow, layout::StatsTotalColumn, CountPicture, player.totalGameCycles);
   for (int h = 0; h < HitCounts; ++h) {
     const auto i = static_cast<std::size_t>(h);
-    const TableRow place = RowOf(h);
+    const layout::StatsTableRow place = layout::StatsRowOf(h);
     NumberAt(place.row, place.timesColumn, CountPicture, player.timesHit[i]);
     if (player.timesHit[i] != 0) {
       // In double, so that damaged values far apart cannot overflow the difference.
@@ -101,7 +92,7 @@ void DrawStatisticsScreen() {
   WriteHeadings();
   DrawGrid();
   SetTextColour(layout::TextColour);
-  WriteTextAt(TotalRow, TotalLabelColumn, "Total Game Cycles =");
+  WriteTextAt(layout::StatsTotalRow, layout::StatsTotalLabelColumn, "Total Game Cycles =");
   PrintStatisticsTable();
 }
 

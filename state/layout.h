@@ -133,6 +133,7 @@ inline constexpr SwitchBand StartBand{336, 377};
 // ---- The message area along the top, and the win amount's digits over message image 2.
 inline constexpr Rect MessageArea{104, 0, 376, 31};
 inline constexpr Point MessageCorner{104, 0};
+inline constexpr int MessageImageWidth = 272, MessageImageHeight = 32;  // each message image
 inline constexpr int WinDigitsY = 0;
 inline constexpr int WinDigitLastX = 360;  // the last digit of a win stands here
 inline constexpr int DigitWidth = 16, DigitHeight = 32;
@@ -165,9 +166,30 @@ inline constexpr int BalanceRow = 1, BalanceColumn = 72;
 
 // ---- The banner, at the top of sign-in, the pay table, the statistics and cash out.
 inline constexpr Point BannerCorner{140, 0};
+inline constexpr int BannerWidth = 360, BannerHeight = 56;
 // Sign-in and the instructions keep the rows above y 56, where the banner stands, and
 // clear this area below it.
 inline constexpr Rect BelowBanner{0, 56, 639, 479};
+
+// ---- The one line of a run without a pointing device, at the top left.
+inline constexpr int NoMouseRow = 1, NoMouseColumn = 1;
+
+// ---- Sign-in, below the banner: text positions (row, column). A refused name clears its
+// prompt's row, an answered offer its row, from column 1.
+inline constexpr int SignInWelcomeRow = 6, SignInWelcomeColumn = 28;
+inline constexpr int SignInPromptRow = 8, SignInPromptColumn = 10;
+inline constexpr int SignInGreetingRow = 10, SignInGreetingColumn = 10;
+inline constexpr int SignInBalanceTextColumn = 40, SignInBalanceNumberColumn = 58;  // on the greeting's row
+inline constexpr int SignInOfferRow = 12, SignInOfferColumn = 10;
+inline constexpr int SignInContinueRow = 28, SignInContinueColumn = 25;
+
+// ---- The instructions screen: text positions (row, column). Each switch's name stands
+// on its row, and the first line of its description beside it; the note follows them.
+inline constexpr int InstructionsTitleRow = 5, InstructionsTitleColumn = 25;
+inline constexpr int InstructionsSwitchRows[] = {7, 10, 13, 16, 19, 22};  // in the switches' order
+inline constexpr int InstructionsNameColumn = 5, InstructionsDescriptionColumn = 20;
+inline constexpr int InstructionsNoteRow = 26, InstructionsNoteColumn = 5;
+inline constexpr int InstructionsPromptRow = 29, InstructionsPromptColumn = 25;
 
 // ---- The pay-table screen: picks across, hits down, each value in a text cell of the grid.
 inline constexpr int PayTitleRow = 6, PayTitleColumn = 32;
@@ -205,6 +227,7 @@ inline constexpr int FarewellPromptRow = 20, FarewellPromptColumn = 32;
 
 // ---- The statistics screen.
 inline constexpr Point StatsSwitchCorner{16, 416};
+inline constexpr int StatsSwitchWidth = 64, StatsSwitchHeight = 44;
 inline constexpr Rect ResetSwitchArea{21, 421, 60, 452};
 inline constexpr int StatsLeftLinesY[] = {134, 166, 198, 230, 262, 294, 326};
 inline constexpr int StatsRightLinesY[] = {134, 166, 198, 230, 262, 294};
@@ -214,5 +237,21 @@ inline constexpr int StatsLeftColumnsX[] = {100, 204, 308};
 inline constexpr int StatsRightColumnsX[] = {404, 508, 612};
 inline constexpr int StatsGridTop = 114, StatsLeftBottom = 326, StatsRightBottom = 294;
 inline constexpr int StatsGridColour = 7;
+// Its texts (row, column): title, headings, the total's line and the prompt.
+inline constexpr int StatsTitleRow = 5, StatsTitleColumn = 31;
+inline constexpr int StatsHeadingRow = 7, StatsHeadingColumn = 1;  // two rows
+inline constexpr int StatsTotalRow = 23, StatsTotalLabelColumn = 25, StatsTotalColumn = 45;
+inline constexpr int StatsPromptRow = 29, StatsPromptColumn = 33;
+
+// Where hit count h (0 to 10) stands: the left table holds 0 to 5, the right one 6 to 10.
+struct StatsTableRow {
+  int row;
+  int hitsColumn;
+  int timesColumn;
+  int sinceColumn;
+};
+constexpr StatsTableRow StatsRowOf(int hits) {
+  return hits <= 5 ? StatsTableRow{10 + 2 * hits, 8, 18, 31} : StatsTableRow{10 + 2 * (hits - 6), 46, 56, 69};
+}
 
 }  // namespace vk::layout

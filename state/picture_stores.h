@@ -4,26 +4,38 @@
 #include <array>
 
 #include "platform/display.h"
+#include "state/layout.h"
 
 namespace vk {
 
+// The stores' sizes in words are those of the data files' stores; each holds its
+// picture's image block, and the banner's and the statistics switch's have room to spare.
+// (The screen strips' size is tied to the strip's in the screen save.)
+constexpr std::size_t BannerWords = 5764;
 constexpr std::size_t CellImageWords = 392;
 constexpr int CellImageCount = 82;
+constexpr std::size_t MessageImageWords = 2178;
 constexpr std::size_t DigitImageWords = 130;
+constexpr std::size_t StatsSwitchWords = 866;
 constexpr std::size_t ScreenStripWords = 7682;
 constexpr int ScreenStripCount = 10;
+static_assert(BannerWords >= ImageBlockWords(layout::BannerWidth, layout::BannerHeight));
+static_assert(CellImageWords == ImageBlockWords(layout::CellImageSide, layout::CellImageSide));
+static_assert(MessageImageWords == ImageBlockWords(layout::MessageImageWidth, layout::MessageImageHeight));
+static_assert(DigitImageWords == ImageBlockWords(layout::DigitWidth, layout::DigitHeight));
+static_assert(StatsSwitchWords >= ImageBlockWords(layout::StatsSwitchWidth, layout::StatsSwitchHeight));
 
 // Cell image 0 is the pick mark, 1 to 80 the plain numbers, 81 the drawn marker.
 constexpr int PickMarkImage = 0;
 constexpr int DrawnMarkerImage = 81;
 
 struct PictureStores {
-  std::array<Word, 5764> bannerImage{};
+  std::array<Word, BannerWords> bannerImage{};
   std::array<Word, CellImageWords * CellImageCount> cellImageStore{};
-  std::array<Word, 2178> messageImage1{};
-  std::array<Word, 2178> messageImage2{};
+  std::array<Word, MessageImageWords> messageImage1{};
+  std::array<Word, MessageImageWords> messageImage2{};
   std::array<Word, DigitImageWords * 10> digitImages{};
-  std::array<Word, 866> statsSwitchImage{};
+  std::array<Word, StatsSwitchWords> statsSwitchImage{};
   std::array<std::array<Word, ScreenStripWords>, ScreenStripCount> screenStrips{};
 };
 

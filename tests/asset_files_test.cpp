@@ -86,7 +86,7 @@ TEST_F(AssetFilesTest, AShortFileStopsWithBadFileModeAndKeepsWhatWasRead) {
 TEST_F(AssetFilesTest, AWrongMarkerOrAShortHeaderStopsAndLoadsNothing) {
   WriteAsset("MARK.DTB", {1, 2}, 2, 0xFE);
   EXPECT_TRUE(LoadStops(BadFileMode, "MARK.DTB", store, 0));
-  std::ofstream(directory / "HEAD.DTB", std::ios::binary) << "\xFD\x00\x00";
+  std::ofstream(directory / "HEAD.DTB", std::ios::binary) << std::string("\xFD\x00\x00", 3);  // 3 bytes of 7
   EXPECT_TRUE(LoadStops(BadFileMode, "HEAD.DTB", store, 0));
   EXPECT_EQ(store, (std::array<Word, 8>{}));
 }

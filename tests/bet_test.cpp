@@ -33,7 +33,7 @@ TEST_F(BetTest, KeysAndButtonsStepTheBetAndWrapAtBothEnds) {
     DrawShape(584, 400, 599, 431, 13, ShapeKind::FilledBox);  // the display must be redrawn
     ChangeBet();
     EXPECT_EQ(game.bet, c.expected);
-    EXPECT_EQ(DigitAt(layout::BetUnits), c.expected);
+    EXPECT_EQ(DigitAt(test::seen::BetUnits), c.expected);
   }
 }
 
@@ -43,8 +43,8 @@ TEST_F(BetTest, ChangingTheBetLeavesTheOtherDisplays) {
   game.picks = 7;
   mouse.clicked = 1;
   ChangeBet();
-  EXPECT_EQ(DigitAt(layout::CreditsUnits), 0);  // still the 200 of the set-up
-  EXPECT_EQ(DigitAt(layout::PicksUnits), 0);
+  EXPECT_EQ(DigitAt(test::seen::CreditsUnits), 0);  // still the 200 of the set-up
+  EXPECT_EQ(DigitAt(test::seen::PicksUnits), 0);
   EXPECT_EQ(game.bet, 2);
 }
 

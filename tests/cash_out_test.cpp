@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "scenario.h"
 #include "state/program_state.h"
 #include "test_backend.h"
+#include "tests/support/file_faults.h"
 
 namespace vk {
 namespace {
@@ -68,17 +71,58 @@ TEST_F(CashOutTest, TheRecordIsStoredBeforeTheKeyWait) {
   EXPECT_NEAR(test::SavedRecord(PathOf("KENOPLYR.DTR"), 1).balance, 0.0f, 1e-6);
 }
 
+// A record that cannot be stored stops the run before the thanks: the farewell shows the
+// new balance, but never thanks a player whose account was not kept.
+TEST_F(CashOutTest, AFailingStoreStopsBeforeTheThanks) {
+  int writesToTheGameScreen = 0;
+  {
+    const test::ScopedFileCallHook counter([&](FileCall call, std::string_view, std::size_t) {
+      if (call == FileCall::Write) ++writesToTheGameScreen;
+      return FileCallFault{};
+    });
+    Run(ToTheGameScreen);
+  }
+  ASSERT_GT(writesToTheGameScreen, 0);
+  std::filesystem::remove(PathOf("KENOPLYR.DTR"));  // the same new player again, with the same writes
+  int writes = 0;
+  const test::ScopedFileCallHook failing([&](FileCall call, std::string_view, std::size_t) {
+    if (call != FileCall::Write || ++writes <= writesToTheGameScreen) return FileCallFault{};
+    return FileCallFault{.error = EIO};
+  });
+  const test::ScenarioResult result = Run(ToTheGameScreen + "key End\nwait 0.5\nkey x\nwait 0.5\n");
+  EXPECT_EQ(result.run.stopMessage, std::optional<std::string>("Device I/O error"));
+  EXPECT_EQ(result.run.ExitStatus(), 3);
+  const std::string text = ReadTextGrid(CurrentScreen());
+  EXPECT_NE(text.find("Your account has been updated"), std::string::npos);
+  EXPECT_EQ(text.find("THANK YOU"), std::string::npos);
+  EXPECT_EQ(text.find("<Press any Key>"), std::string::npos);
+}
+
 // The farewell waits for a key; one already typed ends the wait at once.
 TEST_F(CashOutTest, TheFarewellWaitsForAKeyAndTakesOneAlreadyTyped) {
   EXPECT_EQ(Run(ToTheGameScreen + "key End\nwait 5\n").Events().back(), "end script");
   EXPECT_EQ(Run(ToTheGameScreen + "key End\nkey x\nwait 0.01\n").Events().back(), "end cashout");
 }
 
-// The texts keep the colour last set: 15 from the game screen.
+// The texts keep the colour last set: 15 from the game screen, 14 once the statistics
+// screen has written its numbers.
 TEST_F(CashOutTest, TheFarewellKeepsTheTextColourInForce) {
-  Run(ToTheGameScreen + "key End\nwait 0.5\n");
-  EXPECT_EQ(CellColour(CurrentScreen(), 14, 20), 15);
-  EXPECT_EQ(CellColour(CurrentScreen(), 20, 32), 15);
+  struct Case {
+    const char* before;
+    int colour;
+  };
+  const Case cases[] = {
+      {"", 15},
+      {"key Esc\nwait 0.5\nkey x\nwait 0.5\n", 14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    Run(ToTheGameScreen + c.before + "key End\nwait 0.5\n");
+    EXPECT_EQ(CellColour(CurrentScreen(), 10, 38), c.colour);  // the name
+    EXPECT_EQ(CellColour(CurrentScreen(), 12, 10), c.colour);  // the balance
+    EXPECT_EQ(CellColour(CurrentScreen(), 14, 20), c.colour);  // the thanks
+    EXPECT_EQ(CellColour(CurrentScreen(), 20, 32), c.colour);  // the prompt
+  }
 }
 
 // The arithmetic of handing the credits back, on the services alone.

@@ -180,7 +180,7 @@ class CrashConsistencyTest : public test::ScenarioTest, public ::testing::WithPa
     for (std::size_t i = 0; i < before.size(); ++i) {
       const std::string name(before[i].Name());
       const bool mayBeGone = full && i + 1 == before.size() && seen.size() == before.size();
-      if (seen.count(name) == 0 && !mayBeGone) problems += name + " is gone\n";
+      if (!seen.contains(name) && !mayBeGone) problems += name + " is gone\n";
     }
     return problems;
   }
@@ -192,7 +192,7 @@ TEST_P(CrashConsistencyTest, AKillAtAnyWriteSyncRenameOrLinkLeavesEveryPlayer) {
   ASSERT_GT(counts.count("rename"), 0u);
   // The link and the unlink keep the old file as the next commit's spare.
   for (const std::string call : {"pwrite64", "fsync", "rename", "link", "unlink"}) {
-    const int calls = counts.count(call) ? counts.at(call) : 0;
+    const int calls = counts.contains(call) ? counts.at(call) : 0;
     for (int when = 1; when <= calls; ++when) {
       SCOPED_TRACE(call + " " + std::to_string(when) + " of " + std::to_string(calls));
       Prepare();
@@ -214,7 +214,7 @@ TEST_P(CrashConsistencyTest, AFailedWriteOrSyncStopsClearlyAndLeavesEveryPlayer)
     std::string error;
   };
   for (const Fault& fault : {Fault{"pwrite64", "EIO"}, Fault{"pwrite64", "ENOSPC"}, Fault{"fsync", "EIO"}}) {
-    const int calls = counts.count(fault.call) ? counts.at(fault.call) : 0;
+    const int calls = counts.contains(fault.call) ? counts.at(fault.call) : 0;
     for (int when = 1; when <= calls; ++when) {
       SCOPED_TRACE(fault.call + " " + fault.error + " " + std::to_string(when) + " of " +
                    std::to_string(calls));

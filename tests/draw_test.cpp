@@ -76,7 +76,7 @@ TEST_F(DrawTest, AGameDrawsTwentyDistinctNumbersAndCountsItsHits) {
   EXPECT_EQ(std::vector<int>(game.hitNumbers.begin() + 1, game.hitNumbers.begin() + 1 + game.hits),
             hitsInDrawOrder);
   EXPECT_EQ(backend.beeps, game.hits);
-  EXPECT_EQ(DigitAt(layout::HitsUnits), game.hits);
+  EXPECT_EQ(DigitAt(test::seen::HitsUnits), game.hits);
 
   for (int n = 1; n <= 80; ++n) {
     const bool wasDrawn = distinct.count(n) == 1;
@@ -87,8 +87,10 @@ TEST_F(DrawTest, AGameDrawsTwentyDistinctNumbersAndCountsItsHits) {
   }
   for (int b = 1; b <= 20; ++b) {
     const bool hit = std::find(picks.begin(), picks.end(), drawn[b - 1]) != picks.end();
-    EXPECT_TRUE(AllColour(layout::BallSlot(b), hit ? layout::HitSlotColour : layout::MissSlotColour)) << b;
-    const int gapX = layout::BallSlot(b).x2 + 1;  // one pixel of the background between slots
+    EXPECT_TRUE(
+        AllColour(test::seen::BallSlot(b), hit ? test::seen::HitSlotColour : test::seen::MissSlotColour))
+        << b;
+    const int gapX = test::seen::BallSlot(b).x2 + 1;  // one pixel of the background between slots
     if (b < 20) {
       EXPECT_EQ(CurrentScreen().At(gapX, 400), 0) << b;
     }
@@ -106,7 +108,7 @@ TEST_F(DrawTest, TheHitsDisplayCountsUpAsTheHitsAreDrawn) {
   Pick({3, 14, 25, 36, 47, 58, 69, 70, 1, 80});
   std::vector<int> shown;
   backend.onPump = [&](int) {
-    EXPECT_EQ(DigitAt(layout::HitsUnits), game.hits % 10);
+    EXPECT_EQ(DigitAt(test::seen::HitsUnits), game.hits % 10);
     EXPECT_EQ(backend.beeps, game.hits);
     if (shown.empty() || shown.back() != game.hits) shown.push_back(game.hits);
   };
@@ -125,9 +127,9 @@ TEST_F(DrawTest, TheBetIsTakenEvenWhenTheCreditsAreShort) {
   backend.onPump = [&](int) {
     if (game.currentBall != 5) return;
     EXPECT_EQ(game.credits, -2);
-    EXPECT_TRUE(AllColour(layout::CreditsMinusBar, layout::TextColour));
-    EXPECT_EQ(DigitAt(layout::CreditsUnits), 2);
-    EXPECT_EQ(DigitAt(layout::CreditsTens), test::NoDigit);
+    EXPECT_TRUE(AllColour(test::seen::CreditsMinusBar, test::seen::TextColour));
+    EXPECT_EQ(DigitAt(test::seen::CreditsUnits), 2);
+    EXPECT_EQ(DigitAt(test::seen::CreditsTens), test::NoDigit);
     minusShown = true;
   };
   StartGame();
@@ -141,7 +143,7 @@ TEST_F(DrawTest, TheMessageAreaIsClearedForTheDraw) {
   bool checked = false;
   backend.onPump = [&](int) {
     if (game.currentBall != 1 || checked) return;
-    EXPECT_TRUE(AllColour(layout::MessageArea, 0));
+    EXPECT_TRUE(AllColour(test::seen::MessageArea, 0));
     checked = true;
   };
   StartGame();
@@ -272,9 +274,9 @@ TEST_F(DrawTest, ClearingTheLastDrawLeavesOnlyThePicks) {
     EXPECT_EQ(CellColour(n), picked ? test::PickMarkColour : test::PlainColour(n)) << n;
     EXPECT_EQ(board[n].drawn, 0) << n;
   }
-  EXPECT_TRUE(AllColour(layout::BallBar, 0));
-  EXPECT_EQ(DigitAt(layout::HitsUnits), 0);
-  EXPECT_EQ(DigitAt(layout::HitsTens), test::NoDigit);
+  EXPECT_TRUE(AllColour(test::seen::BallBar, 0));
+  EXPECT_EQ(DigitAt(test::seen::HitsUnits), 0);
+  EXPECT_EQ(DigitAt(test::seen::HitsTens), test::NoDigit);
   EXPECT_EQ(game.hits, 0);
   EXPECT_EQ(DrawnNumbers(), std::vector<int>(20, 0));
   EXPECT_TRUE(std::all_of(game.hitNumbers.begin(), game.hitNumbers.end(), [](int n) { return n == 0; }));

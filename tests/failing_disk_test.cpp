@@ -29,7 +29,7 @@ using test::InSmallFileSystem;
 void FillTheDisk() {
   std::ofstream filler("FILLER", std::ios::binary);
   const std::string piece(512, 'f');
-  while (filler.write(piece.data(), piece.size()) && filler.flush()) {
+  while (filler.write(piece.data(), std::ssize(piece)) && filler.flush()) {
   }
 }
 

@@ -14,6 +14,7 @@
 #include "tests/support/file_faults.h"
 #include "tests/support/named_pipe.h"
 #include "tests/support/process.h"
+#include "tests/support/screen_compare.h"
 
 namespace vk {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(FailingFilesTest, ADataFileThatGoesBeforeItsLoadIsNotFound) {
 // the same game screen as the files under their own names.
 TEST_F(FailingFilesTest, DataFileNamesAreFoundWithoutRegardToCase) {
   ASSERT_EQ(StopOfRun(), "");
-  const auto expected = CurrentScreen().pixels;
+  const Screen expected = CurrentScreen();
   bool mixed = false;
   for (const auto& entry : fs::directory_iterator(PathOf("."))) {
     std::string name = entry.path().filename().string();
@@ -118,7 +119,7 @@ TEST_F(FailingFilesTest, DataFileNamesAreFoundWithoutRegardToCase) {
   }
   ASSERT_FALSE(fs::exists(PathOf("KENOPAY.DTB")));
   EXPECT_EQ(StopOfRun(), "");
-  EXPECT_TRUE(CurrentScreen().pixels == expected);
+  EXPECT_TRUE(test::SameScreen(CurrentScreen(), expected));
 }
 
 // Every commit of the save file in a whole session, made to fail in every way a disk
@@ -212,7 +213,7 @@ void FailingFilesTest::FailEveryRecordWrite(const fs::path& save, const std::fun
       const std::vector<int> written = result.RecordsWritten();
       ASSERT_LE(written.size(), cleanRecords.size());
       EXPECT_TRUE(std::equal(written.begin(), written.end(), cleanRecords.begin()));
-      EXPECT_TRUE(test::ReadFile(save) == before[k]);
+      EXPECT_EQ(test::ReadFile(save), before[k]);
     }
   }
 }

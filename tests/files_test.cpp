@@ -52,7 +52,8 @@ constexpr int RecordBytes = 106;
 constexpr int Records = 11;
 
 std::string RecordOf(char letter) {
-  return std::string(RecordBytes, letter);
+  // Braces would make the string of the two characters 'j' and the letter.
+  return std::string(RecordBytes, letter);  // NOLINT(modernize-return-braced-init-list)
 }
 
 std::string OldSaveFile() {

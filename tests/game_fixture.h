@@ -18,6 +18,7 @@
 #include "state/program_state.h"
 #include "test_backend.h"
 #include "tests/support/installed_backend.h"
+#include "tests/support/seen_places.h"
 
 namespace vk::test {
 

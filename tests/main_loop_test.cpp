@@ -97,5 +97,31 @@ TEST_F(MainLoopTest, APointerHiddenByAnActionIsShownByTheNextPoll) {
   EXPECT_EQ(frame.command, NoCommand);
 }
 
+// The blinking ticks once the clock has passed the next blink time, not when it stands at
+// it; across midnight the clock's fall back to 0 counts as time going on. A game without
+// hits is armed, so that a tick shows as the blinking switched off.
+TEST_F(MainLoopTest, ABlinkTicksOnlyOnceTheClockHasPassedItsTime) {
+  struct Case {
+    double clock;
+    float nextBlink;
+    bool ticks;
+  };
+  const Case cases[] = {
+      {50000.24, 50000.25f, false}, {50000.25, 50000.25f, false},  // the clock at the blink time: not yet
+      {50000.26, 50000.25f, true},  {86399.95, 0.1f, false},       // the blink time lies past midnight
+      {0.11, 86399.99f, true},                                     // the clock has wrapped past it
+  };
+  for (const Case& c : cases) {
+    backend.clockSeconds = c.clock;
+    backend.pumps = 0;
+    backend.onPump = nullptr;
+    game.hits = 0;
+    game.blinkActive = 1;
+    game.nextBlinkTime = c.nextBlink;
+    RunLoop(12);
+    EXPECT_EQ(game.blinkActive, c.ticks ? 0 : 1) << "clock " << c.clock << ", next blink " << c.nextBlink;
+  }
+}
+
 }  // namespace
 }  // namespace vk

@@ -255,8 +255,10 @@ TEST_F(RunnerTest, SnapshotHasTheGamePaletteAfterStartUp) {
 
 // Runs the executable itself, as a user would, and gives its exit status; standard
 // output goes to `output`, standard error to err.txt.
-int RunExecutable(const std::string& arguments, const std::string& output = "out.txt") {
-  return test::ExitStatusOf(std::string(VK_HEADLESS_EXE) + " " + arguments + " >" + output + " 2>err.txt");
+int RunExecutable(const std::string& arguments, const std::string& output = "out.txt",
+                  const std::string& launcher = "") {
+  return test::ExitStatusOf(launcher + std::string(VK_HEADLESS_EXE) + " " + arguments + " >" + output +
+                            " 2>err.txt");
 }
 
 TEST_F(RunnerTest, ExecutableExitStatus) {
@@ -351,10 +353,13 @@ TEST_F(RunnerTest, AScriptThatCannotBeReadIsTheRunnersError) {
 }
 
 TEST_F(RunnerTest, AScriptWithoutReadPermissionIsTheRunnersError) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
   std::ofstream(PathOf("locked.txt")) << "wait 1\n";
   std::filesystem::permissions(PathOf("locked.txt"), std::filesystem::perms::none);
-  EXPECT_EQ(RunExecutable("locked.txt"), 2);
+  // The superuser reads every file by the capabilities that override a file's mode; the
+  // runner is started without them, so that the mode holds for it as for anyone.
+  const std::string withoutOverride =
+      ::geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search " : "";
+  EXPECT_EQ(RunExecutable("locked.txt", "out.txt", withoutOverride), 2);
   EXPECT_EQ(ReadFile(PathOf("err.txt")), "vaskkeno-headless: cannot read locked.txt: Permission denied\n");
 }
 

@@ -130,7 +130,7 @@ inline PlayerRecord Player(std::string_view name, float balance = 0.0f) {
 inline void WritePlayerFile(const fs::path& path, const std::vector<PlayerRecord>& entries) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   for (int n = 1; n <= PlayerTableEntries; ++n) {
-    const std::size_t i = static_cast<std::size_t>(n - 1);
+    const auto i = static_cast<std::size_t>(n - 1);
     const PlayerRecordBytes bytes = RecordBytes(i < entries.size() ? entries[i] : EmptySlotRecord());
     out.write(reinterpret_cast<const char*>(bytes.data()), PlayerRecordSize);
   }

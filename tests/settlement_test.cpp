@@ -62,14 +62,14 @@ TEST_F(SettlementTest, TheWinGoesToTheCreditsOrTheAccountAndRunOutCreditsAreBoug
     EXPECT_EQ(game.winAmount, c.win);
     EXPECT_EQ(game.credits, c.credits);
     EXPECT_FLOAT_EQ(game.balance, c.balance);
-    const int shown = 100 * DigitAt(layout::CreditsHundreds) + 10 * DigitAt(layout::CreditsTens) +
-                      DigitAt(layout::CreditsUnits);
+    const int shown = 100 * DigitAt(test::seen::CreditsHundreds) + 10 * DigitAt(test::seen::CreditsTens) +
+                      DigitAt(test::seen::CreditsUnits);
     if (!c.redrawn) continue;
     if (c.credits >= 100) {
       EXPECT_EQ(shown, c.credits);
     } else {
-      EXPECT_EQ(DigitAt(layout::CreditsUnits), c.credits % 10);
-      EXPECT_EQ(DigitAt(layout::CreditsHundreds), test::NoDigit);
+      EXPECT_EQ(DigitAt(test::seen::CreditsUnits), c.credits % 10);
+      EXPECT_EQ(DigitAt(test::seen::CreditsHundreds), test::NoDigit);
     }
   }
 }

@@ -442,7 +442,8 @@ TEST_F(SoakTest, TenThousandGamesKeepTheStateSoundAndTheMoneyExact) {
   // Each transfer rounds the balance to single precision once: at most half a unit in
   // the last place of the largest balance it passes through.
   const int roundings = player.Purchases() + player.Bankings() + 1;
-  const double largest = std::abs(start) + 10.00 * player.Purchases() + 0.05 * player.BankedCredits() + 50;
+  const double largest =
+      std::abs(start) + 10.00 * player.Purchases() + 0.05 * static_cast<double>(player.BankedCredits()) + 50;
   const double tolerance = roundings * std::ldexp(1.0, std::ilogb(largest) - 23);
   EXPECT_NEAR(saved.balance, expected, tolerance)
       << player.Purchases() << " purchases, " << player.BankedCredits() << " credits banked in "

@@ -31,7 +31,7 @@ class TestBackend : public Backend {
   }
   double SecondsSinceMidnight() override { return clockSeconds; }
   std::string NextKey() override {
-    events.push_back("key");
+    events.emplace_back("key");
     if (keys.empty()) return {};
     std::string key = keys.front();
     keys.pop_front();
@@ -40,10 +40,10 @@ class TestBackend : public Backend {
   bool PointerPresent() override { return pointerPresent; }
   void SetPointerVisible(bool visible) override {
     pointerVisible = visible;
-    events.push_back(visible ? "show" : "hide");
+    events.emplace_back(visible ? "show" : "hide");
   }
   PointerSample SamplePointer() override {
-    events.push_back("sample");
+    events.emplace_back("sample");
     return pointer;
   }
   void ConfinePointer(int xMin, int yMin, int xMax, int yMax) override { range = {xMin, yMin, xMax, yMax}; }
@@ -53,7 +53,7 @@ class TestBackend : public Backend {
   }
   void Beep() override {
     ++beeps;
-    events.push_back("beep");
+    events.emplace_back("beep");
   }
   void TextScreenLine(std::string_view line) override { textLines.emplace_back(line); }
 

@@ -31,14 +31,15 @@ TEST_P(TuneTest, NotesSoundAtTheirPitchForTheirLengthsWithTheirGaps) {
   for (std::size_t i = 0; i < notes.size(); ++i) {
     SCOPED_TRACE("note " + std::to_string(i + 1));
     EXPECT_NEAR(notes[i].frequencyHz, expected[i].frequencyHz, expected[i].frequencyHz * PitchTolerance);
-    EXPECT_NEAR(notes[i].start / rate, startSeconds, LengthToleranceSeconds);
-    EXPECT_NEAR(notes[i].length / rate, expected[i].seconds * 7 / 8, LengthToleranceSeconds);
-    const std::size_t gapEnd = i + 1 < notes.size() ? notes[i + 1].start : samples.size();
-    EXPECT_NEAR((gapEnd - notes[i].start - notes[i].length) / rate, expected[i].seconds / 8,
+    EXPECT_NEAR(static_cast<double>(notes[i].start) / rate, startSeconds, LengthToleranceSeconds);
+    EXPECT_NEAR(static_cast<double>(notes[i].length) / rate, expected[i].seconds * 7 / 8,
                 LengthToleranceSeconds);
+    const std::size_t gapEnd = i + 1 < notes.size() ? notes[i + 1].start : samples.size();
+    EXPECT_NEAR(static_cast<double>(gapEnd - notes[i].start - notes[i].length) / rate,
+                expected[i].seconds / 8, LengthToleranceSeconds);
     startSeconds += expected[i].seconds;
   }
-  EXPECT_NEAR(samples.size() / rate, startSeconds, 1.0 / rate);
+  EXPECT_NEAR(static_cast<double>(samples.size()) / rate, startSeconds, 1.0 / rate);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameTunes, TuneTest, ::testing::Values(LoseTuneNotes, WinTuneNotes),
@@ -65,7 +66,7 @@ TEST(ToneSynthTest, BellIsOneShortHighTone) {
   const std::vector<test::NoteSegment> notes = test::FindNotes(samples, SynthSampleRateHz);
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_NEAR(notes[0].frequencyHz, BellFrequencyHz, BellFrequencyHz * PitchTolerance);
-  EXPECT_LE(samples.size() / static_cast<double>(SynthSampleRateHz), 0.06);
+  EXPECT_LE(static_cast<double>(samples.size()) / SynthSampleRateHz, 0.06);
 }
 
 }  // namespace

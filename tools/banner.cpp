@@ -15,7 +15,8 @@ namespace vk::assets {
 
 namespace {
 
-constexpr Rect Banner = RectAt(layout::BannerCorner.x, layout::BannerCorner.y, 360, 56);
+constexpr Rect Banner =
+    RectAt(layout::BannerCorner.x, layout::BannerCorner.y, layout::BannerWidth, layout::BannerHeight);
 
 struct Ball {
   int left, top, diameter, number, body, light;

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "state/layout.h"
 
 namespace vk::assets {
 
-constexpr int MessageWidth = 272;
-constexpr int MessageHeight = 32;
+constexpr int MessageWidth = layout::MessageImageWidth;
+constexpr int MessageHeight = layout::MessageImageHeight;
 
 // Message image 1: the invitation to pick numbers and start, shown on a new game
 // screen and after a game without a win.

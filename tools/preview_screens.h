@@ -15,12 +15,12 @@ void Store(const std::vector<Word>& picture, std::span<Word> store);
 // RefreshDisplays and ShowMessage: picks, misses and hits on the board (some hits in
 // each blink phase), the ball bar, the displays and message image 2 with its win.
 // Resets the program's state and fills its picture stores.
-void DrawGameScreenPreview(const Pictures& pictures);
+void DrawGameScreenPreview(const Pictures& built);
 
 // The statistics screen, drawn by the game's own code, of a player with a few hundred
 // games counted: figures in every column, crosses in the rows never hit.
 // Resets the program's state and fills the banner and switch stores.
-void DrawStatisticsPreview(const Pictures& pictures);
+void DrawStatisticsPreview(const Pictures& built);
 
 // Every picture on its own: banner, both messages, the digits, each look of a cell
 // side by side, all 82 cell images and the statistics switch.

@@ -10,7 +10,8 @@ namespace vk::assets {
 
 namespace {
 
-constexpr Rect Picture = RectAt(layout::StatsSwitchCorner.x, layout::StatsSwitchCorner.y, 64, 44);
+constexpr Rect Picture = RectAt(layout::StatsSwitchCorner.x, layout::StatsSwitchCorner.y,
+                                layout::StatsSwitchWidth, layout::StatsSwitchHeight);
 constexpr Rect Button{17, 418, 64, 455};
 
 }  // namespace

@@ -8,11 +8,12 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/time_of_day.h"
+
 namespace vk {
 
 namespace {
 
-constexpr std::int64_t MillisecondsPerDay = 86400000;
 // A pointer change counts as seen after this long without a poll, so that a screen that
 // never polls the mouse lets it go by, as a real one would.
 constexpr std::int64_t UnpolledPointerMilliseconds = 100;

@@ -7,12 +7,13 @@
 #include <sstream>
 
 #include "platform/backend.h"
+#include "platform/key_codes.h"
+#include "platform/time_of_day.h"
 
 namespace vk {
 
 namespace {
 
-constexpr double SecondsPerDay = 86400.0;
 constexpr double LongestWaitSeconds = SecondsPerDay;
 
 struct NamedKey {
@@ -20,18 +21,35 @@ struct NamedKey {
   std::string_view key;
 };
 
-using namespace std::string_view_literals;
-
-// Extended keys are character 0 followed by the scan code.
+// The names a script gives the keys that are not printable characters.
 constexpr std::array<NamedKey, 25> NamedKeys = {{
-    {"Enter", "\r"},      {"Esc", "\x1b"},      {"Space", " "},        {"Backspace", "\b"},
-    {"Tab", "\t"},        {"Ins", "\0\x52"sv},  {"Del", "\0\x53"sv},   {"Home", "\0\x47"sv},
-    {"End", "\0\x4f"sv},  {"PgUp", "\0\x49"sv}, {"PgDn", "\0\x51"sv},  {"Up", "\0\x48"sv},
-    {"Down", "\0\x50"sv}, {"Left", "\0\x4b"sv}, {"Right", "\0\x4d"sv}, {"F1", "\0\x3b"sv},
-    {"F2", "\0\x3c"sv},   {"F3", "\0\x3d"sv},   {"F4", "\0\x3e"sv},    {"F5", "\0\x3f"sv},
-    {"F6", "\0\x40"sv},   {"F7", "\0\x41"sv},   {"F8", "\0\x42"sv},    {"F9", "\0\x43"sv},
-    {"F10", "\0\x44"sv},
+    {"Enter", keys::Enter},
+    {"Esc", keys::Escape},
+    {"Space", " "},
+    {"Backspace", keys::Backspace},
+    {"Tab", keys::Tab},
+    {"Ins", keys::Insert},
+    {"Del", keys::Delete},
+    {"Home", keys::Home},
+    {"End", keys::End},
+    {"PgUp", keys::PageUp},
+    {"PgDn", keys::PageDown},
+    {"Up", keys::Up},
+    {"Down", keys::Down},
+    {"Left", keys::Left},
+    {"Right", keys::Right},
+    {"F1", keys::ExtendedKey<keys::F1Code>},
+    {"F2", keys::ExtendedKey<keys::F1Code + 1>},
+    {"F3", keys::ExtendedKey<keys::F1Code + 2>},
+    {"F4", keys::ExtendedKey<keys::F1Code + 3>},
+    {"F5", keys::ExtendedKey<keys::F1Code + 4>},
+    {"F6", keys::ExtendedKey<keys::F1Code + 5>},
+    {"F7", keys::ExtendedKey<keys::F1Code + 6>},
+    {"F8", keys::ExtendedKey<keys::F1Code + 7>},
+    {"F9", keys::ExtendedKey<keys::F1Code + 8>},
+    {"F10", keys::ExtendedKey<keys::F1Code + 9>},
 }};
+static_assert(keys::FunctionKeyCount == 10, "the table names F1 to F10");
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

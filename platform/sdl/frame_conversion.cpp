@@ -37,7 +37,7 @@ void ConvertRow(const PairTable& table, const std::uint8_t* source, std::uint32_
   }
   if (x < count) {
     const std::uint64_t pair = table.pairs[source[x] & 0x0F];
-    const std::uint32_t left =
+    const auto left =
         static_cast<std::uint32_t>(std::endian::native == std::endian::little ? pair : pair >> 32);
     target[x] = left;
   }

@@ -6,13 +6,11 @@
 #include <ctime>
 #include <utility>
 
+#include "platform/time_of_day.h"
+
 namespace vk {
 
-namespace {
-
-constexpr double SecondsPerDay = 86400.0;
-
-}  // namespace
+namespace {}  // namespace
 
 double LocalSecondsSinceMidnight() {
   using namespace std::chrono;

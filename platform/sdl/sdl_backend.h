@@ -12,7 +12,7 @@
 #include "platform/sdl/present_pacer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_video.h"
-#include "platform/sdl/type_ahead.h"
+#include "platform/type_ahead.h"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;

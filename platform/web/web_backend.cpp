@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/stop.h"
 #include "platform/text_readback.h"
+#include "platform/time_of_day.h"
 #include "platform/tone_synth.h"
 #include "platform/web/web_bridge.h"
 #include "platform/web/web_keys.h"
@@ -14,8 +15,6 @@
 namespace vk {
 
 namespace {
-
-constexpr double SecondsPerDay = 86400.0;
 
 double SteadySeconds() {
   return vk_web_steady_seconds();
@@ -86,11 +85,8 @@ double WebBackend::SecondsSinceMidnight() {
 }
 
 std::string WebBackend::NextKey() {
-  WatchKeyRead(!keys_.empty());
-  if (keys_.empty()) return {};
-  std::string key = std::move(keys_.front());
-  keys_.erase(keys_.begin());
-  return key;
+  WatchKeyRead(!keys_.Empty());
+  return keys_.Pop();
 }
 
 PointerSample WebBackend::SamplePointer() {
@@ -176,7 +172,7 @@ void WebBackend::Beep() {
 bool WebBackend::KeyPressed(std::string_view key, std::string_view code, int modifiers) {
   std::string text = WebKeyText(key, code, modifiers);
   if (text.empty()) return false;
-  if (keys_.size() < TypeAheadLimit) keys_.push_back(std::move(text));
+  keys_.Push(std::move(text));
   inputCame_ = true;
   return true;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/pointer_latch.h"
+#include "platform/type_ahead.h"
 #include "platform/web/canvas_frame.h"
 #include "platform/web/key_wait.h"
 
@@ -47,9 +48,6 @@ class WebBackend final : public Backend {
 
   // How far the program's clock moves at each reading while the tab closes.
   static constexpr double ClosingClockStepSeconds = 0.05;
-
-  // Keys typed and not yet read, at most; more are dropped, as on the desktop.
-  static constexpr std::size_t TypeAheadLimit = 32;
 
   WebBackend();
 
@@ -101,7 +99,7 @@ class WebBackend final : public Backend {
 
   CanvasFrame frame_;
   PointerLatch pointer_;
-  std::vector<std::string> keys_;
+  TypeAhead keys_;  // dropped past its limit, as on the desktop
   const Screen* screen_ = nullptr;
   std::uint64_t shownVersion_ = ~std::uint64_t{0};
   ArrowPlacement shownArrow_;

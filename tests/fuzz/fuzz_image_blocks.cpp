@@ -70,8 +70,8 @@ void GetThenPut(ByteReader& input) {
   const std::int64_t left = std::min<std::int64_t>(x1, x2), top = std::min<std::int64_t>(y1, y2);
   const std::int64_t width = std::llabs(std::int64_t{x2} - x1) + 1,
                      height = std::llabs(std::int64_t{y2} - y1) + 1;
-  const bool fits =
-      OnScreen(left, top, width, height) && FitsStore(std::ssize(store), element, width, height);
+  const bool fits = OnScreen(left, top, width, height) &&
+                    FitsStore(std::ssize(store), static_cast<std::int64_t>(element), width, height);
   const bool got = Succeeds([&] { vk::GetImage(x1, y1, x2, y2, store, element); });
   Require(got == fits,
           got ? "a get accepted a rectangle off the screen or the store" : "a sound get refused");
@@ -109,14 +109,15 @@ void PutAnything(ByteReader& input) {
   const bool header = element + 2 <= store.size();
   const std::int64_t width = header ? store[element] : 0, height = header ? store[element + 1] : 0;
   const bool empty = header && (width == 0 || height == 0);
-  const bool fits = empty || (header && FitsStore(std::ssize(store), element, width, height) &&
-                              OnScreen(x, y, width, height));
+  const bool fits =
+      empty || (header && FitsStore(std::ssize(store), static_cast<std::int64_t>(element), width, height) &&
+                OnScreen(x, y, width, height));
   Require(put == fits, put ? "a put accepted a block off the screen or its store" : "a sound put refused");
   const auto& after = vk::Platform().screen.pixels;
   for (int py = 0; py < vk::ScreenHeight; ++py) {
     for (int px = 0; px < vk::ScreenWidth; ++px) {
       const bool inside = put && !empty && px >= x && px < x + width && py >= y && py < y + height;
-      const std::size_t i = static_cast<std::size_t>(py * vk::ScreenWidth + px);
+      const auto i = static_cast<std::size_t>(py * vk::ScreenWidth + px);
       if (!inside) Require(after[i] == before[i], "a put changed a pixel outside its rectangle");
       if (inside && action == vk::PutAction::Or)
         Require((after[i] & before[i]) == before[i], "an Or put cleared bits");

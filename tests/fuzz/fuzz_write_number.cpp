@@ -45,7 +45,7 @@ double NumberOf(vk::fuzz::ByteReader& input) {
     case 1:
       return input.Int32();
     case 2: {
-      const std::uint32_t bits = static_cast<std::uint32_t>(input.Int32());
+      const auto bits = static_cast<std::uint32_t>(input.Int32());
       float value;
       std::memcpy(&value, &bits, sizeof value);
       return value;
@@ -70,8 +70,7 @@ void CheckWritten(const std::string& written, std::string_view picture, double v
   }
   const Places places = CountPlaces(picture);
   const bool overflow = !written.empty() && written[0] == '%';
-  const std::size_t width =
-      static_cast<std::size_t>(places.before + (places.after > 0 ? places.after + 1 : 0));
+  const auto width = static_cast<std::size_t>(places.before + (places.after > 0 ? places.after + 1 : 0));
   if (!overflow) Require(written.size() == width, "\"" + written + "\" not as wide as its picture");
   if (overflow) Require(written.size() > width, "\"" + written + "\" marked as too wide when it fits");
   const std::string number = written.substr(written.find_first_not_of(overflow ? "%" : " "));

@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "platform/backend.h"
 #include "platform/display.h"
@@ -295,13 +297,21 @@ class EndToEndTest : public ::testing::Test {
     const int scale = std::min(geometry_.width / ScreenWidth, geometry_.height / ScreenHeight);
     const int left = geometry_.x + (geometry_.width - ScreenWidth * scale) / 2;
     const int top = geometry_.y + (geometry_.height - ScreenHeight * scale) / 2;
-    x_->Run("xdotool mousemove --sync " + std::to_string(left + x * scale + scale / 2) + " " +
-            std::to_string(top + y * scale + scale / 2) + " click 1");
+    MovePointerTo(left + x * scale + scale / 2, top + y * scale + scale / 2);
+    x_->Run("xdotool click 1");
     std::this_thread::sleep_for(std::chrono::milliseconds(60));  // lets the game poll between clicks
   }
 
   // Off the window, the game draws no arrow over the board.
-  void MovePointerOffTheWindow() { x_->Run("xdotool mousemove --sync 0 0"); }
+  void MovePointerOffTheWindow() { MovePointerTo(0, 0); }
+
+  // xdotool's --sync waits for the pointer to move, and when it stands at the place
+  // already, it waits in vain for many seconds; so a move to where it is is left out.
+  void MovePointerTo(int x, int y) {
+    if (pointer_ == std::pair{x, y}) return;
+    x_->Run("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
+    pointer_ = {x, y};
+  }
 
   void ClickNumber(int number) {
     const layout::Rect cell = layout::ClickCell(number);
@@ -365,6 +375,7 @@ class EndToEndTest : public ::testing::Test {
   std::unique_ptr<ChildProcess> game_;
   std::string window_;
   sdltest::WindowGeometry geometry_;
+  std::optional<std::pair<int, int>> pointer_;  // where xdotool put the pointer last
   fs::path scratch_, gameDirectory_;
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_backend.h"
-#include "platform/sdl/type_ahead.h"
+#include "platform/type_ahead.h"
 #include "tests/sdl/sdl_test_support.h"
 
 namespace vk {

@@ -1,6 +1,7 @@
 // The SDL backend's picture: the screen through its palette, scaled, with the arrow on top.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 
 #include "platform/sdl/picture_scaling.h"
@@ -49,9 +50,12 @@ class PresentTest : public ::testing::Test {
     window_ = backend_->Window();
   }
 
-  // Pumps until the paced present has certainly happened.
+  // Pumps until the paced present has certainly happened: a change waits up to one
+  // refresh (1/60 s) for its present, and pumps that find nothing to do may return
+  // at once, so the passes go on until twice that time has gone by.
   void PumpFor(int passes = 5) {
-    for (int i = 0; i < passes; ++i) backend_->Pump(screen_);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(40);
+    for (int i = 0; i < passes || std::chrono::steady_clock::now() < until; ++i) backend_->Pump(screen_);
   }
 
   // The first window pixel that does not show the screen at `scale` with the picture's

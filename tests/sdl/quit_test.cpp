@@ -173,7 +173,7 @@ TEST(StopBannerTest, OverlongMessageIsCutToWhatFitsOnOneLine) {
   DrawStopBanner({cut.data(), ScreenWidth}, firstLine + "\nsecond line");
   std::vector<std::uint32_t> fitting(ScreenWidth * ScreenHeight, 0);
   DrawStopBanner({fitting.data(), ScreenWidth}, firstLine.substr(0, StopMessageColumns));
-  EXPECT_TRUE(cut == fitting);
+  EXPECT_EQ(cut, fitting);
 }
 
 }  // namespace

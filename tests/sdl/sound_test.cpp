@@ -126,7 +126,8 @@ TEST(SoundOutputTest, TuneReachesTheDeviceAtItsPitches) {
   ASSERT_EQ(notes.size(), tones.size());
   for (std::size_t i = 0; i < notes.size(); ++i) {
     EXPECT_NEAR(notes[i].frequencyHz, tones[i].frequencyHz, tones[i].frequencyHz * 0.01) << "note " << i + 1;
-    EXPECT_NEAR(notes[i].length / double{SynthSampleRateHz}, tones[i].soundSeconds, 0.005)
+    EXPECT_NEAR(static_cast<double>(notes[i].length) / double{SynthSampleRateHz}, tones[i].soundSeconds,
+                0.005)
         << "note " << i + 1;
   }
 }

@@ -171,7 +171,8 @@ TEST_F(XvfbWindowTest, WindowShowsTheScreenAtEveryWholeScale) {
   game.Signal(SIGTERM);
   const std::optional<int> status = game.WaitForExit(10);
   ASSERT_TRUE(status.has_value()) << "the game did not end on SIGTERM";
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status;
+  ASSERT_TRUE(WIFEXITED(*status)) << "wait status " << *status;
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
   // What it wrote on the text screen also went to standard output, line by line.
   EXPECT_EQ(LinesOf(output), expectedLines);
 }

@@ -19,7 +19,7 @@ namespace vk::test {
     ++differing;
   }
   if (differing == 0) return ::testing::AssertionSuccess();
-  const std::size_t width = static_cast<std::size_t>(actualWidth);
+  const auto width = static_cast<std::size_t>(actualWidth);
   return ::testing::AssertionFailure()
          << differing << (differing == 1 ? " pixel differs" : " pixels differ") << "; the first at ("
          << first % width << ", " << first / width << "): colour " << int{actual[first]} << ", want "

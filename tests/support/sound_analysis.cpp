@@ -16,7 +16,7 @@ double PitchOf(std::span<const std::int16_t> run, int sampleRateHz) {
     ++changes;
   }
   if (changes < 2) return 0;
-  const double halfPeriods = static_cast<double>(changes - 1);
+  const auto halfPeriods = static_cast<double>(changes - 1);
   return halfPeriods / 2 / (static_cast<double>(last - first) / sampleRateHz);
 }
 

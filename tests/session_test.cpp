@@ -10,6 +10,7 @@
 #include "scenario.h"
 #include "state/layout.h"
 #include "state/program_state.h"
+#include "tests/support/seen_places.h"
 
 namespace vk {
 namespace {
@@ -50,9 +51,9 @@ int CreditsShown(const std::string& snapshot) {
   const std::optional<IndexedImage> image = ReadIndexedPng(snapshot);
   if (!image) return -1;
   std::copy(image->indices.begin(), image->indices.end(), CurrentScreen().pixels.begin());
-  const int hundreds = DigitShown(layout::CreditsHundreds);
-  const int tens = DigitShown(layout::CreditsTens);
-  const int units = DigitShown(layout::CreditsUnits);
+  const int hundreds = DigitShown(test::seen::CreditsHundreds);
+  const int tens = DigitShown(test::seen::CreditsTens);
+  const int units = DigitShown(test::seen::CreditsUnits);
   if (hundreds < 0 || tens < 0 || units < 0) return -1;
   return 100 * hundreds + 10 * tens + units;
 }

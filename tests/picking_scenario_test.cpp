@@ -37,7 +37,7 @@ const std::string ClickErase =
 const std::vector<int> TenNumbers = {1, 12, 23, 34, 45, 56, 67, 78, 9, 80};
 
 bool PicksTensBlank() {
-  const layout::Point tens = layout::PicksTens;
+  const layout::Point tens = test::seen::PicksTens;
   for (int y = tens.y; y < tens.y + layout::DigitHeight; ++y) {
     for (int x = tens.x; x < tens.x + layout::DigitWidth; ++x) {
       if (CurrentScreen().At(x, y) != layout::BackgroundColour) return false;
@@ -57,8 +57,8 @@ TEST_F(PickingScenarioTest, TenPicksShowTenAndAnEleventhOnlyBeeps) {
   EXPECT_EQ(ten.Count("beep"), 0);
   EXPECT_EQ(game.picks, 10);
   for (const int n : TenNumbers) EXPECT_TRUE(CellShows(n, PickMarkImage)) << "number " << n;
-  EXPECT_TRUE(ShowsDigit(layout::PicksTens, 1));
-  EXPECT_TRUE(ShowsDigit(layout::PicksUnits, 0));
+  EXPECT_TRUE(ShowsDigit(test::seen::PicksTens, 1));
+  EXPECT_TRUE(ShowsDigit(test::seen::PicksUnits, 0));
   const std::vector<std::uint8_t> tenScreen = ScreenPixels();
 
   const ScenarioResult eleven = Run(ToTheGameScreen + ClickNumbers(TenNumbers) + ClickNumber(50));
@@ -75,7 +75,7 @@ TEST_F(PickingScenarioTest, UnpickingFromTenBlanksTheTensPlace) {
   EXPECT_EQ(board[34].picked, 0);
   EXPECT_TRUE(CellShows(34, 34));
   EXPECT_TRUE(PicksTensBlank());
-  EXPECT_TRUE(ShowsDigit(layout::PicksUnits, 9));
+  EXPECT_TRUE(ShowsDigit(test::seen::PicksUnits, 9));
 }
 
 TEST_F(PickingScenarioTest, TogglingANumberTwiceRestoresTheScreen) {
@@ -115,7 +115,7 @@ TEST_F(PickingScenarioTest, EraseUnmarksEveryPick) {
     EXPECT_EQ(game.picks, 0);
     for (const int n : {3, 40, 41, 70}) EXPECT_TRUE(CellShows(n, n)) << "number " << n;
     EXPECT_TRUE(PicksTensBlank());
-    EXPECT_TRUE(ShowsDigit(layout::PicksUnits, 0));
+    EXPECT_TRUE(ShowsDigit(test::seen::PicksUnits, 0));
   }
 }
 

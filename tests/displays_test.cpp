@@ -1,12 +1,10 @@
-// The digit displays, the message area and the screen save, with test pictures of known colours.
-#include "screens/game_screen.h"
-
+// The digit displays and the message area, with test pictures of known colours.
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
 #include "platform/display.h"
 #include "platform/screen.h"
-#include "screens/screen_save.h"
+#include "screens/game_screen.h"
 #include "state/program_state.h"
 #include "test_backend.h"
 
@@ -25,7 +23,8 @@ class DisplaysTest : public test::GraphicsTest {
     ClearScreen();
   }
   static std::vector<int> Credits() {
-    return {DigitAt(layout::CreditsHundreds), DigitAt(layout::CreditsTens), DigitAt(layout::CreditsUnits)};
+    return {DigitAt(test::seen::CreditsHundreds), DigitAt(test::seen::CreditsTens),
+            DigitAt(test::seen::CreditsUnits)};
   }
 };
 
@@ -34,19 +33,19 @@ TEST_F(DisplaysTest, HitsAndPicksShowTenAsOneZeroAndBlankTheirTensPlaceBelow) {
   game.hits = 10;
   game.picks = 9;
   RefreshDisplays(1, 1, 0, 0);
-  EXPECT_EQ(DigitAt(layout::HitsTens), 1);
-  EXPECT_EQ(DigitAt(layout::HitsUnits), 0);
-  EXPECT_EQ(DigitAt(layout::PicksTens), NoDigit);
-  EXPECT_EQ(DigitAt(layout::PicksUnits), 9);
+  EXPECT_EQ(DigitAt(test::seen::HitsTens), 1);
+  EXPECT_EQ(DigitAt(test::seen::HitsUnits), 0);
+  EXPECT_EQ(DigitAt(test::seen::PicksTens), NoDigit);
+  EXPECT_EQ(DigitAt(test::seen::PicksUnits), 9);
 }
 
 TEST_F(DisplaysTest, OnlyTheFlaggedDisplaysAreRedrawn) {
   game.bet = 4;
   game.credits = 200;
   RefreshDisplays(0, 0, 1, 0);
-  EXPECT_EQ(DigitAt(layout::BetUnits), 4);
-  EXPECT_EQ(DigitAt(layout::HitsUnits), NoDigit);
-  EXPECT_EQ(DigitAt(layout::CreditsUnits), NoDigit);
+  EXPECT_EQ(DigitAt(test::seen::BetUnits), 4);
+  EXPECT_EQ(DigitAt(test::seen::HitsUnits), NoDigit);
+  EXPECT_EQ(DigitAt(test::seen::CreditsUnits), NoDigit);
 }
 
 TEST_F(DisplaysTest, CreditsWithoutLeadingZerosAndAMinusBar) {
@@ -65,7 +64,7 @@ TEST_F(DisplaysTest, CreditsWithoutLeadingZerosAndAMinusBar) {
   }
   game.credits = -3;
   RefreshDisplays(0, 0, 0, 1);
-  EXPECT_EQ(DigitAt(layout::CreditsUnits), 3);
+  EXPECT_EQ(DigitAt(test::seen::CreditsUnits), 3);
   EXPECT_EQ(CurrentScreen().At(584 + 8, 448 + 8), 0);  // the hundreds place is blank around the bar
   // The bar's pixels as literals, an independent check of where the layout puts it.
   for (int y = 448; y <= 479; ++y) {
@@ -95,35 +94,6 @@ TEST_F(DisplaysTest, MessageAreaModes) {
   EXPECT_EQ(CurrentScreen().At(104, 0), 0);
   EXPECT_EQ(CurrentScreen().At(376, 31), 0);  // the cleared area reaches x 376
   EXPECT_EQ(CurrentScreen().At(103, 0), 0);
-}
-
-class ScreenSaveTest : public test::GraphicsTest {};
-
-TEST_F(ScreenSaveTest, RestoreGivesTheSavedScreenBackPixelForPixel) {
-  for (int y = 0; y < ScreenHeight; ++y) {
-    for (int x = 0; x < ScreenWidth; ++x) PlotPixel(x, y, (x / 7 + y / 3) % 16);
-  }
-  const Screen saved = CurrentScreen();
-  mouse.cursorVisible = 1;
-  backend.pointerVisible = true;
-  KeepScreen(0);
-  EXPECT_EQ(mouse.cursorVisible, 0);  // hidden before the screen is read
-  EXPECT_FALSE(backend.pointerVisible);
-  ClearScreen();
-  KeepScreen(1);
-  EXPECT_EQ(CurrentScreen().pixels, saved.pixels);
-  ClearScreen();
-  KeepScreen(1);  // a second restore gives the same picture again
-  EXPECT_EQ(CurrentScreen().pixels, saved.pixels);
-}
-
-TEST_F(ScreenSaveTest, OtherModesOnlyHideThePointer) {
-  mouse.cursorVisible = 1;
-  DrawShape(0, 0, 639, 479, 4, ShapeKind::FilledBox);
-  KeepScreen(2);
-  EXPECT_EQ(mouse.cursorVisible, 0);
-  EXPECT_EQ(pictures.screenStrips[0][0], 0);  // nothing saved
-  EXPECT_EQ(CurrentScreen().At(0, 0), 4);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "state/layout.h"
 #include "state/program_state.h"
 #include "tests/support/golden.h"
+#include "tests/support/seen_places.h"
 #include "tests/support/tunes.h"
 
 namespace vk {
@@ -64,7 +65,7 @@ bool Picked(int n) {
 // of the starting state 0x50000 with the exclusive-or of the top two 16-bit words of the
 // reading's double form, and number n is (s x 80) div 2^24 + 1.
 std::vector<int> ReferenceDraw(double clockSeconds) {
-  const float reading = static_cast<float>(clockSeconds);
+  const auto reading = static_cast<float>(clockSeconds);
   const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(reading));
   std::uint32_t s =
       static_cast<std::uint32_t>((((bits >> 48) ^ (bits >> 32)) & 0xFFFF) << 8) | (0x50000 & 0xFF);
@@ -91,8 +92,8 @@ TEST_F(GameScenarioTest, AGameMarksTwentyNumbersFillsTheBarAndBeepsEachHit) {
     ASSERT_GE(n, 1);
     ASSERT_LE(n, 80);
     hits += Picked(n);
-    const int slotColour = Picked(n) ? layout::HitSlotColour : layout::MissSlotColour;
-    const layout::Rect slot = layout::BallSlot(b);
+    const int slotColour = Picked(n) ? test::seen::HitSlotColour : test::seen::MissSlotColour;
+    const layout::Rect slot = test::seen::BallSlot(b);
     EXPECT_EQ(Pixel(slot.x1, slot.y1), slotColour) << "ball " << b;
     EXPECT_EQ(Pixel(slot.x2, slot.y2), slotColour) << "ball " << b;
     EXPECT_EQ(Pixel(slot.x1 - 1, slot.y1), 0) << "ball " << b;  // the pixel between slots
@@ -100,7 +101,7 @@ TEST_F(GameScenarioTest, AGameMarksTwentyNumbersFillsTheBarAndBeepsEachHit) {
   EXPECT_GE(hits, 1) << "the clock was chosen for a game with hits";
   EXPECT_EQ(game.hits, hits);
   EXPECT_EQ(result.Count("beep"), hits);
-  EXPECT_TRUE(ShowsDigit(layout::HitsUnits, hits));
+  EXPECT_TRUE(ShowsDigit(test::seen::HitsUnits, hits));
 
   // A hit shows the number over the marker after a tick of phase 0 (the next tick's phase
   // is then 1), the pick mark over it otherwise, as the draw left it.
@@ -156,7 +157,7 @@ TEST_F(GameScenarioTest, TwoGamesInARowPlayTheSamePicksAgain) {
       EXPECT_TRUE(CellShows(n, Picked(n) ? PickMarkImage : n)) << n;
     }
   }
-  EXPECT_TRUE(ShowsDigit(layout::HitsUnits, game.hits));
+  EXPECT_TRUE(ShowsDigit(test::seen::HitsUnits, game.hits));
 }
 
 TEST_F(GameScenarioTest, StartingWithFewerThanTwoPicksOnlyBeeps) {
@@ -167,8 +168,8 @@ TEST_F(GameScenarioTest, StartingWithFewerThanTwoPicksOnlyBeeps) {
     EXPECT_EQ(result.Count(WinTune) + result.Count(NoWinTune), 0);
     EXPECT_EQ(game.credits, 200);
     EXPECT_EQ(game.pickMode, PickMode::Picking);
-    EXPECT_TRUE(ShowsDigit(layout::CreditsHundreds, 2));
-    for (int b = 1; b <= 20; ++b) EXPECT_EQ(Pixel(layout::BallSlot(b).x1, 400), 0) << b;
+    EXPECT_TRUE(ShowsDigit(test::seen::CreditsHundreds, 2));
+    for (int b = 1; b <= 20; ++b) EXPECT_EQ(Pixel(test::seen::BallSlot(b).x1, 400), 0) << b;
   }
 }
 
@@ -195,7 +196,7 @@ TEST_F(GameScenarioTest, TheBetWrapsByKeyAndByClick) {
     SCOPED_TRACE(c.name);
     Run(ToTheGameScreen + c.script);
     EXPECT_EQ(game.bet, c.bet);
-    EXPECT_TRUE(ShowsDigit(layout::BetUnits, c.bet));
+    EXPECT_TRUE(ShowsDigit(test::seen::BetUnits, c.bet));
   }
 }
 

@@ -1,0 +1,22 @@
+# What the desktop build and the browser build share: the warnings, and the folders of
+# the game's own code above the platform (every file of them is the game's).
+#
+# VK_ROOT is the top of the source tree.
+option(VK_WERROR "Treat warnings as errors" OFF)
+add_compile_options(-Wall -Wextra -Wpedantic)
+# GCC's -Wconversion warns of the implicit conversions that may change a value; clang's
+# also takes in every change of sign, which the code does not keep apart.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wconversion)
+endif()
+if(VK_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+set(VK_GAME_FOLDERS state players input screens game frame)
+set(VK_GAME_SOURCE_PATTERNS)
+foreach(folder ${VK_GAME_FOLDERS})
+  list(APPEND VK_GAME_SOURCE_PATTERNS ${VK_ROOT}/${folder}/*.cpp)
+endforeach()
+file(GLOB VK_GAME_SOURCES CONFIGURE_DEPENDS ${VK_GAME_SOURCE_PATTERNS})
+file(GLOB VK_PLATFORM_SOURCES CONFIGURE_DEPENDS ${VK_ROOT}/platform/*.cpp)
