@@ -137,7 +137,7 @@ start_game
 # Opened again from the menu while it runs: the second game stops at once with the lock
 # message (on standard error, and in its window until that is closed) and status 4, and
 # leaves the save file alone.
-"$prefix/bin/vask-keno" >"$scratch/again.log" 2>&1 &
+"$prefix/$bin/vask-keno" >"$scratch/again.log" 2>&1 &
 again_pid=$!
 expected="vaskkeno: VASK KENO is already running with $game_dir/KENOPLYR.DTR"
 for _ in $(seq 1 600); do
