@@ -6,11 +6,12 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Debian packages the game alone needs (`make play`); then what the tests and the
 # benchmarks need besides; clang, its runtimes and the symbolizer that names the lines in
 # a sanitizer's report, for the sanitizer and fuzzing builds; appstream and
-# desktop-file-utils check the desktop files.
+# desktop-file-utils check the desktop files; strace kills and fails the runner's file
+# calls in the crash-consistency test.
 GAME_PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev
 PACKAGES := $(GAME_PACKAGES) libgtest-dev libgmock-dev \
             libbenchmark-dev xvfb xdotool x11-apps x11-utils libx11-dev desktop-file-utils appstream clang libclang-rt-14-dev \
-            libfuzzer-14-dev llvm clang-format clang-tidy
+            libfuzzer-14-dev llvm clang-format clang-tidy strace
 # What building and checking the Debian package needs besides the game's packages.
 DEB_PACKAGES := $(GAME_PACKAGES) debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils
 DEB_DIR ?= build-deb

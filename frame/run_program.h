@@ -18,18 +18,19 @@ constexpr float VersionNumber = 10.0f;
 [[noreturn]] void RunProgram();
 
 // How a run came to its end: the reason, and the message when a stop ended it, with what
-// failed and why for standard error (both may be empty); the data files that were missing
-// when the start-up check ended the run.
+// failed and why for standard error (both may be empty) and the stop's exit status; the
+// data files that were missing when the start-up check ended the run.
 struct RunOutcome {
   EndReason end = EndReason::Exit;
   std::optional<std::string> stopMessage;
   std::string stopSubject;
   std::string stopReason;
+  vk::ExitStatus stopStatus = ExitStopped;
   std::vector<std::string> missingFiles;
 
   // The status the program exits with: a stop, missing data files, or an ordinary end.
   int ExitStatus() const {
-    return stopMessage ? ExitStopped : missingFiles.empty() ? ExitOk : ExitMissingFiles;
+    return stopMessage ? stopStatus : missingFiles.empty() ? ExitOk : ExitMissingFiles;
   }
 };
 

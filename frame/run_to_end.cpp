@@ -5,6 +5,7 @@
 #include "frame/run_program.h"
 #include "platform/backend.h"
 #include "platform/text_screen.h"
+#include "players/player_file.h"
 #include "state/program_state.h"
 
 namespace vk {
@@ -24,6 +25,7 @@ RunOutcome Outcome(void (*step)()) {
     outcome.stopMessage = stop.message;
     outcome.stopSubject = stop.subject;
     outcome.stopReason = stop.reason;
+    outcome.stopStatus = stop.status;
   } catch (const std::exception& error) {
     outcome.stopMessage = error.what();
   } catch (...) {
@@ -37,6 +39,13 @@ bool CutOff(EndReason reason) {
   return reason == EndReason::Kill || reason == EndReason::Abort;
 }
 
+// The outcome of a run that ended for `reason` and then stopped in a later step.
+RunOutcome StoppedBy(EndReason reason, const RunOutcome& later) {
+  RunOutcome outcome = later;
+  outcome.end = reason;
+  return outcome;
+}
+
 }  // namespace
 
 RunOutcome RunToEnd() {
@@ -45,16 +54,14 @@ RunOutcome RunToEnd() {
   RunOutcome outcome = Outcome(RunProgram);
   if (outcome.end == EndReason::Quit && !outcome.stopMessage) {
     const RunOutcome settled = Outcome(SettleAccountOnQuit);
-    if (settled.stopMessage)
-      outcome = {outcome.end, settled.stopMessage, settled.stopSubject, settled.stopReason, {}};
+    if (settled.stopMessage) outcome = StoppedBy(outcome.end, settled);
   }
   if (!CutOff(outcome.end)) {
     const RunOutcome finished = Outcome(FinishTextScreenLine);
-    if (!outcome.stopMessage && finished.stopMessage) {
-      outcome = {outcome.end, finished.stopMessage, finished.stopSubject, finished.stopReason, {}};
-    }
+    if (!outcome.stopMessage && finished.stopMessage) outcome = StoppedBy(outcome.end, finished);
   }
   if (!outcome.stopMessage) outcome.missingFiles = frame.missingFiles;
+  ReleasePlayerFile();
   return outcome;
 }
 

@@ -3,11 +3,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -148,6 +150,13 @@ std::string PlainReason(int error) {
   Stop(message, path, PlainReason(error));
 }
 
+int SysFlock(int descriptor, const std::string& path) {
+  return Retrying([&] {
+    const FileCallFault fault = Consult(FileCall::Lock, path);
+    return fault.error != 0 ? Failed(fault.error) : ::flock(descriptor, LOCK_EX | LOCK_NB);
+  });
+}
+
 // ----- Paths and the lookup. -----
 
 std::string BareName(const std::string& path) {
@@ -231,6 +240,18 @@ void SyncDirectory(const std::string& filePath) {
   const int error = errno;
   ::close(descriptor);
   if (!synced) Fail(DeviceError, directory, error);
+}
+
+// Where the bytes of the file at `path` really are: a symbolic link's final target, so
+// that a commit replaces the file the link names and the link itself stays.
+std::string RealPlaceOf(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return path;
+  std::string place(resolved);
+  std::free(resolved);
+  return place;
 }
 
 // ----- Transfers. -----
@@ -336,6 +357,7 @@ void RecordFile::Adopt(int descriptor, const std::string& path, int recordLength
   RequireRegularFile(descriptor, path);
   descriptor_ = descriptor;
   path_ = path;
+  target_ = RealPlaceOf(path);
   recordLength_ = recordLength;
 }
 
@@ -351,8 +373,121 @@ void RecordFile::Read(int n, std::span<std::uint8_t> record) {
   ReadAt(descriptor_, path_, offset, record);
 }
 
-// A record is written in place with one positioned write and synced before Write returns,
-// so that nothing written is lost when the program is cut off afterwards.
+namespace {
+
+// Whether both names lead to one and the same file.
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {
+  }, second{};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+// A disk with no room left, as opposed to one that fails.
+bool NoRoom(int error) {
+  return error == ENOSPC || error == EDQUOT;
+}
+
+// Writes `contents` into the draft beside the file and syncs it. The draft is the spare
+// that the last commit left, the file as it stood before that commit, so writing over it
+// needs no new room on the disk; only a first commit makes it anew. Gives the draft's
+// descriptor, or -1 when the disk has no room for it.
+int WriteDraft(const std::string& draft, std::span<const std::uint8_t> contents, mode_t mode) {
+  const int descriptor = SysOpen(draft, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, mode);
+  if (descriptor < 0) {
+    if (NoRoom(errno)) return -1;
+    Fail(FileAccessError, draft, errno);
+  }
+  RequireRegularFile(descriptor, draft);
+  errno = 0;
+  bool good = WriteAt(descriptor, draft, 0, contents) == contents.size();
+  // A spare longer than the new contents is cut to their length.
+  if (good && SizeOf(descriptor, draft) != static_cast<std::int64_t>(contents.size()))
+    good = SysFtruncate(descriptor, draft, static_cast<off_t>(contents.size())) == 0;
+  good = good && SysFsync(descriptor, draft) == 0;
+  if (!good) {
+    const int error = errno;
+    ::close(descriptor);
+    ::unlink(draft.c_str());
+    if (NoRoom(error)) return -1;
+    Fail(DeviceError, draft, error);
+  }
+  return descriptor;
+}
+
+}  // namespace
+
+// The spare and the name it passes through; a run cut off between the steps of a commit
+// may leave either, which the next commit takes up again.
+std::string RecordFile::DraftName() const {
+  return target_ + ".new";
+}
+
+std::string RecordFile::PreviousName() const {
+  return target_ + ".old";
+}
+
+void RecordFile::Write(int n, std::span<const std::uint8_t> record) {
+  const RecordChange change{n, record};
+  Commit(std::span(&change, 1));
+}
+
+// The rename is the moment of the commit: before it the old file is whole and untouched,
+// after it the new one is whole and on disk. The old file is kept (by a second name given
+// before the rename) as the next commit's spare. The directory is synced last, so that a
+// power cut cannot bring the old file back once the program has gone on.
+void RecordFile::Commit(std::span<const RecordChange> changes) {
+  if (descriptor_ < 0) Stop(DeviceError, path_, "the file is not open");
+  struct stat info {};
+  if (SysFstat(descriptor_, path_, info) != 0) Fail(DeviceError, path_, errno);
+  std::vector<std::uint8_t> contents(static_cast<std::size_t>(info.st_size));
+  contents.resize(ReadAt(descriptor_, path_, 0, contents));
+  for (const RecordChange& change : changes) {
+    const auto offset = static_cast<std::size_t>(RecordOffset(change.n, recordLength_));
+    if (contents.size() < offset + change.bytes.size()) contents.resize(offset + change.bytes.size(), 0);
+    std::copy(change.bytes.begin(), change.bytes.end(),
+              contents.begin() + static_cast<std::ptrdiff_t>(offset));
+  }
+
+  const std::string draft = DraftName(), previous = PreviousName();
+  // A name that is the file itself (left by a run cut off between naming the old file and
+  // the rename, and a failed commit after it) is let go, never written into.
+  if (SameFile(previous, target_)) ::unlink(previous.c_str());
+  if (SameFile(draft, target_)) ::unlink(draft.c_str());
+  if (!AnythingAt(draft) && AnythingAt(previous)) ::rename(previous.c_str(), draft.c_str());
+  const int fresh = WriteDraft(draft, contents, info.st_mode & 07777);
+  if (fresh < 0) {
+    // A disk full before the first spare was ever made: one record can still be written
+    // in place; more than one cannot be written as one change, so none is.
+    if (changes.size() != 1) Stop(DeviceError, path_, "disk full");
+    WriteInPlace(changes[0].n, changes[0].bytes);
+  } else {
+    ::unlink(previous.c_str());
+    const bool kept = ::link(target_.c_str(), previous.c_str()) == 0;
+    if (SysRename(draft, target_) != 0) {
+      const int error = errno;
+      ::close(fresh);
+      if (kept) ::unlink(previous.c_str());
+      Fail(error == EIO ? DeviceError : FileAccessError, target_, error);
+    }
+    // The file is opened again under its name rather than kept open from the draft: some
+    // file systems (the browser's in-memory one) lose track of a descriptor whose file was
+    // renamed.
+    ::close(fresh);
+    ::close(descriptor_);
+    descriptor_ = -1;
+    if (kept) ::rename(previous.c_str(), draft.c_str());
+    SyncDirectory(target_);
+    const int reopened = SysOpen(target_, O_RDWR | O_NONBLOCK);
+    if (reopened < 0) Fail(FileAccessError, target_, errno);
+    RequireRegularFile(reopened, target_);
+    descriptor_ = reopened;
+  }
+  for (const RecordChange& change : changes) ActiveBackend().RecordWritten(BareName(path_), change.n);
+}
+
+// The fallback of a full disk: the record is written in place with one positioned write
+// and synced.
 //
 // Old or new, never a mix: a write to a regular file stops short only when the disk has no
 // room for the blocks it adds (or the device fails); overwriting bytes the file already
@@ -362,8 +497,7 @@ void RecordFile::Read(int n, std::span<std::uint8_t> record) {
 // refuses the putting back as well can leave part of the new record. When the sync fails,
 // the kernel holds the new record and the disk the old or the new: a record of the save
 // file lies inside the file's first page, which the disk takes whole.
-void RecordFile::Write(int n, std::span<const std::uint8_t> record) {
-  if (descriptor_ < 0) Stop(DeviceError, path_, "the file is not open");
+void RecordFile::WriteInPlace(int n, std::span<const std::uint8_t> record) {
   const std::int64_t offset = RecordOffset(n, recordLength_);
   const std::int64_t oldLength = SizeOf(descriptor_, path_);
   std::vector<std::uint8_t> oldBytes(record.size());
@@ -378,7 +512,6 @@ void RecordFile::Write(int n, std::span<const std::uint8_t> record) {
     Fail(DeviceError, path_, error);
   }
   if (SysFsync(descriptor_, path_) != 0) Fail(DeviceError, path_, errno);
-  ActiveBackend().RecordWritten(BareName(path_), n);
 }
 
 void RecordFile::Close() {
@@ -388,6 +521,43 @@ void RecordFile::Close() {
   const bool closed = SysClose(descriptor_, path_) == 0;
   descriptor_ = -1;
   if (!synced || !closed) Fail(DeviceError, path_, synced ? errno : syncError);
+}
+
+void RecordFile::Release() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = -1;
+}
+
+// ----- ExclusiveLock -----
+
+// flock locks belong to the open file, so the lock goes with the descriptor: when the
+// process ends in any way, the system lets it go.
+bool ExclusiveLock::TakeBeside(const std::string& path, std::string_view lockName) {
+  Release();
+  const std::string place = RealPlaceOf(FindFile(path).value_or(path));
+  const std::string given = PrefixOf(place) + std::string(lockName);
+  const std::string lockPath = FindFile(given).value_or(given);
+  const int descriptor = SysOpen(lockPath, O_RDWR | O_CREAT | O_NONBLOCK);
+  if (descriptor < 0) Fail(FileAccessError, lockPath, errno);
+  RequireRegularFile(descriptor, lockPath);
+  if (SysFlock(descriptor, lockPath) != 0) {
+    const int error = errno;
+    if (error == EWOULDBLOCK) {
+      ::close(descriptor);
+      return false;
+    }
+    if (error != ENOLCK && error != EOPNOTSUPP && error != EINVAL) {
+      ::close(descriptor);
+      Fail(FileAccessError, lockPath, error);
+    }
+  }
+  descriptor_ = descriptor;
+  return true;
+}
+
+void ExclusiveLock::Release() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = -1;
 }
 
 // ----- InputFile -----

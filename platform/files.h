@@ -18,8 +18,20 @@ namespace vk {
 // cannot be opened, created or removed, or is not a regular file, and "Device I/O error"
 // when reading, writing or syncing fails.
 
+// One record of a commit: its number and its bytes.
+struct RecordChange {
+  int n;
+  std::span<const std::uint8_t> bytes;
+};
+
 // A file of fixed-length records numbered from 1, open for reading and writing.
-// Every write reaches the disk before Write returns.
+// Every change is a whole-file commit: the whole new file is written beside the old one
+// (into the spare `<name>.new`, which holds the file as it was before the last change),
+// synced, renamed over it and the directory synced, so that a failure, a kill or a power
+// cut at any moment leaves the file either as it was or as it is after the change. When
+// the file is a symbolic link, the new file is written beside the link's target and the
+// link stays. On a disk too full for the first spare, a change of one record is written
+// in place instead (old or new record, never a mix); a change of several stops.
 class RecordFile {
  public:
   RecordFile() = default;
@@ -34,17 +46,47 @@ class RecordFile {
   std::int64_t Length();
   // Reads record n; bytes past the end of the file read as 0.
   void Read(int n, std::span<std::uint8_t> record);
-  // Writes record n. When the write fails, the record's old bytes are put back and the
-  // file keeps its old length before the program stops.
+  // Writes record n as one commit.
   void Write(int n, std::span<const std::uint8_t> record);
+  // Writes every record of `changes`, in the order given, as one commit: all of them
+  // reach the file, or none. Each is reported to the backend as written, in that order.
+  void Commit(std::span<const RecordChange> changes);
   void Close();
+  // Lets the file go without syncing or reporting anything, for a run that is over.
+  void Release();
 
  private:
   void Adopt(int descriptor, const std::string& path, int recordLength);
+  void WriteInPlace(int n, std::span<const std::uint8_t> record);
+  std::string DraftName() const;
+  std::string PreviousName() const;
 
   int descriptor_ = -1;
-  std::string path_;
+  std::string path_;    // the name it was found under, which the log reports
+  std::string target_;  // where its bytes really are: the path, or a link's target
   int recordLength_ = 0;
+};
+
+// An exclusive lock held by this process alone until it is released or the process ends
+// (a kill releases it too, so no stale lock is ever left behind).
+class ExclusiveLock {
+ public:
+  ExclusiveLock() = default;
+  ExclusiveLock(const ExclusiveLock&) = delete;
+  ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+  ~ExclusiveLock() { Release(); }
+
+  // Takes the lock on the lock file `lockName` that lies beside the file found at
+  // `path` (beside a link's target when it is a link), creating the lock file when it
+  // is missing. Gives false, at once, when another holder has it. A file system without
+  // locks lets it be taken. Stops with "Path/File access error" when the lock file cannot
+  // be made.
+  bool TakeBeside(const std::string& path, std::string_view lockName);
+  void Release();
+  bool Held() const { return descriptor_ >= 0; }
+
+ private:
+  int descriptor_ = -1;
 };
 
 // A data file open for reading from its start; it is closed when the value goes.
@@ -97,7 +139,7 @@ std::string DirectoryPrefix(const std::string& directory);
 
 // --- Test seam: failures injected into the system calls of the services above. ---
 
-enum class FileCall { Open, Read, Write, Sync, Truncate, Stat, Close, Remove, Rename };
+enum class FileCall { Open, Read, Write, Sync, Truncate, Stat, Close, Remove, Rename, Lock };
 
 // What an injected fault makes of one system call.
 struct FileCallFault {

@@ -3,12 +3,12 @@
 
 namespace vk {
 
-void Stop(std::string_view message) {
-  throw ProgramStop{std::string(message), {}, {}};
+void Stop(std::string_view message, ExitStatus status) {
+  throw ProgramStop{std::string(message), {}, {}, status};
 }
 
-void Stop(std::string_view message, std::string_view subject, std::string_view reason) {
-  throw ProgramStop{std::string(message), std::string(subject), std::string(reason)};
+void Stop(std::string_view message, std::string_view subject, std::string_view reason, ExitStatus status) {
+  throw ProgramStop{std::string(message), std::string(subject), std::string(reason), status};
 }
 
 void EndProgram(EndReason reason) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/exit_status.h"
+
 namespace vk {
 
 // Thrown by Stop: a failing service or a failed consistency check. The runner of the
@@ -14,6 +16,9 @@ struct ProgramStop {
   std::string message;
   std::string subject;
   std::string reason;
+  // The exit status the stop ends the process with: most stops share one; a few causes
+  // that a caller may want to tell apart (another game holding the save file) have their own.
+  ExitStatus status = ExitStopped;
 };
 
 // How a run came to its end when it was not stopped by a failure.
@@ -32,9 +37,10 @@ struct ProgramEnd {
 };
 
 // Stops the program at once with a one-line message such as "Illegal function call".
-[[noreturn]] void Stop(std::string_view message);
+[[noreturn]] void Stop(std::string_view message, ExitStatus status = ExitStopped);
 // The same, naming what failed and why for standard error; the screen shows only `message`.
-[[noreturn]] void Stop(std::string_view message, std::string_view subject, std::string_view reason);
+[[noreturn]] void Stop(std::string_view message, std::string_view subject, std::string_view reason,
+                       ExitStatus status = ExitStopped);
 
 // Ends the program in an ordinary way; nothing after the call runs.
 [[noreturn]] void EndProgram(EndReason reason = EndReason::Exit);

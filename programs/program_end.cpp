@@ -56,12 +56,13 @@ std::string MissingFilesLine(std::string_view program, std::string_view director
 int ReportStop(std::string_view program, const ProgramStop& stop, const StopShower& show) {
   WriteLine(StopLine(program, stop));
   if (show) show(stop.message);
-  return ExitStopped;
+  return stop.status;
 }
 
 int ReportEnd(std::string_view program, const RunOutcome& outcome, const StopShower& show) {
   if (outcome.stopMessage) {
-    return ReportStop(program, {*outcome.stopMessage, outcome.stopSubject, outcome.stopReason}, show);
+    return ReportStop(
+        program, {*outcome.stopMessage, outcome.stopSubject, outcome.stopReason, outcome.stopStatus}, show);
   }
   if (!outcome.missingFiles.empty()) {
     std::string directory = "the current directory";

@@ -2,6 +2,8 @@
 // greeting with the balance and the offer to reset it.
 #include "screens/sign_in.h"
 
+#include <vector>
+
 #include "platform/display.h"
 #include "platform/screen.h"
 #include "platform/services.h"
@@ -48,29 +50,39 @@ int FindPlayer(std::string_view name) {
   return NotFound;
 }
 
-// Entries 1 to last - 1 move one place down, each written as its new record, last first.
-void ShiftDown(int last) {
+// Entries 1 to last - 1 move one place down, each to be written as its new record, last
+// first.
+void ShiftDown(int last, std::vector<PlayerRecordWrite>& writes) {
   for (int j = last; j >= 2; --j) {
     players.Entry(j) = players.Entry(j - 1);
     players.currentPlayer = players.Entry(j);
-    WritePlayerRecord(j, players.currentPlayer);
+    writes.push_back({j, players.currentPlayer});
   }
 }
 
+// The moved players and the new front record go to the file in one commit: a run cut off
+// anywhere leaves the old order or the new one, never a player lost or standing twice.
 void MoveToFront(int found) {
   const PlayerRecord kept = players.Entry(found);
-  ShiftDown(found);
+  std::vector<PlayerRecordWrite> writes;
+  ShiftDown(found, writes);
   players.currentPlayer = kept;
   players.Entry(1) = players.currentPlayer;
-  WritePlayerRecord(1, players.currentPlayer);
+  writes.push_back({1, players.currentPlayer});
+  CommitPlayerRecords(writes);
 }
 
-// Whoever stood in entry 10 is gone. Record 1 is written by the first credit purchase.
+// Whoever stood in entry 10 is gone. The new player's record goes into record 1 in the
+// same commit as the move, so that a player who quits before the game screen is still
+// remembered, with nothing spent; the first credit purchase writes it again.
 void AddNewPlayer(std::string_view name) {
-  ShiftDown(RememberedPlayers);
+  std::vector<PlayerRecordWrite> writes;
+  ShiftDown(RememberedPlayers, writes);
   players.currentPlayer = players.Entry(TemplateEntry);
   players.currentPlayer.SetName(name);
   players.Entry(1) = players.currentPlayer;
+  writes.push_back({1, players.currentPlayer});
+  CommitPlayerRecords(writes);
 }
 
 void Greet(bool returning) {

@@ -123,12 +123,14 @@ TEST_F(FailingFilesTest, DataFileNamesAreFoundWithoutRegardToCase) {
   EXPECT_TRUE(test::SameScreen(CurrentScreen(), expected));
 }
 
-// Every record write of a whole session, made to fail in every way a disk fails: each run
-// stops with "Device I/O error", and the save file holds what it held before the failed
-// write (or, when only the sync failed, after it), never a part of a record, never fewer
-// bytes. The states of the file before each write come from a run without faults. The
-// sessions start without a save file, and with one of five players where the fifth signs
-// in, so that moving the players down rewrites records with other bytes.
+// Every commit of the save file in a whole session, made to fail in every way a disk
+// fails: each run stops with "Device I/O error", and the save file holds what it held
+// before the failed commit, never a part of one, never fewer bytes. Each commit writes
+// the whole file into the draft beside it; a disk with no room for the draft has a single
+// record written in place, so "no room" fails the in-place write as well. The states of
+// the file before each commit come from a run without faults. The sessions start without
+// a save file, and with one of five players where the fifth signs in, so that moving the
+// players down rewrites records with other bytes.
 TEST_F(FailingFilesTest, EveryRecordWriteThatFailsLeavesTheFileBeforeOrAfterIt) {
   const fs::path save = PathOf(std::string(PlayerFileName));
   const std::vector<PlayerRecord> five = {test::Player("ANN", 10.0f), test::Player("BEN", 20.0f),
@@ -138,6 +140,7 @@ TEST_F(FailingFilesTest, EveryRecordWriteThatFailsLeavesTheFileBeforeOrAfterIt) 
     SCOPED_TRACE(fresh ? "no save file" : "five players");
     const auto prepare = [&] {
       fs::remove(save);
+      fs::remove(PathOf(std::string(PlayerFileName) + ".new"));
       if (!fresh) test::WritePlayerFile(save, five);
     };
     prepare();
@@ -146,47 +149,60 @@ TEST_F(FailingFilesTest, EveryRecordWriteThatFailsLeavesTheFileBeforeOrAfterIt) 
 }
 
 void FailingFilesTest::FailEveryRecordWrite(const fs::path& save, const std::function<void()>& prepare) {
-  std::vector<std::string> before;  // the file's contents before each record write
+  const std::string draftName = std::string(PlayerFileName) + ".new";
+  std::vector<std::string> before;  // the file's contents before each commit
+  std::vector<int> cleanRecords;
   {
     test::ScopedFileCallHook hook([&](FileCall call, std::string_view path, std::size_t) {
-      if (call == FileCall::Write && path.ends_with(PlayerFileName)) before.push_back(test::ReadFile(save));
+      if (call == FileCall::Write && path.ends_with(draftName)) before.push_back(test::ReadFile(save));
       return FileCallFault{.skip = call == FileCall::Sync};
     });
     const test::ScenarioResult clean = Run(WholeSession);
     ASSERT_FALSE(clean.run.stopMessage);
-    ASSERT_EQ(before.size(), clean.RecordsWritten().size());  // one write call per record
+    cleanRecords = clean.RecordsWritten();
   }
   before.push_back(test::ReadFile(save));
-  ASSERT_GE(before.size(), 6u);  // the player put first and charged, at least
+  ASSERT_GE(before.size(), 3u);  // the player put first and charged, at least
 
-  // Each kind fails the call(s) of record write k on: `writeFaults` are the faults of its
-  // write calls in turn (later calls, the putting back of the old bytes, go through), and a
-  // sync fault fails the sync that follows its last write call.
+  // Each kind fails commit k: `draftFaults` are the faults of its draft's write calls in
+  // turn, `inPlaceFaults` those of the record's write calls in place when the draft found
+  // no room, and a sync fault fails the draft's sync.
   struct Kind {
     const char* what;
-    std::vector<FileCallFault> writeFaults;
+    std::vector<FileCallFault> draftFaults;
+    std::vector<FileCallFault> inPlaceFaults;
     int syncError;
   };
-  // A write cut short is the one that could leave a mix, so every record write meets it;
-  // the other kinds take the record writes in turn, which keeps the runs few.
-  const Kind cutShort = {"cut short, then no room", {{0, 50}, {ENOSPC, 0}}, 0};
+  // A write cut short is the one that could leave a mix, so every commit meets it; the
+  // other kinds take the commits in turn, which keeps the runs few.
+  const Kind cutShort = {
+      "no room for the draft; cut short in place, then no room", {{ENOSPC, 0}}, {{0, 50}, {ENOSPC, 0}}, 0};
   const std::vector<Kind> others = {
-      {"no room", {{ENOSPC, 0}}, 0},
-      {"the device fails part-way", {{0, 1}, {EIO, 0}}, 0},
-      {"the sync fails", {}, EIO},
+      {"the draft is cut short, then the device fails", {{0, 50}, {EIO, 0}}, {}, 0},
+      {"no room for the draft nor in place", {{ENOSPC, 0}}, {{ENOSPC, 0}}, 0},
+      {"the device fails part-way in place", {{ENOSPC, 0}}, {{0, 1}, {EIO, 0}}, 0},
+      {"the draft's sync fails", {}, {}, EIO},
   };
   for (std::size_t k = 0; k + 1 < before.size(); ++k) {
     for (const Kind& kind : {cutShort, others[k % others.size()]}) {
-      SCOPED_TRACE("record write " + std::to_string(k + 1) + ": " + kind.what);
+      SCOPED_TRACE("commit " + std::to_string(k + 1) + ": " + kind.what);
       prepare();
-      std::size_t writeCalls = 0;
+      std::size_t draftWrites = 0, inPlaceWrites = 0;
       bool synced = false;
       test::ScopedFileCallHook hook([&](FileCall call, std::string_view path, std::size_t) -> FileCallFault {
         const FileCallFault goOn{.skip = call == FileCall::Sync};  // the many runs need not wait for the disk
-        if (!path.ends_with(PlayerFileName)) return goOn;
-        if (call == FileCall::Write && writeCalls++ >= k && writeCalls - 1 - k < kind.writeFaults.size())
-          return kind.writeFaults[writeCalls - 1 - k];
-        if (call == FileCall::Sync && kind.syncError != 0 && writeCalls == k + 1 && !synced) {
+        const bool inCommit = draftWrites > k;
+        if (call == FileCall::Write && path.ends_with(draftName)) {
+          if (draftWrites++ >= k && draftWrites - 1 - k < kind.draftFaults.size())
+            return kind.draftFaults[draftWrites - 1 - k];
+          return goOn;
+        }
+        if (call == FileCall::Write && path.ends_with(PlayerFileName) && inCommit) {
+          if (inPlaceWrites < kind.inPlaceFaults.size()) return kind.inPlaceFaults[inPlaceWrites++];
+          return goOn;
+        }
+        if (call == FileCall::Sync && path.ends_with(draftName) && kind.syncError != 0 &&
+            draftWrites == k + 1 && !synced) {
           synced = true;
           return {kind.syncError, 0};
         }
@@ -195,8 +211,10 @@ void FailingFilesTest::FailEveryRecordWrite(const fs::path& save, const std::fun
       const test::ScenarioResult result = Run(WholeSession);
       ASSERT_EQ(result.run.stopMessage, std::optional<std::string>(DeviceError));
       EXPECT_EQ(result.run.ExitStatus(), 1);
-      EXPECT_EQ(result.RecordsWritten().size(), k);
-      EXPECT_EQ(test::ReadFile(save), before[kind.syncError != 0 ? k + 1 : k]);
+      const std::vector<int> written = result.RecordsWritten();
+      ASSERT_LE(written.size(), cleanRecords.size());
+      EXPECT_TRUE(std::equal(written.begin(), written.end(), cleanRecords.begin()));
+      EXPECT_EQ(test::ReadFile(save), before[k]);
     }
   }
 }

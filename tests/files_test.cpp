@@ -147,9 +147,14 @@ TEST_F(SaveFileTest, AFailingOpenStopsAndLeavesTheFileAsItWas) {
 // goes through whole, as do transfers that the system cuts short without an error.
 TEST_F(SaveFileTest, InterruptedAndShortTransfersAreCarriedOn) {
   const std::vector<std::vector<FileFault>> cases = {
-      {{FileCall::Open, "KENOPLYR.DTR", EINTR, 0, 1}},  {{FileCall::Read, "KENOPLYR.DTR", EINTR, 0, 1}},
-      {{FileCall::Write, "KENOPLYR.DTR", EINTR, 0, 1}}, {{FileCall::Sync, "KENOPLYR.DTR", EINTR, 0, 1}},
-      {{FileCall::Read, "KENOPLYR.DTR", 0, 0, 1, 10}},  {{FileCall::Write, "KENOPLYR.DTR", 0, 0, 1, 10}},
+      {{FileCall::Open, "KENOPLYR.DTR", EINTR, 0, 1}},
+      {{FileCall::Read, "KENOPLYR.DTR", EINTR, 0, 1}},
+      {{FileCall::Write, "KENOPLYR.DTR.new", EINTR, 0, 1}},
+      {{FileCall::Sync, "KENOPLYR.DTR", EINTR, 0, 1}},
+      {{FileCall::Sync, "KENOPLYR.DTR.new", EINTR, 0, 1}},
+      {{FileCall::Rename, "KENOPLYR.DTR", EINTR, 0, 1}},
+      {{FileCall::Read, "KENOPLYR.DTR", 0, 0, 1, 10}},
+      {{FileCall::Write, "KENOPLYR.DTR.new", 0, 0, 1, 10}},
   };
   for (const auto& faults : cases) {
     SCOPED_TRACE(static_cast<int>(faults[0].call));
@@ -169,7 +174,9 @@ TEST_F(SaveFileTest, InterruptedAndShortTransfersAreCarriedOn) {
 }
 
 // Every way a record write can fail: the program stops with "Device I/O error", and the
-// file holds the old record or the new one whole, never a mix and never fewer bytes.
+// file holds the old record or the new one whole, never a mix and never fewer bytes. The
+// write goes through the draft beside the file; only a disk with no room for the draft
+// has the record written in place.
 TEST_F(SaveFileTest, AFailedRecordWriteLeavesTheOldRecordOrTheNewOneWhole) {
   enum class Holds { Old, New };
   struct Case {
@@ -178,21 +185,49 @@ TEST_F(SaveFileTest, AFailedRecordWriteLeavesTheOldRecordOrTheNewOneWhole) {
     int record;
     Holds holds;
   };
+  const FileFault noRoomForTheDraft{FileCall::Write, "KENOPLYR.DTR.new", ENOSPC};
   const std::vector<Case> cases = {
-      {"no room for any byte", {{FileCall::Write, "KENOPLYR.DTR", ENOSPC}}, 5, Holds::Old},
-      {"cut short, then no room", {{FileCall::Write, "KENOPLYR.DTR", ENOSPC, 0, 2, 40}}, 5, Holds::Old},
-      {"cut short while making the file longer",
-       {{FileCall::Write, "KENOPLYR.DTR", ENOSPC, 0, 2, 50}},
+      {"the draft cannot be written", {{FileCall::Write, "KENOPLYR.DTR.new", EIO}}, 5, Holds::Old},
+      {"the draft is cut short by a failing device",
+       {{FileCall::Write, "KENOPLYR.DTR.new", EIO, 0, 2, 300}},
+       5,
+       Holds::Old},
+      {"the draft cannot be synced", {{FileCall::Sync, "KENOPLYR.DTR.new", EIO}}, 11, Holds::Old},
+      {"the draft cannot take the file's place", {{FileCall::Rename, "KENOPLYR.DTR", EIO}}, 3, Holds::Old},
+      {"the directory cannot be synced after the rename",
+       {{FileCall::Sync, DirectoryName(), EIO}},
+       3,
+       Holds::New},
+      {"the file's size cannot be read", {{FileCall::Stat, "KENOPLYR.DTR", EIO}}, 3, Holds::Old},
+      {"the old records cannot be read", {{FileCall::Read, "KENOPLYR.DTR", EIO}}, 3, Holds::Old},
+      {"no room for the draft nor any byte",
+       {noRoomForTheDraft, {FileCall::Write, "KENOPLYR.DTR", ENOSPC}},
+       5,
+       Holds::Old},
+      {"no room for the draft; cut short, then no room",
+       {noRoomForTheDraft, {FileCall::Write, "KENOPLYR.DTR", ENOSPC, 0, 2, 40}},
+       5,
+       Holds::Old},
+      {"no room for the draft; cut short while making the file longer",
+       {noRoomForTheDraft, {FileCall::Write, "KENOPLYR.DTR", ENOSPC, 0, 2, 50}},
        12,
        Holds::Old},
-      {"no room past a gap", {{FileCall::Write, "KENOPLYR.DTR", ENOSPC}}, 14, Holds::Old},
-      {"the device fails part-way", {{FileCall::Write, "KENOPLYR.DTR", EIO, 0, 2, 1}}, 1, Holds::Old},
-      {"the file's size cannot be read", {{FileCall::Stat, "KENOPLYR.DTR", EIO}}, 3, Holds::Old},
-      {"the old record cannot be read", {{FileCall::Read, "KENOPLYR.DTR", EIO}}, 3, Holds::Old},
-      {"the sync fails", {{FileCall::Sync, "KENOPLYR.DTR", EIO, 0, 1}}, 11, Holds::New},
+      {"no room for the draft nor past a gap",
+       {noRoomForTheDraft, {FileCall::Write, "KENOPLYR.DTR", ENOSPC}},
+       14,
+       Holds::Old},
+      {"no room for the draft; the device fails part-way",
+       {noRoomForTheDraft, {FileCall::Write, "KENOPLYR.DTR", EIO, 0, 2, 1}},
+       1,
+       Holds::Old},
+      {"no room for the draft; the sync fails",
+       {noRoomForTheDraft, {FileCall::Sync, "KENOPLYR.DTR", EIO, 0, 1}},
+       11,
+       Holds::New},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    fs::remove(PathOf("KENOPLYR.DTR.new"));
     WriteContents(save, OldSaveFile());
     RecordFile file;
     file.Open(save, RecordBytes);
@@ -205,6 +240,122 @@ TEST_F(SaveFileTest, AFailedRecordWriteLeavesTheOldRecordOrTheNewOneWhole) {
     if (c.holds == Holds::New) expected.replace((c.record - 1) * RecordBytes, RecordBytes, RecordOf('N'));
     EXPECT_EQ(Contents(save), expected);
   }
+}
+
+// A commit of several records goes whole or not at all; on a disk with no room for the
+// draft, it is refused rather than written in place one record after another, while a
+// single record still goes in place.
+TEST_F(SaveFileTest, ACommitOfSeveralRecordsIsAllOrNothing) {
+  const std::vector<std::uint8_t> second(RecordBytes, 'S');
+  const RecordChange changes[] = {{4, NewRecord}, {3, second}, {1, NewRecord}};
+  std::string after = OldSaveFile();
+  after.replace(3 * RecordBytes, RecordBytes, RecordOf('N'));
+  after.replace(2 * RecordBytes, RecordBytes, RecordOf('S'));
+  after.replace(0, RecordBytes, RecordOf('N'));
+  {
+    RecordFile file;
+    file.Open(save, RecordBytes);
+    InjectedFileFaults faults({{FileCall::Sync, "KENOPLYR.DTR.new", ENOSPC}});  // delayed allocation
+    EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Commit(changes); }));
+    EXPECT_EQ(Contents(save), OldSaveFile());
+    EXPECT_FALSE(fs::exists(PathOf("KENOPLYR.DTR.new")));
+    file.Write(2, second);  // in place, as the disk is still full
+    EXPECT_EQ(faults.Calls(FileCall::Write, "KENOPLYR.DTR"), 1);
+  }
+  std::string secondIn = OldSaveFile();
+  secondIn.replace(RecordBytes, RecordBytes, RecordOf('S'));
+  EXPECT_EQ(Contents(save), secondIn);
+  WriteContents(save, OldSaveFile());
+  RecordFile file;
+  file.Open(save, RecordBytes);
+  file.Commit(changes);
+  EXPECT_EQ(Contents(save), after);
+  // The file as it was stays as the spare the next commit writes into.
+  EXPECT_EQ(Contents(PathOf("KENOPLYR.DTR.new")), OldSaveFile());
+  file.Write(2, second);
+  after.replace(RecordBytes, RecordBytes, RecordOf('S'));
+  EXPECT_EQ(Contents(save), after);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"KENOPLYR.DTR", "KENOPLYR.DTR.new"}));
+}
+
+// A symbolic link to the save file stays a link: the commit replaces its target, in the
+// target's directory.
+TEST_F(SaveFileTest, ACommitThroughALinkReplacesTheTargetAndKeepsTheLink) {
+  fs::create_directory(PathOf("real"));
+  fs::rename(save, PathOf("real/KENOPLYR.DTR"));
+  fs::create_symlink("real/KENOPLYR.DTR", save);
+  RecordFile file;
+  file.Open(save, RecordBytes);
+  file.Write(2, NewRecord);
+  file.Close();
+  EXPECT_TRUE(fs::is_symlink(save));
+  std::string expected = OldSaveFile();
+  expected.replace(RecordBytes, RecordBytes, RecordOf('N'));
+  EXPECT_EQ(Contents(PathOf("real/KENOPLYR.DTR")), expected);
+  EXPECT_TRUE(fs::exists(PathOf("real/KENOPLYR.DTR.new")));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"KENOPLYR.DTR", "real"}));
+}
+
+// What a run cut off inside a commit leaves (a draft, or the old file under its passing
+// name) is taken up by the next commit, which leaves the file and one spare.
+TEST_F(SaveFileTest, TheLeftoversOfACutOffCommitAreTakenUp) {
+  for (const char* leftover : {"KENOPLYR.DTR.new", "KENOPLYR.DTR.old"}) {
+    SCOPED_TRACE(leftover);
+    fs::remove(PathOf("KENOPLYR.DTR.new"));
+    fs::remove(PathOf("KENOPLYR.DTR.old"));
+    WriteContents(save, OldSaveFile());
+    WriteContents(PathOf(leftover), std::string(3000, 'x'));
+    RecordFile file;
+    file.Open(save, RecordBytes);
+    file.Write(2, NewRecord);
+    std::string expected = OldSaveFile();
+    expected.replace(RecordBytes, RecordBytes, RecordOf('N'));
+    EXPECT_EQ(Contents(save), expected);
+    EXPECT_EQ(Contents(PathOf("KENOPLYR.DTR.new")), OldSaveFile());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"KENOPLYR.DTR", "KENOPLYR.DTR.new"}));
+  }
+}
+
+// A spare or a passing name that is the file itself under a second name is never written
+// into: a failing commit then leaves the file as it was, not half new.
+TEST_F(SaveFileTest, ASpareThatIsTheFileItselfIsNeverWrittenInto) {
+  for (const char* name : {"KENOPLYR.DTR.new", "KENOPLYR.DTR.old"}) {
+    SCOPED_TRACE(name);
+    fs::remove(PathOf("KENOPLYR.DTR.new"));
+    fs::remove(PathOf("KENOPLYR.DTR.old"));
+    WriteContents(save, OldSaveFile());
+    fs::create_hard_link(save, PathOf(name));
+    RecordFile file;
+    file.Open(save, RecordBytes);
+    {
+      InjectedFileFaults faults({{FileCall::Write, "KENOPLYR.DTR.new", EIO, 0, 2, 300}});
+      EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Write(1, NewRecord); }));
+    }
+    EXPECT_EQ(Contents(save), OldSaveFile());
+    file.Write(1, NewRecord);
+    std::string expected = OldSaveFile();
+    expected.replace(0, RecordBytes, RecordOf('N'));
+    EXPECT_EQ(Contents(save), expected);
+    EXPECT_EQ(Contents(PathOf("KENOPLYR.DTR.new")), OldSaveFile());
+  }
+}
+
+// One holder at a time; a second is refused at once; letting go (or the holder's end)
+// frees it. The lock file lies beside the real file, whatever the case of its name.
+TEST_F(SaveFileTest, AnExclusiveLockHasOneHolder) {
+  ExclusiveLock first, second;
+  EXPECT_TRUE(first.TakeBeside(save, "KENOPLYR.LCK"));
+  EXPECT_FALSE(second.TakeBeside(save, "kenoplyr.lck"));
+  EXPECT_FALSE(second.Held());
+  first.Release();
+  EXPECT_TRUE(second.TakeBeside(save, "KENOPLYR.LCK"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"KENOPLYR.DTR", "KENOPLYR.LCK"}));
+  {
+    InjectedFileFaults faults({{FileCall::Lock, "KENOPLYR.LCK", ENOLCK}});  // no locks on this file system
+    EXPECT_TRUE(first.TakeBeside(save, "KENOPLYR.LCK"));
+  }
+  InjectedFileFaults faults({{FileCall::Open, "KENOPLYR.LCK", EACCES}});
+  EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { ExclusiveLock().TakeBeside(save, "KENOPLYR.LCK"); }));
 }
 
 TEST_F(SaveFileTest, AFailedSyncOnCloseStops) {
@@ -241,8 +392,10 @@ TEST_F(FilesTest, ARecordFileUnderAnotherCaseIsOpenedNotMadeAnew) {
   EXPECT_EQ(file.Length(), RecordBytes * Records);
   file.Write(2, NewRecord);
   file.Close();
-  EXPECT_EQ(Names(), std::vector<std::string>{"kenoplyr.dtr"});
+  // The spare beside it holds the file as it was before the write.
+  EXPECT_EQ(Names(), (std::vector<std::string>{"kenoplyr.dtr", "kenoplyr.dtr.new"}));
   EXPECT_EQ(Contents(PathOf("kenoplyr.dtr")).substr(RecordBytes, RecordBytes), RecordOf('N'));
+  EXPECT_EQ(Contents(PathOf("kenoplyr.dtr.new")), OldSaveFile());
 }
 
 // A directory or a named pipe where the save file should be is refused at once; the pipe

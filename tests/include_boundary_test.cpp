@@ -282,7 +282,10 @@ TEST(IncludeBoundaryTest, TheLayerTableLetsIncludesRunOnlyDownward) {
             "layer table");
 }
 
-TEST(IncludeBoundaryTest, NoIncludeRunsUpOrSidewaysBetweenFolders) {
+// Asks `breachOf` about every include line of every source file of the tree, and fails at
+// the file and line of each breach it names.
+template <typename Rule>
+void ExpectNoBreachInTheTree(Rule breachOf) {
   const fs::path root = fs::path(VK_SOURCE_DIR);
   const std::vector<fs::path> files = SourceFiles(root);
   ASSERT_FALSE(files.empty());
@@ -294,30 +297,19 @@ TEST(IncludeBoundaryTest, NoIncludeRunsUpOrSidewaysBetweenFolders) {
       ++number;
       const std::optional<std::string> header = IncludedHeader(line);
       if (!header) continue;
-      if (const std::optional<std::string> breach = LayerBreach(relative, *header)) {
+      if (const std::optional<std::string> breach = breachOf(relative, *header)) {
         ADD_FAILURE_AT(path.string().c_str(), number) << relative << ":" << number << " " << *breach;
       }
     }
   }
 }
 
+TEST(IncludeBoundaryTest, NoIncludeRunsUpOrSidewaysBetweenFolders) {
+  ExpectNoBreachInTheTree(LayerBreach);
+}
+
 TEST(IncludeBoundaryTest, NoSourceFileIncludesSdlOrTheSystemOutsideItsPlace) {
-  const fs::path root = fs::path(VK_SOURCE_DIR);
-  const std::vector<fs::path> files = SourceFiles(root);
-  ASSERT_FALSE(files.empty());
-  for (const fs::path& path : files) {
-    const std::string relative = fs::relative(path, root).generic_string();
-    std::ifstream in(path);
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-      ++number;
-      const std::optional<std::string> header = IncludedHeader(line);
-      if (!header) continue;
-      if (const std::optional<std::string> breach = Breach(relative, *header)) {
-        ADD_FAILURE_AT(path.string().c_str(), number) << relative << ":" << number << " " << *breach;
-      }
-    }
-  }
+  ExpectNoBreachInTheTree(Breach);
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/stop.h"
 #include "scenario.h"
 #include "state/program_state.h"
 #include "test_backend.h"
+#include "tests/support/expect_stop.h"
 
 namespace vk {
 namespace {
@@ -117,28 +119,91 @@ TEST_F(PlayerFileTest, AMissingFileIsCreatedWithElevenEmptySlotsAndNoBackup) {
   EXPECT_FALSE(fs::exists(BackupPath()));  // nothing was there to keep
 }
 
-TEST_F(PlayerFileTest, AFileOfTheWrongLengthIsKeptAsTheBackupAndReplaced) {
-  for (const std::size_t length : {1165u, 1167u, 1u, 2332u}) {
-    SCOPED_TRACE(length);
-    WriteBytes(BackupPath(), {'o', 'l', 'd'});  // an older backup is replaced
-    const Bytes before = Garbage(length);
+// No backup is ever replaced: a file of the wrong length goes under the first free one of
+// KENOPLYR.BAK, KENOPLYR.BA1, ..., KENOPLYR.BA9, and every older one stays as it was.
+TEST_F(PlayerFileTest, AFileOfTheWrongLengthIsKeptUnderTheFirstFreeBackupName) {
+  struct Case {
+    std::size_t length;
+    std::vector<std::string> olderBackups;
+    std::string keptAs;
+  };
+  const std::vector<Case> cases = {
+      {1165, {}, "KENOPLYR.BAK"},
+      {1167, {"KENOPLYR.BAK"}, "KENOPLYR.BA1"},
+      {1, {"KENOPLYR.BAK", "KENOPLYR.BA1"}, "KENOPLYR.BA2"},
+      {2332, {"KENOPLYR.BAK", "KENOPLYR.BA2"}, "KENOPLYR.BA1"},  // a gap is filled
+      {500,
+       {"KENOPLYR.BAK", "KENOPLYR.BA1", "KENOPLYR.BA2", "KENOPLYR.BA3", "KENOPLYR.BA4", "KENOPLYR.BA5",
+        "KENOPLYR.BA6", "KENOPLYR.BA7", "KENOPLYR.BA8"},
+       "KENOPLYR.BA9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keptAs);
+    for (const auto& entry : fs::directory_iterator(directory)) fs::remove(entry.path());
+    for (const std::string& name : c.olderBackups) WriteBytes(PathOf(name), {'o', 'l', 'd'});
+    const Bytes before = Garbage(c.length);
     WriteBytes(SaveFilePath(), before);
     backend.textLines.clear();
     LoadPlayerFile();
     EXPECT_EQ(backend.textLines, Messages());
     ExpectNewFile();
-    EXPECT_EQ(FileBytes(BackupPath()), before);
-    ClosePlayerFile();
+    EXPECT_EQ(FileBytes(PathOf(c.keptAs)), before);
+    for (const std::string& name : c.olderBackups)
+      EXPECT_EQ(FileBytes(PathOf(name)), (Bytes{'o', 'l', 'd'})) << name;
+    ReleasePlayerFile();
   }
 }
 
-// The save file and its backup are found whatever the case of their names.
+// While another holder has the save file's lock, loading stops at once with the lock
+// message and its own exit status, before the file is made, read or set aside; once the
+// lock is free, the same load goes ahead.
+TEST_F(PlayerFileTest, AnotherGameHoldingTheLockStopsTheLoadBeforeTheFileIsTouched) {
+  for (const bool present : {false, true}) {
+    SCOPED_TRACE(present ? "a damaged save file" : "no save file");
+    if (present) WriteBytes(SaveFilePath(), Garbage(1000));
+    ExclusiveLock other;
+    ASSERT_TRUE(other.TakeBeside(SaveFilePath(), "KENOPLYR.LCK"));
+    backend.textLines.clear();
+    try {
+      LoadPlayerFile();
+      ADD_FAILURE() << "the load went on";
+    } catch (const ProgramStop& stop) {
+      EXPECT_EQ(stop.message, "VASK KENO is already running with " + SaveFilePath());
+      EXPECT_EQ(stop.status, 4);
+    }
+    EXPECT_TRUE(backend.textLines.empty());
+    EXPECT_EQ(fs::exists(SaveFilePath()), present);
+    if (present) {
+      EXPECT_EQ(FileBytes(SaveFilePath()), Garbage(1000));
+    }
+    EXPECT_FALSE(fs::exists(BackupPath()));
+    other.Release();
+    LoadPlayerFile();
+    ExpectNewFile();
+    ReleasePlayerFile();
+    fs::remove(BackupPath());
+  }
+}
+
+// With all ten backup names taken, the program stops before it touches anything.
+TEST_F(PlayerFileTest, AWrongLengthFileWithEveryBackupNameTakenStopsAndKeepsEverything) {
+  for (const char* name : {"KENOPLYR.BAK", "KENOPLYR.BA1", "KENOPLYR.BA2", "KENOPLYR.BA3", "KENOPLYR.BA4",
+                           "KENOPLYR.BA5", "KENOPLYR.BA6", "KENOPLYR.BA7", "KENOPLYR.BA8", "KENOPLYR.BA9"})
+    WriteBytes(PathOf(name), {'o', 'l', 'd'});
+  WriteBytes(SaveFilePath(), Garbage(1000));
+  EXPECT_TRUE(test::StopsWith(FileAccessError, [] { LoadPlayerFile(); }));
+  EXPECT_EQ(FileBytes(SaveFilePath()), Garbage(1000));
+  EXPECT_EQ(FileBytes(PathOf("KENOPLYR.BA9")), (Bytes{'o', 'l', 'd'}));
+}
+
+// The save file and its backups are found whatever the case of their names.
 TEST_F(PlayerFileTest, AWrongLengthFileNamedInAnotherCaseIsKeptToo) {
   WriteBytes(PathOf("kenoplyr.bak"), {'o', 'l', 'd'});
   WriteBytes(PathOf("KenoPlyr.Dtr"), Garbage(1000));
   LoadPlayerFile();
   ExpectNewFile();
-  EXPECT_EQ(FileBytes(PathOf("kenoplyr.bak")), Garbage(1000));
+  EXPECT_EQ(FileBytes(PathOf("kenoplyr.bak")), (Bytes{'o', 'l', 'd'}));
+  EXPECT_EQ(FileBytes(PathOf("KENOPLYR.BA1")), Garbage(1000));
   EXPECT_FALSE(fs::exists(PathOf("KenoPlyr.Dtr")));
   EXPECT_FALSE(fs::exists(BackupPath()));
 }

@@ -81,8 +81,9 @@ TEST_F(QuitScenarioTest, AQuitDuringTheFarewellEndsAtOnce) {
   test::WritePlayerFile(PathOf("KENOPLYR.DTR"), {});
   const ScenarioResult result = Run(ToTheGameScreen + "key End\nwait 0.5\nquit\n");
   EXPECT_EQ(result.Events().back(), "end quit");
-  // Sign-in makes room for the new player; then the purchase and cash out, not a third.
-  EXPECT_EQ(result.RecordsWritten(), (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 1}));
+  // Sign-in makes room for the new player and writes it; then the purchase and cash out,
+  // not a fourth.
+  EXPECT_EQ(result.RecordsWritten(), (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 1, 1}));
   EXPECT_EQ(Saved(1).balance, Settled(-10.0f, 200));
 }
 

@@ -122,8 +122,9 @@ TEST_F(RequiredFilesTest, AMissingStatisticsSwitchPictureStopsTheSetUp) {
   ASSERT_TRUE(result.run.stopMessage);
   EXPECT_EQ(*result.run.stopMessage, "File not found");
   EXPECT_EQ(result.run.ExitStatus(), 1);
-  // Stopped before the first purchase, which would have written record 1.
-  EXPECT_EQ(result.RecordsWritten(), (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2}));
+  // Stopped before the first purchase, which would have written record 1 again: the
+  // sign-in wrote the new player there with the move of the others.
+  EXPECT_EQ(result.RecordsWritten(), (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
 }
 
 }  // namespace

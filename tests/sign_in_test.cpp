@@ -72,7 +72,7 @@ TEST_F(SignInTest, FirstRunCreatesTheFileAndGreetsANewPlayerWithoutAQuestion) {
   EXPECT_EQ(events[0], Creation);
   EXPECT_EQ(events[1], "text \"Creating new PLAYER SAVE FILE.\"");
   EXPECT_EQ(result.RecordsWritten(),
-            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 1}));
   EXPECT_EQ(Row(6).substr(27, 22), "WELCOME TO VASK KENO!!");
   EXPECT_EQ(Row(8).substr(9, 21), "ENTER YOUR NAME:  bob");  // the typed text starts at column 28
   EXPECT_EQ(Row(10).substr(9, 15), "Welcome BOB !!!");
@@ -161,7 +161,8 @@ TEST_F(SignInTest, AnEleventhPlayerDropsTheTenthEntry) {
     ten.push_back(Player(std::string(1, static_cast<char>('A' + i)), static_cast<float>(i)));
   WritePlayers(ten);
   const ScenarioResult result = Run(TypeName("newbie") + OnToTheGame);
-  EXPECT_EQ(result.RecordsWritten(), (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+  // The move and the new player in one commit, then the first purchase.
+  EXPECT_EQ(result.RecordsWritten(), (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 1}));
   EXPECT_EQ(Row(10).substr(9, 18), "Welcome NEWBIE !!!");
   EXPECT_EQ(Saved(1), Player("NEWBIE", -10.0f));
   for (int n = 2; n <= 10; ++n) EXPECT_EQ(Saved(n), ten[static_cast<std::size_t>(n - 2)]) << n;
@@ -257,6 +258,42 @@ TEST_F(SignInTest, TheEmptySlotNameIsRefusedAndAskedForAgain) {
             std::string(9, ' ') + "ENTER YOUR NAME:  _" + std::string(52, ' '));
   EXPECT_EQ(Row(10).substr(9, 20), "Welcome back BEN !!!");
   EXPECT_EQ(SavedNames(3), (std::vector<std::string>{"BEN       ", "ANN       ", "UNUSED    "}));
+}
+
+// A new player who quits at the instructions (the window closed, a signal) is remembered
+// in record 1 with nothing spent, and no one is pushed out beyond the one entry the
+// sign-in gives up; a returning player who quits there keeps the new order.
+TEST_F(SignInTest, ANewPlayerWhoQuitsBeforeTheGameScreenIsRemembered) {
+  const std::string quitAtTheInstructions = "key Enter\nwait 0.1\nkey Enter\nwait 0.1\nquit\n";
+  for (const char* name : {"aa", "bb"}) {
+    ASSERT_EQ(
+        Run(test::SignInAs(name) + "key Enter\nwait 0.5\nkey End\nwait 0.5\nkey Enter\n").Events().back(),
+        "end cashout");
+  }
+  const PlayerRecord bb = Saved(1), aa = Saved(2);
+  const ScenarioResult result = Run("type CC\n" + quitAtTheInstructions);
+  EXPECT_EQ(result.Events().back(), "end quit");
+  EXPECT_EQ(SavedNames(4),
+            (std::vector<std::string>{"CC        ", "BB        ", "AA        ", "UNUSED    "}));
+  EXPECT_EQ(Saved(1), Player("CC"));  // a zero balance and zero statistics
+  EXPECT_EQ(Saved(2), bb);
+  EXPECT_EQ(Saved(3), aa);
+
+  // With ten stored, only the tenth is gone.
+  std::vector<PlayerRecord> ten;
+  for (int i = 0; i < 10; ++i)
+    ten.push_back(Player(std::string(1, static_cast<char>('A' + i)), static_cast<float>(i + 1)));
+  WritePlayers(ten);
+  Run("type NEWBIE\n" + quitAtTheInstructions);
+  EXPECT_EQ(Saved(1), Player("NEWBIE"));
+  for (int n = 2; n <= 10; ++n) EXPECT_EQ(Saved(n), ten[static_cast<std::size_t>(n - 2)]) << "record " << n;
+
+  // The player found in entry 4 comes first and everyone else keeps their order.
+  WritePlayers(ten);
+  Run("type D\nkey Enter\nwait 0.1\nkey n\nwait 0.1\nkey Enter\nwait 0.1\nquit\n");
+  EXPECT_EQ(SavedNames(5),
+            (std::vector<std::string>{"D         ", "A         ", "B         ", "C         ", "E         "}));
+  EXPECT_EQ(Saved(1), ten[3]);
 }
 
 }  // namespace

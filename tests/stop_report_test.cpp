@@ -94,14 +94,15 @@ TEST_F(StopReportTest, EachFailingFileIsNamedWithItsReasonAndTheDocumentedStatus
        "/KENOPLYR.DTR: is a directory\n"},
       {"a full disk at the first write",
        [] {},
-       {{FileCall::Write, "KENOPLYR.DTR", ENOSPC}},
+       // No room for the draft beside the save file, nor for the record written in place.
+       {{FileCall::Write, "KENOPLYR.DTR.new", ENOSPC}, {FileCall::Write, "KENOPLYR.DTR", ENOSPC}},
        1,
        "/KENOPLYR.DTR: disk full\n"},
       {"a failing disk at the first sync",
        [] {},
-       {{FileCall::Sync, "KENOPLYR.DTR", EIO}},
+       {{FileCall::Sync, "KENOPLYR.DTR.new", EIO}},
        1,
-       "/KENOPLYR.DTR: input/output error\n"},
+       "/KENOPLYR.DTR.new: input/output error\n"},
   };
   // A save file with a player in it, which no failure may lose.
   test::WritePlayerFile("KENOPLYR.DTR", {test::Player("ANN", 12.5f)});

@@ -126,7 +126,10 @@ class SaveFileTest : public ServicesTest {
     ServicesTest::SetUp();
     frame.pathPrefix = DirectoryPrefix(directory.string());
   }
-  void TearDown() override { ClosePlayerFile(); }
+  void TearDown() override {
+    ClosePlayerFile();
+    ReleasePlayerFile();
+  }
   std::string PathOf(std::string_view name) const { return (directory / name).string(); }
 
   ScratchDirectory scratch;  // kept when the test fails

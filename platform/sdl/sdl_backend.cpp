@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/sdl/hang_up_signals.h"
 #include "platform/sdl/local_clock.h"
 #include "platform/sdl/pointer_arrow.h"
 
@@ -15,6 +16,7 @@ namespace vk {
 
 SdlBackend::SdlBackend(TimeSource time, bool fullscreen)
     : clock_(std::move(time)), lastClockReadOrInputSeconds_(SteadySeconds()), video_(fullscreen) {
+  CatchHangUpAndQuitSignals();
   pacer_.SetRefreshHz(video_.RefreshHz());
   int x = 0;
   int y = 0;
@@ -79,9 +81,9 @@ int SdlBackend::BlockingWaitFor() const {
 }
 
 // A quit request (the window closed, SIGINT or SIGTERM, which SDL turns into the same
-// quit event) is reported to the program once; the program ends where it may, after
-// finishing a draw that is running (platform/quit.h). Meanwhile the window is gone and
-// the speaker silent, so the player sees the game close at once.
+// quit event, or SIGHUP or SIGQUIT, which the backend catches itself) is reported to the program once; the
+// program ends where it may, after finishing a draw that is running (platform/quit.h). Meanwhile the window
+// is gone and the speaker silent, so the player sees the game close at once.
 bool SdlBackend::TakeQuitRequest() {
   if (!quitRequested_ || quitReported_) return false;
   quitReported_ = true;

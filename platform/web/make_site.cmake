@@ -1,7 +1,7 @@
 # Gathers the page's files into one folder for a static host, with nothing else in it,
 # and writes the service worker with this build's name for its cache.
 #   cmake -DVK_WEB_SOURCE=... -DVK_WEB_BUILT=... -DVK_SITE=... -P make_site.cmake
-set(page_files index.html manifest.webmanifest favicon.png apple-touch-icon.png
+set(page_files index.html save_lock.js manifest.webmanifest favicon.png apple-touch-icon.png
   icon-192.png icon-512.png icon-maskable-512.png)
 set(built_files vaskkeno.js vaskkeno.wasm)
 

@@ -134,6 +134,23 @@ cp "$game_dir/KENOPLYR.DTR" "$scratch/save-before"
 # A data file the player damaged is put right from the installed copy.
 printf 'damaged' >"$game_dir/KENOPAY.DTB"
 start_game
+# Opened again from the menu while it runs: the second game stops at once with the lock
+# message (on standard error, and in its window until that is closed) and status 4, and
+# leaves the save file alone.
+"$prefix/$bin/vask-keno" >"$scratch/again.log" 2>&1 &
+again_pid=$!
+expected="vaskkeno: VASK KENO is already running with $game_dir/KENOPLYR.DTR"
+for _ in $(seq 1 600); do
+  grep -qxF "$expected" "$scratch/again.log" && break
+  kill -0 "$again_pid" 2>/dev/null || break
+  sleep 0.05
+done
+grep -qxF "$expected" "$scratch/again.log" || fail "the second game did not say it was already running: $(cat "$scratch/again.log")"
+kill -TERM "$again_pid" 2>/dev/null || true
+again_status=0
+wait "$again_pid" || again_status=$?
+[ "$again_status" = 4 ] || fail "the second game ended with status $again_status, not 4"
+kill -0 "$game_pid" 2>/dev/null || fail "the first game ended when the second started"
 end_game
 cmp -s "$scratch/save-before" "$game_dir/KENOPLYR.DTR" || fail "the second start changed the save file"
 cmp -s "$prefix/$datadir/data/KENOPAY.DTB" "$game_dir/KENOPAY.DTB" || fail "a damaged data file was not replaced"

@@ -486,5 +486,24 @@ TEST_F(EndToEndTest, TerminatingAtTheNamePromptWritesNothing) {
   EXPECT_EQ(ReadBytes(SaveFile()), saved);
 }
 
+// A closed terminal (SIGHUP) or Ctrl+\\ (SIGQUIT) on the game screen ends the game as SIGTERM
+// does: the credits in hand go back into the account and record 1 is stored; status 0.
+class EndToEndSignalTest : public EndToEndTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EndToEndSignalTest, ASignalOnTheGameScreenSettlesAndStoresTheCredits) {
+  ASSERT_NO_FATAL_FAILURE(StartGame());
+  ToTheGameScreen("dora");
+  game_->Signal(GetParam());
+  EXPECT_EQ(EndStatus(10), 0);
+  const auto player = RecordOne(SaveFile());
+  ASSERT_TRUE(player.has_value()) << "the save file is not 1166 bytes";
+  EXPECT_EQ(player->name, "DORA      ");
+  EXPECT_EQ(player->balance, BalanceAfter(200));  // the first purchase, all 200 credits given back
+  EXPECT_EQ(player->games, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndToEndSignalTest, ::testing::Values(SIGHUP, SIGQUIT),
+                         [](const auto& info) { return info.param == SIGHUP ? "HangUp" : "Quit"; });
+
 }  // namespace
 }  // namespace vk

@@ -66,8 +66,20 @@ TEST_P(SignalQuitTest, SignalEndsTheProgramAsAQuit) {
   EXPECT_EQ(InputEnds(), EndReason::Quit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, SignalQuitTest, ::testing::Values(SIGINT, SIGTERM),
-                         [](const auto& info) { return info.param == SIGINT ? "Interrupt" : "Terminate"; });
+// A closed terminal (SIGHUP) and Ctrl+\ (SIGQUIT) end it the same way.
+INSTANTIATE_TEST_SUITE_P(Signals, SignalQuitTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case SIGINT:
+                               return "Interrupt";
+                             case SIGTERM:
+                               return "Terminate";
+                             case SIGHUP:
+                               return "HangUp";
+                             default:
+                               return "Quit";
+                           }
+                         });
 
 // The request is used up by the end it causes: whatever the program still does on its
 // way out (saving the player's credits) is not cut off by the same request again.
@@ -114,6 +126,16 @@ TEST_F(QuitTest, StopMessageStaysUntilAKey) {
 
 TEST_F(QuitTest, StopMessageStaysUntilTheWindowIsClosed) {
   EXPECT_TRUE(StopMessageEndsAfter(*backend_, [] { sdltest::PushQuit(); }));
+}
+
+TEST_F(QuitTest, StopMessageEndsOnAHangUpOrAQuitSignal) {
+  for (const int signal : {SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(signal);
+    struct sigaction current {};
+    sigaction(signal, nullptr, &current);
+    if (current.sa_handler == SIG_IGN) continue;  // ignored from the start: nothing to test
+    EXPECT_TRUE(StopMessageEndsAfter(*backend_, [signal] { std::raise(signal); }));
+  }
 }
 
 // The message is written in the program's own characters, white on the band, centred.

@@ -575,7 +575,7 @@ test('a word composed by the phone\'s keyboard reaches the game once, when it is
 test('the folder for a static host holds the page and what it loads, nothing else', () => {
   assert.deepEqual(fs.readdirSync(webDir).sort(), [
     'apple-touch-icon.png', 'favicon.png', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png', 'index.html',
-    'manifest.webmanifest', 'service-worker.js', 'vaskkeno.js', 'vaskkeno.wasm',
+    'manifest.webmanifest', 'save_lock.js', 'service-worker.js', 'vaskkeno.js', 'vaskkeno.wasm',
   ]);
   // The service worker keeps every one of them, under a name of this build's own.
   const worker = fs.readFileSync(path.join(webDir, 'service-worker.js'), 'utf8');
