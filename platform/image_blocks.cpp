@@ -7,6 +7,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "platform/display.h"
 #include "platform/pixel_rows.h"
@@ -237,6 +240,44 @@ void PutDecoded(const std::uint8_t* pixels, int width, int height, std::uint8_t*
     PutDecodedRow<Action>(pixels, width, line);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Rows of 32 to 64 pixels (the board's cells are 39) as two 32-byte stores each, the
+// second overlapping the first, where the processor has AVX2: the put is bound by its
+// stores, and three of sixteen bytes a row cost half as much again. Both halves are
+// worked out before either is stored, so Or puts the same values twice on the overlap.
+template <PutAction Action>
+__attribute__((target("avx2"))) void PutDecodedWide(const std::uint8_t* pixels, int width, int height,
+                                                    std::uint8_t* line) {
+  const int lastAt = width - 32;
+  for (int r = 0; r < height; ++r, line += ScreenWidth, pixels += width) {
+    __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
+    __m256i last = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + lastAt));
+    if constexpr (Action == PutAction::Or) {
+      first = _mm256_or_si256(first, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line)));
+      last = _mm256_or_si256(last, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + lastAt)));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(line), first);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + lastAt), last);
+  }
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
+template <PutAction Action>
+void PutDecodedBlock(const std::uint8_t* pixels, int width, int height, std::uint8_t* line) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (width >= 32 && width <= 64 && HasAvx2()) {
+    PutDecodedWide<Action>(pixels, width, height, line);
+    return;
+  }
+#endif
+  PutDecoded<Action>(pixels, width, height, line);
+}
+
 }  // namespace
 
 // Any block whose words overlap the written ones is forgotten, whatever span it was put
@@ -282,9 +323,9 @@ void PutImage(int x, int y, std::span<const Word> store, std::size_t element, Pu
   if (ImageBlockWords(width, height) <= LargestDecodedBlockWords) {
     const std::uint8_t* pixels = Decoded(store, element, width, height).pixels.data();
     if (action == PutAction::Or) {
-      PutDecoded<PutAction::Or>(pixels, width, height, line);
+      PutDecodedBlock<PutAction::Or>(pixels, width, height, line);
     } else {
-      PutDecoded<PutAction::Replace>(pixels, width, height, line);
+      PutDecodedBlock<PutAction::Replace>(pixels, width, height, line);
     }
     ScreenChanged({x, y, x + width, y + height});
     return;

@@ -119,7 +119,8 @@ class DrawingPathsTest : public test::ServicesTest {
   Screen reference_;
 };
 
-constexpr int Widths[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 39, 40, 64};
+constexpr int Widths[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                          14, 15, 16, 17, 31, 32, 33, 39, 40, 63, 64, 65};
 
 // Places that start on and off a byte boundary, and the right and bottom edges.
 std::vector<std::pair<int, int>> PlacesFor(int width, int height) {
