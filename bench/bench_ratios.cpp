@@ -13,6 +13,10 @@ namespace {
 
 constexpr const char* DefaultRepetitions = "--benchmark_repetitions=7";
 constexpr const char* DefaultMinTime = "--benchmark_min_time=0.05";
+// The repetitions of all the benchmarks are run in a shuffled order, so that a figure and
+// its yardstick meet the same moments of a shared machine (another job starting, the clock
+// speed changing) instead of one running before them and the other after.
+constexpr const char* DefaultInterleaving = "--benchmark_enable_random_interleaving=true";
 
 struct Spread {
   double min = 0, median = 0, max = 0;
@@ -57,7 +61,7 @@ void PrintFigures(const Collector& collector) {
   std::printf("\n| benchmark | min µs | median µs | max µs |\n|---|---|---|---|\n");
   for (const auto& [name, values] : collector.Samples()) {
     const Spread s = collector.SpreadOf(name);
-    std::printf("| %s | %.2f | %.2f | %.2f |\n", name.c_str(), s.min, s.median, s.max);
+    std::printf("| %s | %.4g | %.4g | %.4g |\n", name.c_str(), s.min, s.median, s.max);
   }
 }
 
@@ -82,8 +86,9 @@ bool PrintComparisons(const Collector& collector, const std::vector<Comparison>&
 
 int RunAndCompare(int argc, char** argv, const std::vector<Comparison>& comparisons) {
   std::vector<char*> arguments(argv, argv + argc);
-  std::string repetitions = DefaultRepetitions, minTime = DefaultMinTime;
+  std::string repetitions = DefaultRepetitions, minTime = DefaultMinTime, interleaving = DefaultInterleaving;
   if (!Given(argc, argv, "--benchmark_repetitions")) arguments.push_back(repetitions.data());
+  if (!Given(argc, argv, "--benchmark_enable_random_interleaving")) arguments.push_back(interleaving.data());
   if (!Given(argc, argv, "--benchmark_min_time")) arguments.push_back(minTime.data());
   int count = static_cast<int>(arguments.size());
   benchmark::Initialize(&count, arguments.data());

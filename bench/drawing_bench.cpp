@@ -15,6 +15,13 @@ namespace {
 constexpr int CellSide = 39;  // a board cell of the game screen
 constexpr int StripWidth = 64, StripCount = vk::ScreenWidth / StripWidth;
 
+// The first page boundary at or after `at`.
+std::uint8_t* AtPage(std::uint8_t* at) {
+  constexpr std::uintptr_t Page = 4096;
+  const auto address = reinterpret_cast<std::uintptr_t>(at);
+  return at + ((Page - address % Page) % Page);
+}
+
 void FillPattern(vk::Screen& screen) {
   for (int i = 0; i < vk::ScreenWidth * vk::ScreenHeight; ++i)
     screen.pixels[i] = static_cast<std::uint8_t>((i * 7 + i / vk::ScreenWidth) % 16);
@@ -24,12 +31,22 @@ void FillPattern(vk::Screen& screen) {
 // The copy's target lies one cache line off the page alignment of its source: with both
 // page-aligned, the string-move copy of some processors runs over ten times slower at some
 // sizes (307200 bytes: 135 µs instead of 9 µs here), which would make a poor yardstick.
+// The source starts on a page, not wherever the allocator puts it: the library's copy of
+// the cell's bytes takes half as long again from a source on a 16-byte boundary as from
+// one on a 64-byte boundary, which gave the yardstick two speeds from one run to the
+// next. On the boundaries the copy is at its fastest, the stricter yardstick.
 void Memcpy(benchmark::State& state, std::size_t bytes) {
-  constexpr std::size_t Offset = 64;
-  std::vector<std::uint8_t> from(bytes, 0x5A), to(bytes + Offset);
+  constexpr std::size_t Page = 4096, Offset = 64;
+  std::vector<std::uint8_t> arena(2 * (bytes + Page) + Offset);
+  std::uint8_t* from = AtPage(arena.data());
+  std::uint8_t* to = AtPage(from + bytes) + Offset;
+  std::memset(from, 0x5A, bytes);
+  // Through the library's copy, as a size the compiler cannot see: with a known size and
+  // alignment it inlines a string move instead, slower at this size.
+  benchmark::DoNotOptimize(bytes);
   for (auto _ : state) {
-    std::memcpy(to.data() + Offset, from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
+    std::memcpy(to, from, bytes);
+    benchmark::DoNotOptimize(to);
     benchmark::ClobberMemory();
   }
 }
