@@ -241,23 +241,42 @@ void PutDecoded(const std::uint8_t* pixels, int width, int height, std::uint8_t*
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// Rows of 32 to 64 pixels (the board's cells are 39) as two 32-byte stores each, the
-// second overlapping the first, where the processor has AVX2: the put is bound by its
-// stores, and three of sixteen bytes a row cost half as much again. Both halves are
-// worked out before either is stored, so Or puts the same values twice on the overlap.
+// Rows of 32 to 64 pixels (the board's cells are 39) as one 32-byte store and one of 8,
+// 16 or 32 bytes for the rest, ending at the row's end, where the processor has AVX2: the
+// put is bound by its stores, and three of sixteen bytes a row cost half as much again.
+// The narrowest second store overlaps the first least: wide overlapping stores into one
+// cache line were the slowest of the ways measured. Both parts are worked out before
+// either is stored, so Or puts the same values twice on the overlap.
 template <PutAction Action>
 __attribute__((target("avx2"))) void PutDecodedWide(const std::uint8_t* pixels, int width, int height,
                                                     std::uint8_t* line) {
-  const int lastAt = width - 32;
+  const int rest = width - 32;
   for (int r = 0; r < height; ++r, line += ScreenWidth, pixels += width) {
     __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
-    __m256i last = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + lastAt));
-    if constexpr (Action == PutAction::Or) {
+    if constexpr (Action == PutAction::Or)
       first = _mm256_or_si256(first, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line)));
-      last = _mm256_or_si256(last, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + lastAt)));
+    if (rest <= 8) {
+      std::uint64_t last, under;
+      std::memcpy(&last, pixels + width - 8, 8);
+      if constexpr (Action == PutAction::Or) {
+        std::memcpy(&under, line + width - 8, 8);
+        last |= under;
+      }
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(line), first);
+      std::memcpy(line + width - 8, &last, 8);
+    } else if (rest <= 16) {
+      __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + width - 16));
+      if constexpr (Action == PutAction::Or)
+        last = _mm_or_si128(last, _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + width - 16)));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(line), first);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(line + width - 16), last);
+    } else {
+      __m256i last = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + width - 32));
+      if constexpr (Action == PutAction::Or)
+        last = _mm256_or_si256(last, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + width - 32)));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(line), first);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + width - 32), last);
     }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(line), first);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + lastAt), last);
   }
 }
 
