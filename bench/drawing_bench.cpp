@@ -90,16 +90,6 @@ void BM_PutCell(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PutCell);
-// The same put at other columns: its cost depends on where the rows fall in cache lines.
-void BM_PutCellAt(benchmark::State& state) {
-  const std::vector<vk::Word> store = CellBlock();
-  const int x = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    vk::PutImage(x, 57, store, 0, vk::PutAction::Replace);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_PutCellAt)->Arg(96)->Arg(101)->Arg(128)->Arg(150);
 
 void BM_PutCellOr(benchmark::State& state) {
   const std::vector<vk::Word> store = CellBlock();

@@ -170,8 +170,9 @@ void DecodeRows(const Word* words, int width, int height, std::uint8_t* pixels) 
 // The block's rows as colour numbers, decoded at the first put of the store's element
 // with this size and again after a write into the store (ImageStoreWritten). Comparing
 // the words at every put would cost more than the put itself.
-const DecodedBlock& Decoded(std::span<const Word> store, std::size_t element, int width, int height) {
-  DecodedBlock& block = Platform().decodedBlocks.slots[SlotOf(store.data(), element)];
+const DecodedBlock& Decoded(PlatformState& platform, std::span<const Word> store, std::size_t element,
+                            int width, int height) {
+  DecodedBlock& block = platform.decodedBlocks.slots[SlotOf(store.data(), element)];
   if (block.store == store.data() && block.element == element && block.width == width &&
       block.height == height)
     return block;
@@ -338,15 +339,16 @@ void PutImage(int x, int y, std::span<const Word> store, std::size_t element, Pu
   // Against the room left beside the block, so that a position near the top of int
   // cannot overflow when the block's size is added.
   if (x < 0 || y < 0 || x > ScreenWidth - width || y > ScreenHeight - height) Stop(IllegalFunctionCall);
-  std::uint8_t* line = Platform().screen.pixels.data() + y * ScreenWidth + x;
+  PlatformState& platform = Platform();
+  std::uint8_t* line = platform.screen.pixels.data() + y * ScreenWidth + x;
   if (ImageBlockWords(width, height) <= LargestDecodedBlockWords) {
-    const std::uint8_t* pixels = Decoded(store, element, width, height).pixels.data();
+    const std::uint8_t* pixels = Decoded(platform, store, element, width, height).pixels.data();
     if (action == PutAction::Or) {
       PutDecodedBlock<PutAction::Or>(pixels, width, height, line);
     } else {
       PutDecodedBlock<PutAction::Replace>(pixels, width, height, line);
     }
-    ScreenChanged({x, y, x + width, y + height});
+    platform.screen.MarkChanged({x, y, x + width, y + height});
     return;
   }
   BlockRow row(width);
