@@ -63,12 +63,21 @@ void SdlBackend::IdleUntilTheClockSteps() {
 // becoming due, or the pointer latch's poll gap running out. The program is polling all
 // the while, so the latch is told so when the wait ends, and a click that comes after a
 // long wait is kept.
+//
+// Pointer motion alone only moves the arrow, which the backend shows itself: it waits on
+// after showing it, instead of handing the program a pump after which it would only come
+// back to wait again, a second round of the program's loop and of taking in the window's
+// events for every move.
 void SdlBackend::BlockUntilAnEvent() {
   const bool pointerPolled = pointer_.Polling(SteadySeconds());
-  SDL_WaitEventTimeout(nullptr, BlockingWaitFor());
-  if (pointerPolled) pointer_.StillPolling(SteadySeconds());
-  TakeEvents();
-  PresentIfDue(false);
+  for (;;) {
+    SDL_WaitEventTimeout(nullptr, BlockingWaitFor());
+    if (pointerPolled) pointer_.StillPolling(SteadySeconds());
+    eventBeyondMotion_ = false;
+    const bool any = TakeEvents();
+    PresentIfDue(false);
+    if (!any || eventBeyondMotion_ || quitRequested_) return;
+  }
 }
 
 // Milliseconds until a held-back picture may be shown, or a long time when there is none:

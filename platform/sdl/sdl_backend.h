@@ -96,6 +96,7 @@ class SdlBackend final : public Backend {
 
   LocalClock clock_;                    // before the window, so that the clock starts first
   double lastClockReadOrInputSeconds_;  // on the steady clock; pointer motion is no input here
+  bool eventBeyondMotion_ = false;      // an event other than pointer motion since it was cleared
   long long idleStep_ = -1;             // the clock step at which the last idle pump returned at once
   int idleWaitsWithoutClockRead_ = 0;
   SdlVideo video_;
