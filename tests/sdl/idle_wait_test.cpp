@@ -88,6 +88,32 @@ TEST_F(IdleWaitTest, AClickDuringABlockedWaitEndsItAndIsKept) {
   EXPECT_EQ(lastSample_.x, 200);
 }
 
+// Pointer moves pushed while the loop is blocked, then a key: the moves alone do not hand
+// the program a pump (it sees none of the places the pointer passed through), yet when
+// the key ends the wait the pointer is where the last move left it.
+TEST_F(IdleWaitTest, PointerMovesDuringABlockedWaitDoNotWakeTheProgram) {
+  SDL_Window* window = window_;
+  std::vector<int> placesSeen;
+  WaitLongThen(
+      [window] {
+        for (int x = 10; x <= 200; x += 10) {
+          sdltest::PushMotion(window, x, 100);
+          SDL_Delay(10);
+        }
+        sdltest::PushText("y");
+      },
+      [this, &placesSeen] {
+        if (keys_.empty() && (placesSeen.empty() || placesSeen.back() != lastSample_.x))
+          placesSeen.push_back(lastSample_.x);
+        return !keys_.empty();
+      });
+  EXPECT_EQ(keys_, "y");
+  EXPECT_LE(placesSeen.size(), 2U) << "the program saw " << placesSeen.size() << " places of the pointer";
+  EXPECT_EQ(lastSample_.x, 200);
+  EXPECT_EQ(lastSample_.y, 100);
+  EXPECT_LT(returnedAfterPush_, 1.0);
+}
+
 // A key typed during a long wait for input, then a blink-like deadline a third of a
 // second ahead, polled with the clock between input passes: it is seen on time.
 TEST_F(IdleWaitTest, ADeadlineSetAfterALongWaitIsMetOnTime) {
