@@ -67,7 +67,7 @@ void SdlBackend::IdleUntilTheClockSteps() {
 // Pointer motion alone only moves the arrow, which the backend shows itself: it waits on
 // after showing it, instead of handing the program a pump after which it would only come
 // back to wait again, a second round of the program's loop and of taking in the window's
-// events for every move.
+// events for every move. So it does after a wait that ended to show a held-back arrow.
 void SdlBackend::BlockUntilAnEvent() {
   const bool pointerPolled = pointer_.Polling(SteadySeconds());
   for (;;) {
@@ -75,8 +75,8 @@ void SdlBackend::BlockUntilAnEvent() {
     if (pointerPolled) pointer_.StillPolling(SteadySeconds());
     eventBeyondMotion_ = false;
     const bool any = TakeEvents();
-    PresentIfDue(false);
-    if (!any || eventBeyondMotion_ || quitRequested_) return;
+    const bool presented = PresentIfDue(false);
+    if ((!any && !presented) || eventBeyondMotion_ || quitRequested_) return;
   }
 }
 
