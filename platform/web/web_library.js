@@ -154,6 +154,12 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // The picture is fitted to the page as soon as this script runs, while the wasm is
+  // still compiling: the style and layout that fitting costs are then out of the way
+  // before the program's start, and fitting again at its start finds nothing changed.
+  $VkWeb__deps: ['$VkPhone'],
+  $VkWeb__postset: 'VkWeb.fitCanvas();',
+
   vk_web_start__deps: ['$VkWeb', '$VkPhone', 'malloc'],
   vk_web_start: function() {
     VkWeb.listen();
@@ -180,6 +186,7 @@ mergeInto(LibraryManager.library, {
     VkWeb.context2d.putImageData(VkWeb.imageData, 0, 0, x, y, width, height);
     if (graphicsMode && Module['firstFrameMilliseconds'] === undefined) {
       Module['firstFrameMilliseconds'] = performance.now();
+      if (Module['onFirstFrame']) Module['onFirstFrame']();
     }
   },
 
