@@ -195,10 +195,11 @@ void WebBackend::ButtonChanged(int button, bool down, int x, int y) {
   inputCame_ = true;
 }
 
+// Like a move, the pointer coming onto the picture or leaving it changes only the arrow:
+// it does not keep the program polling.
 void WebBackend::PointerOverCanvas(bool over, int x, int y) {
   pointerOverCanvas_ = over;
   if (over) pointer_.MoveTo(x, y);
-  inputCame_ = true;
 }
 
 void WebBackend::FocusLost() {

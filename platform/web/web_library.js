@@ -26,13 +26,18 @@ mergeInto(LibraryManager.library, {
 
     // The canvas's internal pixels are the screen's; the page shows them as large as fits
     // (phone_library.js).
+    // Every change of the canvas's place or size comes through here, so the rectangle
+    // kept below is read again after it.
     fitCanvas: function() {
+      VkWeb.canvasRect = null;
       VkPhone.fit();
     },
 
-    // Screen pixel under a mouse event; may lie off the screen, as on the desktop.
+    // Screen pixel under a mouse event; may lie off the screen, as on the desktop. The
+    // canvas's rectangle is kept between events: reading it costs the page a layout.
+    canvasRect: null,
     screenPoint: function(event) {
-      var rect = VkWeb.canvas().getBoundingClientRect();
+      var rect = VkWeb.canvasRect || (VkWeb.canvasRect = VkWeb.canvas().getBoundingClientRect());
       return [Math.floor((event.clientX - rect.left) * 640 / rect.width),
               Math.floor((event.clientY - rect.top) * 480 / rect.height)];
     },
@@ -69,6 +74,10 @@ mergeInto(LibraryManager.library, {
     arrowFrame: 0,
     pointerMoved: function(x, y) {
       _vk_web_pointer_moved(x, y);
+      VkWeb.showArrowSoon();
+    },
+
+    showArrowSoon: function() {
       if (VkWeb.arrowFrame) return;
       VkWeb.arrowFrame = requestAnimationFrame(function() {
         VkWeb.arrowFrame = 0;
@@ -120,14 +129,16 @@ mergeInto(LibraryManager.library, {
       window.addEventListener('mousedown', button(true));
       window.addEventListener('mouseup', button(false));
       canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+      // Coming onto the picture or leaving it shows or hides the arrow alone, as a move
+      // does: the program is not woken for it.
       canvas.addEventListener('mouseenter', function(event) {
         var p = VkWeb.screenPoint(event);
         _vk_web_pointer_over(1, p[0], p[1]);
-        VkWeb.wake(false);
+        VkWeb.showArrowSoon();
       });
       canvas.addEventListener('mouseleave', function() {
         _vk_web_pointer_over(0, 0, 0);
-        VkWeb.wake(false);
+        VkWeb.showArrowSoon();
       });
       VkPhone.listen();
       window.addEventListener('blur', function() {
@@ -142,6 +153,12 @@ mergeInto(LibraryManager.library, {
       });
     },
   },
+
+  // The picture is fitted to the page as soon as this script runs, while the wasm is
+  // still compiling: the style and layout that fitting costs are then out of the way
+  // before the program's start, and fitting again at its start finds nothing changed.
+  $VkWeb__deps: ['$VkPhone'],
+  $VkWeb__postset: 'VkWeb.fitCanvas();',
 
   vk_web_start__deps: ['$VkWeb', '$VkPhone', 'malloc'],
   vk_web_start: function() {
@@ -169,6 +186,7 @@ mergeInto(LibraryManager.library, {
     VkWeb.context2d.putImageData(VkWeb.imageData, 0, 0, x, y, width, height);
     if (graphicsMode && Module['firstFrameMilliseconds'] === undefined) {
       Module['firstFrameMilliseconds'] = performance.now();
+      if (Module['onFirstFrame']) Module['onFirstFrame']();
     }
   },
 

@@ -17,7 +17,7 @@ const Runs = Number(process.env.VK_BENCH_RUNS || 5);
 const IdleSeconds = 5;
 const SizeBudgetBytes = 1024 * 1024;
 const CompressedBudgetBytes = 400 * 1024;
-const FirstFrameBudgetMs = 500;
+const FirstFrameBudgetMs = 80;
 const IdleBudgetShare = 0.02;
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -304,20 +304,24 @@ async function phoneFigures(browser, url, webDir) {
   return withinBudget;
 }
 
+async function firstFrameFigures(browser, url) {
+  const frames = [], fetches = [];
+  for (let run = 0; run < Runs; ++run) {
+    frames.push(await firstFrame(browser, url));
+    fetches.push(await fetchOnly(browser, url));
+  }
+  console.log(`load to first frame: ${spread(frames, 0, ' ms')} (budget ${FirstFrameBudgetMs} ms)`);
+  console.log(`  yardstick, fetching the same files: ${spread(fetches, 0, ' ms')}; ratio of medians ${(median(frames) / median(fetches)).toFixed(1)}`);
+  return median(frames) <= FirstFrameBudgetMs;
+}
+
 async function main() {
   const webDir = path.resolve(process.argv[2] || path.join(__dirname, '../../build-web/site'));
   let withinBudget = sizes(webDir);
   const { server, url } = await serve(webDir);
   const browser = await launch();
   try {
-    const frames = [], fetches = [];
-    for (let run = 0; run < Runs; ++run) {
-      frames.push(await firstFrame(browser, url));
-      fetches.push(await fetchOnly(browser, url));
-    }
-    console.log(`load to first frame: ${spread(frames, 0, ' ms')} (budget ${FirstFrameBudgetMs} ms)`);
-    console.log(`  yardstick, fetching the same files: ${spread(fetches, 0, ' ms')}; ratio of medians ${(median(frames) / median(fetches)).toFixed(1)}`);
-    withinBudget = withinBudget && median(frames) <= FirstFrameBudgetMs;
+    withinBudget = (await firstFrameFigures(browser, url)) && withinBudget;
     withinBudget = (await phoneFigures(browser, url, webDir)) && withinBudget;
     withinBudget = (await pointerFigures(browser, url)) && withinBudget;
 
@@ -353,4 +357,4 @@ if (require.main === module) {
   });
 }
 
-module.exports = { pointerFigures };
+module.exports = { pointerFigures, firstFrameFigures };
