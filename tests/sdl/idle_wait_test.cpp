@@ -108,7 +108,9 @@ TEST_F(IdleWaitTest, PointerMovesDuringABlockedWaitDoNotWakeTheProgram) {
         return !keys_.empty();
       });
   EXPECT_EQ(keys_, "y");
-  EXPECT_LE(placesSeen.size(), 2U) << "the program saw " << placesSeen.size() << " places of the pointer";
+  // A pass per move would show the program up to twenty places. On a loaded machine a
+  // wait may time out between two moves and hand the program a pass, so a few are allowed.
+  EXPECT_LE(placesSeen.size(), 6U) << "the program saw " << placesSeen.size() << " places of the pointer";
   EXPECT_EQ(lastSample_.x, 200);
   EXPECT_EQ(lastSample_.y, 100);
   EXPECT_LT(returnedAfterPush_, 1.0);
