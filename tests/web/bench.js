@@ -10,7 +10,7 @@
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
-const { serve, launch, BlankPage } = require('./browser');
+const { serve, launch, BlankPage, pause, canvasPixels } = require('./browser');
 const game = require('./game_data');
 
 const Runs = Number(process.env.VK_BENCH_RUNS || 5);
@@ -19,8 +19,6 @@ const SizeBudgetBytes = 1024 * 1024;
 const CompressedBudgetBytes = 400 * 1024;
 const FirstFrameBudgetMs = 80;
 const IdleBudgetShare = 0.02;
-
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 function spread(values, digits = 1, unit = '') {
   const sorted = [...values].sort((a, b) => a - b);
@@ -87,16 +85,6 @@ async function mainThreadShare(page) {
   await pause(IdleSeconds * 1000);
   const busy = (await read()) - before;
   return busy / ((Date.now() - start) / 1000);
-}
-
-async function canvasPixels(page) {
-  const base64 = await page.evaluate(() => {
-    const bytes = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 640, 480).data;
-    let text = '';
-    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-    return btoa(text);
-  });
-  return new Uint8Array(Buffer.from(base64, 'base64'));
 }
 
 // Plays games with ten picks until one has hits, which then blink until the next game.

@@ -84,4 +84,18 @@ async function launch() {
   return browser;
 }
 
-module.exports = { serve, launch, BlankPage };
+// Resolves after `ms` milliseconds.
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The canvas's pixels on `page`, as RGBA bytes of the 640 x 480 screen.
+async function canvasPixels(page) {
+  const base64 = await page.evaluate(() => {
+    const bytes = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 640, 480).data;
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  });
+  return new Uint8Array(Buffer.from(base64, 'base64'));
+}
+
+module.exports = { serve, launch, BlankPage, pause, canvasPixels };

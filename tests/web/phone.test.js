@@ -8,7 +8,7 @@ const { after, before, test } = require('node:test');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { serve, launch } = require('./browser');
+const { serve, launch, pause, canvasPixels } = require('./browser');
 const game = require('./game_data');
 
 const webDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web/site');
@@ -25,8 +25,6 @@ let server;
 let url;
 // Every request of this file's pages answered 404, by address.
 const notFound = [];
-
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 before(async () => {
   assert.ok(fs.existsSync(path.join(webDir, 'vaskkeno.wasm')), `no browser build in ${webDir} (run make web)`);
@@ -58,16 +56,6 @@ async function waitForText(page, pattern, what, timeout = 15000) {
     .catch(async (error) => {
       throw new Error(`${what}: ${error.message}\n${await screenText(page).catch(() => '')}`);
     });
-}
-
-async function canvasPixels(page) {
-  const base64 = await page.evaluate(() => {
-    const bytes = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 640, 480).data;
-    let text = '';
-    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-    return btoa(text);
-  });
-  return new Uint8Array(Buffer.from(base64, 'base64'));
 }
 
 async function waitForPixels(page, what, ready, timeoutMs = 15000) {

@@ -8,7 +8,7 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { serve, launch } = require('./browser');
+const { serve, launch, pause, canvasPixels: pixelsOf } = require('./browser');
 const game = require('./game_data');
 const { readPalettedPng, readTrueColourPng } = require('./png');
 
@@ -28,18 +28,9 @@ let server;
 let url;
 let page;
 
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
 // The canvas's pixels, as RGBA bytes of the 640 x 480 screen.
 async function canvasPixels() {
-  const base64 = await page.evaluate(() => {
-    const canvas = document.getElementById('canvas');
-    const bytes = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
-    let text = '';
-    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-    return btoa(text);
-  });
-  return new Uint8Array(Buffer.from(base64, 'base64'));
+  return pixelsOf(page);
 }
 
 async function screenText() {

@@ -7,15 +7,13 @@ const assert = require('node:assert/strict');
 const { after, before, test } = require('node:test');
 const fs = require('fs');
 const path = require('path');
-const { serve, launch } = require('./browser');
+const { serve, launch, pause } = require('./browser');
 
 const webDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web');
 
 let browser;
 let server;
 let url;
-
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 before(async () => {
   assert.ok(fs.existsSync(path.join(webDir, 'vaskkeno.wasm')), `no browser build in ${webDir} (run make web)`);
