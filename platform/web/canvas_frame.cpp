@@ -10,7 +10,8 @@ namespace vk {
 
 namespace {
 
-constexpr std::size_t RgbaBytes = std::size_t{ScreenWidth} * ScreenHeight * 4;
+constexpr std::size_t PixelCount = std::size_t{ScreenWidth} * ScreenHeight;
+constexpr std::size_t RgbaBytes = PixelCount * 4;
 constexpr PixelRect WholeCanvas{0, 0, ScreenWidth, ScreenHeight};
 
 PixelRect Clipped(int x, int y, int width, int height) {
@@ -35,7 +36,9 @@ PixelRect ArrowBox(int x, int y) {
   return Clipped(x, y, ArrowWidth, ArrowHeight);
 }
 
-CanvasFrame::CanvasFrame() : rgba_(RgbaBytes), shownPixels_(std::size_t{ScreenWidth} * ScreenHeight) {}
+CanvasFrame::CanvasFrame()
+    : rgba_(std::make_unique<std::uint8_t[]>(RgbaBytes)),
+      shownPixels_(std::make_unique<std::uint8_t[]>(PixelCount)) {}
 
 std::vector<PixelRect> CanvasFrame::Update(const Screen& screen, ArrowPlacement arrow) {
   std::vector<PixelRect> changed;
@@ -60,7 +63,7 @@ std::vector<PixelRect> CanvasFrame::Update(const Screen& screen, ArrowPlacement 
   for (const PixelRect& rect : changed) Convert(screen, rect);
   if (arrow.shown) DrawArrow(arrow);
   if (!valid_ || screen.version != shownVersion_)
-    std::memcpy(shownPixels_.data(), screen.pixels.data(), shownPixels_.size());
+    std::memcpy(shownPixels_.get(), screen.pixels.data(), PixelCount);
   shownVersion_ = screen.version;
   shownPalette_ = screen.palette;
   shownArrow_ = arrow;
@@ -73,7 +76,7 @@ PixelRect CanvasFrame::ChangedPixels(const Screen& screen) const {
   int top = ScreenHeight, bottom = -1, left = ScreenWidth, right = -1;
   for (int y = 0; y < ScreenHeight; ++y) {
     const std::uint8_t* now = screen.pixels.data() + y * ScreenWidth;
-    const std::uint8_t* before = shownPixels_.data() + y * ScreenWidth;
+    const std::uint8_t* before = shownPixels_.get() + y * ScreenWidth;
     if (std::memcmp(now, before, ScreenWidth) == 0) continue;
     top = std::min(top, y);
     bottom = y;
@@ -88,19 +91,19 @@ PixelRect CanvasFrame::ChangedPixels(const Screen& screen) const {
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
+// Each pixel is one four-byte copy from a table of the sixteen colours: the whole frame
+// is converted at the start and at every palette change.
 void CanvasFrame::Convert(const Screen& screen, PixelRect rect) {
-  std::array<std::array<std::uint8_t, 3>, ColourCount> colours{};
+  std::array<std::array<std::uint8_t, 4>, ColourCount> colours{};
   for (int i = 0; i < ColourCount; ++i) {
     const Rgb6& c = screen.palette[i];
-    colours[i] = {Level8(c.red), Level8(c.green), Level8(c.blue)};
+    colours[i] = {Level8(c.red), Level8(c.green), Level8(c.blue), 255};
   }
   for (int y = rect.y; y < rect.y + rect.height; ++y) {
     const std::uint8_t* source = screen.pixels.data() + y * ScreenWidth;
-    std::uint8_t* target = rgba_.data() + (std::size_t{ScreenWidth} * y) * 4;
-    for (int x = rect.x; x < rect.x + rect.width; ++x) {
-      const auto& colour = colours[source[x] & 0x0F];
-      PutRgba(target + x * 4, colour[0], colour[1], colour[2]);
-    }
+    std::uint8_t* target = rgba_.get() + (std::size_t{ScreenWidth} * y) * 4;
+    for (int x = rect.x; x < rect.x + rect.width; ++x)
+      std::memcpy(target + x * 4, colours[source[x] & 0x0F].data(), 4);
   }
 }
 
@@ -114,7 +117,7 @@ void CanvasFrame::DrawArrow(ArrowPlacement arrow) {
       const ArrowPart part = ArrowPartAt(column, row);
       if (part == ArrowPart::None) continue;
       const std::uint8_t level = part == ArrowPart::Fill ? 255 : 0;
-      PutRgba(rgba_.data() + (std::size_t{ScreenWidth} * y + x) * 4, level, level, level);
+      PutRgba(rgba_.get() + (std::size_t{ScreenWidth} * y + x) * 4, level, level, level);
     }
   }
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/screen.h"
@@ -41,15 +42,17 @@ class CanvasFrame {
   void Invalidate() { valid_ = false; }
 
   // 640 x 480 pixels of 4 bytes, red, green, blue, alpha, row after row.
-  const std::uint8_t* Rgba() const { return rgba_.data(); }
+  const std::uint8_t* Rgba() const { return rgba_.get(); }
 
  private:
   PixelRect ChangedPixels(const Screen& screen) const;
   void Convert(const Screen& screen, PixelRect rect);
   void DrawArrow(ArrowPlacement arrow);
 
-  std::vector<std::uint8_t> rgba_;
-  std::vector<std::uint8_t> shownPixels_;
+  // Zeroed in one go: a vector's element-by-element start costs the page's start
+  // milliseconds for a frame this size.
+  std::unique_ptr<std::uint8_t[]> rgba_;
+  std::unique_ptr<std::uint8_t[]> shownPixels_;
   std::uint64_t shownVersion_ = 0;
   Palette shownPalette_{};
   ArrowPlacement shownArrow_;
