@@ -55,10 +55,12 @@ class Backend {
   virtual void PlayTones(std::string_view music, const std::vector<Tone>& tones, bool foreground) = 0;
   virtual void Beep() = 0;
 
-  // Notes for the record: a line completed on the text screen found at start, and a
-  // record written to a file (its bare name and record number).
+  // Notes for the record: a line completed on the text screen found at start, a record
+  // written to a file (its bare name and record number), and the end of a commit, once
+  // every record it wrote has been noted.
   virtual void TextScreenLine(std::string_view line) = 0;
   virtual void RecordWritten(std::string_view /*fileName*/, int /*record*/) {}
+  virtual void FileCommitted(std::string_view /*fileName*/) {}
 };
 
 // The backend the services use; the runner installs it before the program starts.

@@ -484,6 +484,7 @@ void RecordFile::Commit(std::span<const RecordChange> changes) {
     descriptor_ = reopened;
   }
   for (const RecordChange& change : changes) ActiveBackend().RecordWritten(BareName(path_), change.n);
+  ActiveBackend().FileCommitted(BareName(path_));
 }
 
 // The fallback of a full disk: the record is written in place with one positioned write

@@ -103,9 +103,10 @@ void WebBackend::TextScreenLine(std::string_view line) {
   vk_web_log(std::string(line).c_str());
 }
 
-// Every record written goes to the browser's storage before the program goes on, so a
-// closed tab never loses it; storage that refuses it fails the write.
-void WebBackend::RecordWritten(std::string_view fileName, int /*record*/) {
+// Every commit goes to the browser's storage before the program goes on, so a closed tab
+// never loses it; storage that refuses it fails the write. The file is stored once a
+// commit, however many records the commit wrote.
+void WebBackend::FileCommitted(std::string_view fileName) {
   const std::string name(fileName);
   const auto bytes = ReadWholeFile(DirectoryPrefix(CurrentDirectory()) + name);
   if (!bytes || vk_web_store(name.c_str(), bytes->data(), static_cast<int>(bytes->size())) != 1)

@@ -65,7 +65,7 @@ class WebBackend final : public Backend {
   void Beep() override;
 
   void TextScreenLine(std::string_view line) override;
-  void RecordWritten(std::string_view fileName, int record) override;
+  void FileCommitted(std::string_view fileName) override;
 
   // Called by the page's event handlers while the program waits. KeyPressed returns
   // whether the key was the program's, so the browser does not act on it too. The page
