@@ -20,8 +20,10 @@ mergeInto(LibraryManager.library, {
       if (atOnce) wakeUp(); else Promise.resolve().then(wakeUp);
     },
 
+    // The page's settings are read in its head, before the canvas is there: a page that
+    // names no canvas of its own has the one called 'canvas', found when first asked for.
     canvas: function() {
-      return Module['canvas'];
+      return Module['canvas'] || (Module['canvas'] = document.getElementById('canvas'));
     },
 
     // The canvas's internal pixels are the screen's; the page shows them as large as fits
