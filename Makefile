@@ -116,7 +116,7 @@ web-deps:
 # The page, the script and the wasm with the data files inside, gathered with the manifest,
 # the icons and the service worker in WEB_SITE.
 web: web-deps
-	$(WEB_ENV) emcmake cmake -S platform/web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+	$(WEB_ENV) emcmake cmake -S platform/web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	$(WEB_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
 
 # Serves the browser version's folder, and nothing else, on this machine only.
