@@ -77,6 +77,7 @@ mergeInto(LibraryManager.library, {
       var hint = VkPhone.element('turn-hint');
       if (!hint || VkPhone.hintShown || !(height > width && width < 640)) return;
       VkPhone.hintShown = true;
+      hint.textContent = hint.getAttribute('data-text');
       hint.classList.add('shown');
       setTimeout(function() { hint.classList.remove('shown'); }, 4000);
     },
