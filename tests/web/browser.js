@@ -19,8 +19,9 @@ const ContentTypes = {
 const BlankPage = '/blank-page-of-the-test-server.html';
 
 // Serves the files of `directory` on 127.0.0.1 at `port`, a free one by default;
-// resolves to the server and its address.
-function serve(directory, port = 0) {
+// resolves to the server and its address. `types` replaces the content type of the
+// extensions it names, as a host that does not know them would send them.
+function serve(directory, port = 0, types = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     if (name === BlankPage) {
@@ -35,7 +36,7 @@ function serve(directory, port = 0) {
       return;
     }
     response.writeHead(200, {
-      'Content-Type': ContentTypes[path.extname(file)] || 'application/octet-stream',
+      'Content-Type': types[path.extname(file)] || ContentTypes[path.extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-store',
     });
     fs.createReadStream(file).pipe(response);
