@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "bench/bench_ratios.h"
@@ -82,21 +83,29 @@ std::vector<vk::Word> CellBlock() {
   return store;
 }
 
-void BM_PutCell(benchmark::State& state) {
+// Where the game puts its cells: the image corners of a board row's ten columns. A put's
+// cost depends on where its rows fall in the cache lines, so each iteration puts the cell
+// at the next of the ten, and a figure is the mean over the board's own positions.
+constexpr int BoardColumns[] = {9, 49, 89, 129, 169, 209, 249, 289, 329, 369};
+constexpr int BoardRowTop = 41;
+
+void PutAcrossTheBoard(benchmark::State& state, vk::PutAction action) {
   const std::vector<vk::Word> store = CellBlock();
+  std::size_t column = 0;
   for (auto _ : state) {
-    vk::PutImage(101, 57, store, 0, vk::PutAction::Replace);
+    vk::PutImage(BoardColumns[column], BoardRowTop, store, 0, action);
+    column = column == std::size(BoardColumns) - 1 ? 0 : column + 1;
     benchmark::ClobberMemory();
   }
+}
+
+void BM_PutCell(benchmark::State& state) {
+  PutAcrossTheBoard(state, vk::PutAction::Replace);
 }
 BENCHMARK(BM_PutCell);
 
 void BM_PutCellOr(benchmark::State& state) {
-  const std::vector<vk::Word> store = CellBlock();
-  for (auto _ : state) {
-    vk::PutImage(101, 57, store, 0, vk::PutAction::Or);
-    benchmark::ClobberMemory();
-  }
+  PutAcrossTheBoard(state, vk::PutAction::Or);
 }
 BENCHMARK(BM_PutCellOr);
 

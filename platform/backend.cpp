@@ -11,16 +11,9 @@ namespace {
 
 Backend* installedBackend = nullptr;
 
-PlatformState& FreshPlatformState() {
-  static PlatformState state;
-  return state;
-}
-
 }  // namespace
 
-PlatformState& Platform() {
-  return FreshPlatformState();
-}
+PlatformState platformState;
 
 void InstallBackend(Backend& backend) {
   installedBackend = &backend;

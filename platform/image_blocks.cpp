@@ -167,25 +167,6 @@ void DecodeRows(const Word* words, int width, int height, std::uint8_t* pixels) 
     PutRow<PutAction::Replace>(row.Read(words), width, row.BytesPerPlaneRow(), pixels);
 }
 
-// The block's rows as colour numbers, decoded at the first put of the store's element
-// with this size and again after a write into the store (ImageStoreWritten). Comparing
-// the words at every put would cost more than the put itself.
-const DecodedBlock& Decoded(PlatformState& platform, std::span<const Word> store, std::size_t element,
-                            int width, int height) {
-  DecodedBlock& block = platform.decodedBlocks.slots[SlotOf(store.data(), element)];
-  if (block.store == store.data() && block.element == element && block.width == width &&
-      block.height == height)
-    return block;
-  block.store = store.data();
-  block.element = element;
-  block.words = ImageBlockWords(width, height);
-  block.width = width;
-  block.height = height;
-  block.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  DecodeRows(store.data() + element + 2, width, height, block.pixels.data());
-  return block;
-}
-
 // One row of a decoded block onto the screen, sixteen pixels at a time. When the width
 // is no multiple of sixteen, the last sixteen overlap the ones before: they are worked
 // out from the row as it was, before anything is stored, so Or puts the same values
@@ -298,6 +279,43 @@ void PutDecodedBlock(const std::uint8_t* pixels, int width, int height, std::uin
   PutDecoded<Action>(pixels, width, height, line);
 }
 
+// Kept out of PutImage, and reached from it as its last step, like the decoding below:
+// PutImage then keeps no registers of its own to save and restore around the put.
+[[gnu::noinline]] void PutDecodedRows(const std::uint8_t* pixels, int width, int height, std::uint8_t* line,
+                                      PutAction action) {
+  if (action == PutAction::Or) {
+    PutDecodedBlock<PutAction::Or>(pixels, width, height, line);
+  } else {
+    PutDecodedBlock<PutAction::Replace>(pixels, width, height, line);
+  }
+}
+
+// A block not found decoded: decoded into its slot, then put.
+[[gnu::noinline]] void DecodeAndPut(DecodedBlock& block, std::span<const Word> store, std::size_t element,
+                                    int width, int height, std::uint8_t* line, PutAction action) {
+  block.store = store.data();
+  block.element = element;
+  block.words = ImageBlockWords(width, height);
+  block.width = width;
+  block.height = height;
+  block.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  DecodeRows(store.data() + element + 2, width, height, block.pixels.data());
+  PutDecodedRows(block.pixels.data(), width, height, line, action);
+}
+
+// A block too large to keep decoded, put row by row from its planes.
+[[gnu::noinline]] void PutFromPlanes(const Word* words, int width, int height, PutAction action,
+                                     std::uint8_t* line) {
+  BlockRow row(width);
+  for (int r = 0; r < height; ++r, line += ScreenWidth, words += row.Words()) {
+    if (action == PutAction::Or) {
+      PutRow<PutAction::Or>(row.Read(words), width, row.BytesPerPlaneRow(), line);
+    } else {
+      PutRow<PutAction::Replace>(row.Read(words), width, row.BytesPerPlaneRow(), line);
+    }
+  }
+}
+
 }  // namespace
 
 // Any block whose words overlap the written ones is forgotten, whatever span it was put
@@ -340,27 +358,24 @@ void PutImage(int x, int y, std::span<const Word> store, std::size_t element, Pu
   // cannot overflow when the block's size is added.
   if (x < 0 || y < 0 || x > ScreenWidth - width || y > ScreenHeight - height) Stop(IllegalFunctionCall);
   PlatformState& platform = Platform();
+  // Marked first, so that the put is the function's last step: a block's pixel stores
+  // are most of its cost, and nothing is saved or restored around them.
+  platform.screen.MarkChanged({x, y, x + width, y + height});
   std::uint8_t* line = platform.screen.pixels.data() + y * ScreenWidth + x;
-  if (ImageBlockWords(width, height) <= LargestDecodedBlockWords) {
-    const std::uint8_t* pixels = Decoded(platform, store, element, width, height).pixels.data();
-    if (action == PutAction::Or) {
-      PutDecodedBlock<PutAction::Or>(pixels, width, height, line);
-    } else {
-      PutDecodedBlock<PutAction::Replace>(pixels, width, height, line);
-    }
-    platform.screen.MarkChanged({x, y, x + width, y + height});
+  if (ImageBlockWords(width, height) > LargestDecodedBlockWords) {
+    PutFromPlanes(store.data() + element + 2, width, height, action, line);
     return;
   }
-  BlockRow row(width);
-  const Word* words = store.data() + element + 2;
-  for (int r = 0; r < height; ++r, line += ScreenWidth, words += row.Words()) {
-    if (action == PutAction::Or) {
-      PutRow<PutAction::Or>(row.Read(words), width, row.BytesPerPlaneRow(), line);
-    } else {
-      PutRow<PutAction::Replace>(row.Read(words), width, row.BytesPerPlaneRow(), line);
-    }
+  // The block's rows as colour numbers, decoded at the first put of the store's element
+  // with this size and again after a write into the store (ImageStoreWritten).
+  // Comparing the words at every put would cost more than the put itself.
+  DecodedBlock& block = platform.decodedBlocks.slots[SlotOf(store.data(), element)];
+  if (block.store == store.data() && block.element == element && block.width == width &&
+      block.height == height) [[likely]] {
+    PutDecodedRows(block.pixels.data(), width, height, line, action);
+    return;
   }
-  ScreenChanged({x, y, x + width, y + height});
+  DecodeAndPut(block, store, element, width, height, line, action);
 }
 
 }  // namespace vk

@@ -43,6 +43,13 @@ struct PlatformState {
   DecodedBlocks decodedBlocks;
 };
 
-PlatformState& Platform();
+// The one platform state of the process. Reached inline and without a first-use guard,
+// so that the drawing services, called thousands of times a frame, reach it without a
+// call: a call's saved registers are stores that queue with the pixel stores of a put.
+// Nothing reads it during static initialisation.
+extern PlatformState platformState;
+inline PlatformState& Platform() {
+  return platformState;
+}
 
 }  // namespace vk

@@ -7,24 +7,6 @@
 
 namespace vk {
 
-PixelArea PixelArea::Joined(const PixelArea& other) const {
-  if (other.Empty()) return *this;
-  if (Empty()) return other;
-  return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
-          std::max(bottom, other.bottom)};
-}
-
-PixelArea PixelArea::OnScreen() const {
-  return {std::max(left, 0), std::max(top, 0), std::min(right, ScreenWidth), std::min(bottom, ScreenHeight)};
-}
-
-void Screen::MarkChanged(const PixelArea& area) {
-  const PixelArea visible = area.OnScreen();
-  if (visible.Empty()) return;  // nothing on the screen changed
-  changedArea_ = changedArea_.Joined(visible);
-  ++version;
-}
-
 PixelArea Screen::TakeChangedArea(std::uint64_t shownVersion) const {
   PixelArea taken = changedArea_;
   changedArea_ = PixelArea{};

@@ -1,6 +1,7 @@
 // The 640 x 480 screen of colour numbers, its palette and the text grid drawn on it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -38,9 +39,17 @@ struct PixelArea {
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
   // The smallest rectangle holding both; an empty one adds nothing.
-  PixelArea Joined(const PixelArea& other) const;
+  PixelArea Joined(const PixelArea& other) const {
+    if (other.Empty()) return *this;
+    if (Empty()) return other;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+  }
   // The part that lies on the screen.
-  PixelArea OnScreen() const;
+  PixelArea OnScreen() const {
+    return {std::max(left, 0), std::max(top, 0), std::min(right, ScreenWidth),
+            std::min(bottom, ScreenHeight)};
+  }
   friend bool operator==(const PixelArea&, const PixelArea&) = default;
 };
 
@@ -58,8 +67,15 @@ struct Screen {
   std::uint8_t At(int x, int y) const { return pixels[y * ScreenWidth + x]; }
 
   // Called for every change: grows the changed area and the version. A palette change
-  // changes every pixel's colour, so it marks the whole screen.
-  void MarkChanged(const PixelArea& area);
+  // changes every pixel's colour, so it marks the whole screen. Inline: a put of a small
+  // block costs little more than its pixel stores, and a call's saved registers would
+  // be stores of their own.
+  void MarkChanged(PixelArea area) {
+    const PixelArea visible = area.OnScreen();
+    if (visible.Empty()) return;  // nothing on the screen changed
+    changedArea_ = changedArea_.Joined(visible);
+    ++version;
+  }
   void MarkAllChanged() { MarkChanged(WholeScreen); }
 
   // Called by the one presenter when it shows the screen: what changed since it last
