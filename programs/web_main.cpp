@@ -59,16 +59,8 @@ EMSCRIPTEN_KEEPALIVE void vk_web_pointer_moved(int x, int y) {
   if (backend != nullptr) backend->PointerMoved(x, y);
 }
 
-EMSCRIPTEN_KEEPALIVE void vk_web_show_pointer() {
-  if (backend != nullptr) backend->ShowPointer();
-}
-
 EMSCRIPTEN_KEEPALIVE void vk_web_button(int button, int down, int x, int y) {
   if (backend != nullptr) backend->ButtonChanged(button, down != 0, x, y);
-}
-
-EMSCRIPTEN_KEEPALIVE void vk_web_pointer_over(int over, int x, int y) {
-  if (backend != nullptr) backend->PointerOverCanvas(over != 0, x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE void vk_web_focus_lost() {

@@ -14,15 +14,6 @@ constexpr std::size_t PixelCount = std::size_t{ScreenWidth} * ScreenHeight;
 constexpr std::size_t RgbaBytes = PixelCount * 4;
 constexpr PixelRect WholeCanvas{0, 0, ScreenWidth, ScreenHeight};
 
-PixelRect Clipped(int x, int y, int width, int height) {
-  const int left = std::max(x, 0);
-  const int top = std::max(y, 0);
-  const int right = std::min(x + width, ScreenWidth);
-  const int bottom = std::min(y + height, ScreenHeight);
-  if (right <= left || bottom <= top) return {};
-  return {left, top, right - left, bottom - top};
-}
-
 void PutRgba(std::uint8_t* pixel, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   pixel[0] = red;
   pixel[1] = green;
@@ -32,41 +23,38 @@ void PutRgba(std::uint8_t* pixel, std::uint8_t red, std::uint8_t green, std::uin
 
 }  // namespace
 
-PixelRect ArrowBox(int x, int y) {
-  return Clipped(x, y, ArrowWidth, ArrowHeight);
+std::vector<std::uint8_t> ArrowRgba() {
+  std::vector<std::uint8_t> rgba(std::size_t{ArrowWidth} * ArrowHeight * 4);
+  for (int row = 0; row < ArrowHeight; ++row) {
+    for (int column = 0; column < ArrowWidth; ++column) {
+      const ArrowPart part = ArrowPartAt(column, row);
+      if (part == ArrowPart::None) continue;
+      const std::uint8_t level = part == ArrowPart::Fill ? 255 : 0;
+      PutRgba(rgba.data() + (std::size_t{ArrowWidth} * row + column) * 4, level, level, level);
+    }
+  }
+  return rgba;
 }
 
 CanvasFrame::CanvasFrame()
     : rgba_(std::make_unique<std::uint8_t[]>(RgbaBytes)),
       shownPixels_(std::make_unique<std::uint8_t[]>(PixelCount)) {}
 
-std::vector<PixelRect> CanvasFrame::Update(const Screen& screen, ArrowPlacement arrow) {
+std::vector<PixelRect> CanvasFrame::Update(const Screen& screen) {
   std::vector<PixelRect> changed;
   if (!valid_ || screen.palette != shownPalette_) {
     changed.push_back(WholeCanvas);
-  } else {
-    // A screen of the version shown has the pixels shown: when only the arrow moves,
-    // neither the scan nor the copy below is needed.
-    if (screen.version != shownVersion_)
-      if (const PixelRect pixels = ChangedPixels(screen); !pixels.Empty()) changed.push_back(pixels);
-    if (arrow != shownArrow_) {
-      // The old arrow's place gets the screen back; the new one gets the arrow.
-      if (shownArrow_.shown) changed.push_back(ArrowBox(shownArrow_.x, shownArrow_.y));
-      if (arrow.shown) changed.push_back(ArrowBox(arrow.x, arrow.y));
-    } else if (arrow.shown && !changed.empty()) {
-      // Changed pixels under the arrow must not cover it.
-      changed.push_back(ArrowBox(arrow.x, arrow.y));
-    }
+  } else if (screen.version != shownVersion_) {
+    // A screen of the version shown has the pixels shown: the scan is needed only after
+    // the screen has changed.
+    if (const PixelRect pixels = ChangedPixels(screen); !pixels.Empty()) changed.push_back(pixels);
   }
-  std::erase_if(changed, [](const PixelRect& rect) { return rect.Empty(); });
-  if (changed.empty()) return changed;
-  for (const PixelRect& rect : changed) Convert(screen, rect);
-  if (arrow.shown) DrawArrow(arrow);
-  if (!valid_ || screen.version != shownVersion_)
+  if (!changed.empty()) {
+    Convert(screen, changed.front());
     std::memcpy(shownPixels_.get(), screen.pixels.data(), PixelCount);
+  }
   shownVersion_ = screen.version;
   shownPalette_ = screen.palette;
-  shownArrow_ = arrow;
   valid_ = true;
   return changed;
 }
@@ -104,21 +92,6 @@ void CanvasFrame::Convert(const Screen& screen, PixelRect rect) {
     std::uint8_t* target = rgba_.get() + (std::size_t{ScreenWidth} * y) * 4;
     for (int x = rect.x; x < rect.x + rect.width; ++x)
       std::memcpy(target + x * 4, colours[source[x] & 0x0F].data(), 4);
-  }
-}
-
-void CanvasFrame::DrawArrow(ArrowPlacement arrow) {
-  for (int row = 0; row < ArrowHeight; ++row) {
-    const int y = arrow.y + row;
-    if (y < 0 || y >= ScreenHeight) continue;
-    for (int column = 0; column < ArrowWidth; ++column) {
-      const int x = arrow.x + column;
-      if (x < 0 || x >= ScreenWidth) continue;
-      const ArrowPart part = ArrowPartAt(column, row);
-      if (part == ArrowPart::None) continue;
-      const std::uint8_t level = part == ArrowPart::Fill ? 255 : 0;
-      PutRgba(rgba_.get() + (std::size_t{ScreenWidth} * y + x) * 4, level, level, level);
-    }
   }
 }
 

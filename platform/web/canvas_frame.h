@@ -20,23 +20,16 @@ struct PixelRect {
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
-// Where the game's arrow is drawn over the screen, if at all.
-struct ArrowPlacement {
-  bool shown = false;
-  int x = 0;
-  int y = 0;
-  friend bool operator==(const ArrowPlacement&, const ArrowPlacement&) = default;
-};
-
 class CanvasFrame {
  public:
   CanvasFrame();
 
   // Called by the backend before it hands the frame to the canvas: brings the RGBA
-  // pixels up to date with the screen as its palette colours it, with the arrow over
-  // it, and returns the rectangles that differ from what was handed over last (the
-  // whole frame the first time and after a palette change; none when nothing changed).
-  std::vector<PixelRect> Update(const Screen& screen, ArrowPlacement arrow);
+  // pixels up to date with the screen as its palette colours it, and returns the
+  // rectangles that differ from what was handed over last (the whole frame the first
+  // time and after a palette change; none when nothing changed). The game's arrow is
+  // not in the frame: the page draws it over the frame in the canvas.
+  std::vector<PixelRect> Update(const Screen& screen);
 
   // Makes the next update hand over the whole frame (the canvas lost its picture).
   void Invalidate() { valid_ = false; }
@@ -47,7 +40,6 @@ class CanvasFrame {
  private:
   PixelRect ChangedPixels(const Screen& screen) const;
   void Convert(const Screen& screen, PixelRect rect);
-  void DrawArrow(ArrowPlacement arrow);
 
   // Zeroed in one go: a vector's element-by-element start costs the page's start
   // milliseconds for a frame this size.
@@ -55,11 +47,11 @@ class CanvasFrame {
   std::unique_ptr<std::uint8_t[]> shownPixels_;
   std::uint64_t shownVersion_ = 0;
   Palette shownPalette_{};
-  ArrowPlacement shownArrow_;
   bool valid_ = false;
 };
 
-// The box the arrow covers with its tip at (x, y), cut to the screen.
-PixelRect ArrowBox(int x, int y);
+// The game's arrow as RGBA pixels, ArrowWidth x ArrowHeight, row after row: its fill
+// white, its outline black, the rest transparent.
+std::vector<std::uint8_t> ArrowRgba();
 
 }  // namespace vk

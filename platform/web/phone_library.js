@@ -148,7 +148,7 @@ mergeInto(LibraryManager.library, {
         if (VkPhone.press) return;
         var touch = VkPhone.touchPoint(event);
         var p = VkPhone.pointAt(touch.x, touch.y);
-        _vk_web_pointer_over(1, p[0], p[1]);
+        VkWeb.pointerOver(true, p[0], p[1]);
         VkPhone.press = { id: touch.id, x: touch.x, y: touch.y, long: false, timer: 0 };
         var press = VkPhone.press;
         press.timer = setTimeout(function() {
@@ -192,7 +192,7 @@ mergeInto(LibraryManager.library, {
               }
             }
             // No finger, no arrow: it would stand over a number where the finger left it.
-            _vk_web_pointer_over(0, 0, 0);
+            VkWeb.pointerOver(false, 0, 0);
             VkWeb.wake(false);
             return;
           }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/files.h"
+#include "platform/pointer_arrow_shape.h"
 #include "platform/stop.h"
 #include "platform/text_readback.h"
 #include "platform/time_of_day.h"
@@ -22,7 +23,11 @@ double SteadySeconds() {
 
 }  // namespace
 
-WebBackend::WebBackend() : lastTurnSeconds_(SteadySeconds()) {}
+WebBackend::WebBackend() : lastTurnSeconds_(SteadySeconds()) {
+  const std::vector<std::uint8_t> arrow = ArrowRgba();
+  vk_web_pointer_shape(arrow.data(), ArrowWidth, ArrowHeight);
+  TellPointerState();
+}
 
 void WebBackend::Pump(const Screen& screen) {
   screen_ = &screen;
@@ -94,8 +99,26 @@ PointerSample WebBackend::SamplePointer() {
   return pointer_.Sample(SteadySeconds());
 }
 
+// The page draws the arrow into the canvas itself wherever the pointer moves; it needs
+// to hear only whether the program shows it and the range it is kept in.
+void WebBackend::SetPointerVisible(bool visible) {
+  if (visible == pointerVisible_) return;
+  pointerVisible_ = visible;
+  TellPointerState();
+}
+
 void WebBackend::ConfinePointer(int xMin, int yMin, int xMax, int yMax) {
   pointer_.Confine(xMin, yMin, xMax, yMax);
+  const std::array<int, 4> range{std::min(xMin, xMax), std::min(yMin, yMax), std::max(xMin, xMax),
+                                 std::max(yMin, yMax)};
+  if (range == pointerRange_) return;
+  pointerRange_ = range;
+  TellPointerState();
+}
+
+void WebBackend::TellPointerState() {
+  vk_web_pointer_state(pointerVisible_ ? 1 : 0, pointerRange_[0], pointerRange_[1], pointerRange_[2],
+                       pointerRange_[3]);
 }
 
 void WebBackend::TextScreenLine(std::string_view line) {
@@ -114,17 +137,9 @@ void WebBackend::FileCommitted(std::string_view fileName) {
 }
 
 bool WebBackend::PresentIfChanged() {
-  if (screen_ == nullptr) return false;
-  ArrowPlacement arrow;
-  arrow.shown = pointerVisible_ && pointerOverCanvas_;
-  if (arrow.shown) {
-    arrow.x = pointer_.X();
-    arrow.y = pointer_.Y();
-  }
-  if (screen_->version == shownVersion_ && arrow == shownArrow_) return false;
+  if (screen_ == nullptr || screen_->version == shownVersion_) return false;
   shownVersion_ = screen_->version;
-  shownArrow_ = arrow;
-  const std::vector<PixelRect> changed = frame_.Update(*screen_, arrow);
+  const std::vector<PixelRect> changed = frame_.Update(*screen_);
   for (const PixelRect& rect : changed)
     vk_web_put(frame_.Rgba(), rect.x, rect.y, rect.width, rect.height, screen_->graphicsMode ? 1 : 0);
   return !changed.empty();
@@ -179,28 +194,17 @@ bool WebBackend::KeyPressed(std::string_view key, std::string_view code, int mod
 }
 
 // The program acts on the pointer only at a press or a release, and reads where it is
-// then; a move alone changes nothing but the arrow, which the page has drawn by
-// ShowPointer. So a move neither wakes the program nor counts as input that keeps it
-// polling: resuming a suspended program and running a pass of its loop would cost
-// several times the arrow's put.
+// then; a move alone changes nothing but the arrow, which the page draws by itself. So
+// a move neither wakes the program nor counts as input that keeps it polling: resuming
+// a suspended program and running a pass of its loop would cost far more than the
+// move itself.
 void WebBackend::PointerMoved(int x, int y) {
   pointer_.MoveTo(x, y);
-}
-
-void WebBackend::ShowPointer() {
-  PresentIfChanged();
 }
 
 void WebBackend::ButtonChanged(int button, bool down, int x, int y) {
   pointer_.SetButton(button, down, x, y);
   inputCame_ = true;
-}
-
-// Like a move, the pointer coming onto the picture or leaving it changes only the arrow:
-// it does not keep the program polling.
-void WebBackend::PointerOverCanvas(bool over, int x, int y) {
-  pointerOverCanvas_ = over;
-  if (over) pointer_.MoveTo(x, y);
 }
 
 void WebBackend::FocusLost() {

@@ -1,6 +1,7 @@
 // The browser as the program's machine: a canvas with keyboard and mouse, Web Audio, the clock.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -57,7 +58,7 @@ class WebBackend final : public Backend {
   std::string NextKey() override;
 
   bool PointerPresent() override { return true; }
-  void SetPointerVisible(bool visible) override { pointerVisible_ = visible; }
+  void SetPointerVisible(bool visible) override;
   PointerSample SamplePointer() override;
   void ConfinePointer(int xMin, int yMin, int xMax, int yMax) override;
 
@@ -69,14 +70,10 @@ class WebBackend final : public Backend {
 
   // Called by the page's event handlers while the program waits. KeyPressed returns
   // whether the key was the program's, so the browser does not act on it too. The page
-  // wakes the program after each of these but a pointer move (see ShowPointer).
+  // wakes the program after each of these but a pointer move (see PointerMoved).
   bool KeyPressed(std::string_view key, std::string_view code, int modifiers);
   void PointerMoved(int x, int y);
-  // Called by the page once per frame of its own after pointer moves: draws the arrow
-  // where the pointer is now.
-  void ShowPointer();
   void ButtonChanged(int button, bool down, int x, int y);
-  void PointerOverCanvas(bool over, int x, int y);
   void FocusLost();
   // The tab is closing or reloading: the program is asked to end, and nothing it does
   // on its way out waits any more, for the page will not come back to it.
@@ -96,6 +93,7 @@ class WebBackend final : public Backend {
   // Tells the page when the program begins or ends waiting for keys alone, and for what.
   void WatchKeyRead(bool found);
   void WatchPointerSample();
+  void TellPointerState();
 
   KeyWaitWatch keyWait_;
   std::string lastTextLine_;
@@ -106,9 +104,8 @@ class WebBackend final : public Backend {
   TypeAhead keys_;  // dropped past its limit, as on the desktop
   const Screen* screen_ = nullptr;
   std::uint64_t shownVersion_ = ~std::uint64_t{0};
-  ArrowPlacement shownArrow_;
   bool pointerVisible_ = false;
-  bool pointerOverCanvas_ = false;
+  std::array<int, 4> pointerRange_{0, 0, ScreenWidth - 1, ScreenHeight - 1};
   bool inputCame_ = false;
   bool closing_ = false;
   bool quitReported_ = false;

@@ -70,21 +70,68 @@ mergeInto(LibraryManager.library, {
       return taken;
     },
 
-    // The pointer's place is taken at once; the arrow is drawn there once per frame of
-    // the page, as the window shows a picture at most once per refresh: every change of
-    // the canvas costs the page a new frame of the whole picture.
-    arrowFrame: 0,
+    // The page draws the game's arrow into the canvas itself, from pixels it was given
+    // once: a move neither runs the program nor converts anything, and the canvas changes
+    // only in the arrow's old and new boxes. The frame the program hands over never holds
+    // the arrow, so the old box is put back from it. The arrow is shown while the program
+    // shows the pointer and the pointer is over the picture (or a finger on it), at the
+    // pointer's place kept inside the program's range; at most once per frame of the
+    // page, as the window shows a picture at most once per refresh.
+    arrow: { image: null, shownByProgram: false, over: false, ended: false, x: 0, y: 0,
+             range: [0, 0, 639, 479], drawn: null, frame: 0 },
+
     pointerMoved: function(x, y) {
       _vk_web_pointer_moved(x, y);
+      VkWeb.arrow.x = x;
+      VkWeb.arrow.y = y;
       VkWeb.showArrowSoon();
     },
 
+    pointerOver: function(over, x, y) {
+      VkWeb.arrow.over = over;
+      if (over) VkWeb.pointerMoved(x, y); else VkWeb.showArrowSoon();
+    },
+
+    // Where the arrow's tip belongs now, or null for no arrow.
+    arrowPlace: function() {
+      var arrow = VkWeb.arrow;
+      if (!arrow.image || !arrow.shownByProgram || !arrow.over || arrow.ended) return null;
+      var range = arrow.range;
+      return [Math.min(Math.max(arrow.x, range[0]), range[2]), Math.min(Math.max(arrow.y, range[1]), range[3])];
+    },
+
     showArrowSoon: function() {
-      if (VkWeb.arrowFrame) return;
-      VkWeb.arrowFrame = requestAnimationFrame(function() {
-        VkWeb.arrowFrame = 0;
-        _vk_web_show_pointer();
+      var arrow = VkWeb.arrow;
+      if (arrow.frame) return;
+      arrow.frame = requestAnimationFrame(function() {
+        arrow.frame = 0;
+        VkWeb.drawArrow();
       });
+    },
+
+    drawArrow: function() {
+      var arrow = VkWeb.arrow;
+      var place = VkWeb.arrowPlace();
+      var drawn = arrow.drawn;
+      if (drawn === place || (drawn && place && drawn[0] === place[0] && drawn[1] === place[1])) return;
+      // Nothing is drawn before the program's first picture.
+      if (!VkWeb.frameImage()) return;
+      if (drawn) {
+        VkWeb.context2d.putImageData(VkWeb.frameImage(), 0, 0, drawn[0], drawn[1], arrow.image.width, arrow.image.height);
+      }
+      if (place) VkWeb.context2d.drawImage(arrow.image, place[0], place[1]);
+      arrow.drawn = place;
+    },
+
+    // The program's frame as the canvas takes it: 640 x 480 RGBA in the program's memory
+    // (a view made anew when that memory grows), or null before its first picture.
+    frameRgba: 0,
+    frameImage: function() {
+      if (!VkWeb.frameRgba) return null;
+      if (!VkWeb.imageData || VkWeb.imageData.data.buffer !== HEAPU8.buffer) {
+        VkWeb.imageData = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, VkWeb.frameRgba, 640 * 480 * 4), 640, 480);
+      }
+      return VkWeb.imageData;
     },
 
     buttonBit: function(button) {
@@ -132,15 +179,13 @@ mergeInto(LibraryManager.library, {
       window.addEventListener('mouseup', button(false));
       canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
       // Coming onto the picture or leaving it shows or hides the arrow alone, as a move
-      // does: the program is not woken for it.
+      // moves it: the program is not woken for it.
       canvas.addEventListener('mouseenter', function(event) {
         var p = VkWeb.screenPoint(event);
-        _vk_web_pointer_over(1, p[0], p[1]);
-        VkWeb.showArrowSoon();
+        VkWeb.pointerOver(true, p[0], p[1]);
       });
       canvas.addEventListener('mouseleave', function() {
-        _vk_web_pointer_over(0, 0, 0);
-        VkWeb.showArrowSoon();
+        VkWeb.pointerOver(false, 0, 0);
       });
       VkPhone.listen();
       window.addEventListener('blur', function() {
@@ -181,15 +226,36 @@ mergeInto(LibraryManager.library, {
 
   vk_web_put__deps: ['$VkWeb'],
   vk_web_put: function(rgba, x, y, width, height, graphicsMode) {
-    if (!VkWeb.imageData || VkWeb.imageData.data.buffer !== HEAPU8.buffer) {
-      VkWeb.imageData = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 480 * 4), 640, 480);
-    }
+    VkWeb.frameRgba = rgba;
     if (!VkWeb.context2d) VkWeb.context2d = VkWeb.canvas().getContext('2d');
-    VkWeb.context2d.putImageData(VkWeb.imageData, 0, 0, x, y, width, height);
+    VkWeb.context2d.putImageData(VkWeb.frameImage(), 0, 0, x, y, width, height);
+    // The arrow stays over the picture where the picture changed under it.
+    var drawn = VkWeb.arrow.drawn;
+    if (drawn && drawn[0] < x + width && x < drawn[0] + VkWeb.arrow.image.width &&
+        drawn[1] < y + height && y < drawn[1] + VkWeb.arrow.image.height) {
+      VkWeb.context2d.drawImage(VkWeb.arrow.image, drawn[0], drawn[1]);
+    }
     if (graphicsMode && Module['firstFrameMilliseconds'] === undefined) {
       Module['firstFrameMilliseconds'] = performance.now();
       if (Module['onFirstFrame']) Module['onFirstFrame']();
     }
+  },
+
+  vk_web_pointer_shape__deps: ['$VkWeb'],
+  vk_web_pointer_shape: function(rgba, width, height) {
+    var image = document.createElement('canvas');
+    image.width = width;
+    image.height = height;
+    var pixels = new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4).buffer), width, height);
+    image.getContext('2d').putImageData(pixels, 0, 0);
+    VkWeb.arrow.image = image;
+  },
+
+  vk_web_pointer_state__deps: ['$VkWeb'],
+  vk_web_pointer_state: function(visible, xMin, yMin, xMax, yMax) {
+    VkWeb.arrow.shownByProgram = !!visible;
+    VkWeb.arrow.range = [xMin, yMin, xMax, yMax];
+    VkWeb.showArrowSoon();
   },
 
   vk_web_time_of_day: function() {
@@ -264,7 +330,11 @@ mergeInto(LibraryManager.library, {
     console.log(UTF8ToString(line));
   },
 
+  vk_web_show_end__deps: ['$VkWeb'],
   vk_web_show_end: function(message, stopped) {
+    // The page's own pointer takes over from the game's arrow.
+    VkWeb.arrow.ended = true;
+    VkWeb.drawArrow();
     var text = UTF8ToString(message);
     if (stopped) console.error('vaskkeno: ' + text); else console.log('vaskkeno: ' + text);
     if (Module['onEnd']) Module['onEnd'](text, !!stopped);

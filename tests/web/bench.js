@@ -4,10 +4,12 @@
 // idles in its main loop (and while hits blink, which keeps it polling at its finest
 // step), each beside a yardstick measured in the same run.
 //
-// Usage: node tests/web/bench.js BUILD_WEB_DIR
+// Usage: node tests/web/bench.js BUILD_WEB_DIR [PART...]
+// where each PART is one of sizes, load, phone, pointer, pace, idle; all of them by default.
 'use strict';
 
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const { serve, launch, BlankPage, pause, canvasPixels } = require('./browser');
@@ -303,35 +305,48 @@ async function firstFrameFigures(browser, url) {
   return median(frames) <= FirstFrameBudgetMs;
 }
 
+const Parts = ['sizes', 'load', 'phone', 'pointer', 'pace', 'idle'];
+
 async function main() {
   const webDir = path.resolve(process.argv[2] || path.join(__dirname, '../../build-web/site'));
-  let withinBudget = sizes(webDir);
+  const asked = process.argv.slice(3);
+  const unknown = asked.filter((part) => !Parts.includes(part));
+  if (unknown.length > 0) throw new Error(`no such part: ${unknown.join(', ')} (parts: ${Parts.join(', ')})`);
+  const wanted = (part) => asked.length === 0 || asked.includes(part);
+  const loadAverage = () => os.loadavg().map((load) => load.toFixed(2)).join(' ');
+  console.log(`load average at the start: ${loadAverage()} (${os.cpus().length} processors)`);
+  let withinBudget = wanted('sizes') ? sizes(webDir) : true;
   const { server, url } = await serve(webDir);
   const browser = await launch();
   try {
-    withinBudget = (await firstFrameFigures(browser, url)) && withinBudget;
-    withinBudget = (await phoneFigures(browser, url, webDir)) && withinBudget;
-    withinBudget = (await pointerFigures(browser, url)) && withinBudget;
+    if (wanted('load')) withinBudget = (await firstFrameFigures(browser, url)) && withinBudget;
+    if (wanted('phone')) withinBudget = (await phoneFigures(browser, url, webDir)) && withinBudget;
+    if (wanted('pointer')) withinBudget = (await pointerFigures(browser, url)) && withinBudget;
 
-    const paces = [];
-    for (let run = 0; run < Math.min(Runs, 3); ++run) paces.push(await drawPace(browser, url));
-    console.log(`a draw, first ball to twentieth: ${spread(paces, 3, ' s')}; ratio of the median to 19 x 0.12 s ${(median(paces) / 2.28).toFixed(3)}`);
-
-    const idle = [], blinking = [], blank = [];
-    for (let run = 0; run < Math.min(Runs, 3); ++run) {
-      idle.push(await idleShare(browser, url, 'game'));
-      blinking.push(await idleShare(browser, url, 'blinking'));
-      blank.push(await idleShare(browser, url, 'blank'));
+    if (wanted('pace')) {
+      const paces = [];
+      for (let run = 0; run < Math.min(Runs, 3); ++run) paces.push(await drawPace(browser, url));
+      console.log(`a draw, first ball to twentieth: ${spread(paces, 3, ' s')}; ratio of the median to 19 x 0.12 s ${(median(paces) / 2.28).toFixed(3)}`);
     }
-    const percent = (shares) => spread(shares.map((share) => share * 100), 2, ' %');
-    console.log(`tab idle in the main loop: ${percent(idle)} of a core (budget ${IdleBudgetShare * 100} %)`);
-    console.log(`  the same while a game's hits blink: ${percent(blinking)}`);
-    console.log(`  yardstick, a page with no script: ${percent(blank)}`);
-    withinBudget = withinBudget && median(idle) <= IdleBudgetShare;
+
+    if (wanted('idle')) {
+      const idle = [], blinking = [], blank = [];
+      for (let run = 0; run < Math.min(Runs, 3); ++run) {
+        idle.push(await idleShare(browser, url, 'game'));
+        blinking.push(await idleShare(browser, url, 'blinking'));
+        blank.push(await idleShare(browser, url, 'blank'));
+      }
+      const percent = (shares) => spread(shares.map((share) => share * 100), 2, ' %');
+      console.log(`tab idle in the main loop: ${percent(idle)} of a core (budget ${IdleBudgetShare * 100} %)`);
+      console.log(`  the same while a game's hits blink: ${percent(blinking)}`);
+      console.log(`  yardstick, a page with no script: ${percent(blank)}`);
+      withinBudget = withinBudget && median(idle) <= IdleBudgetShare;
+    }
   } finally {
     await browser.close();
     server.close();
   }
+  console.log(`load average at the end: ${loadAverage()}`);
   if (!withinBudget) {
     console.log('over budget');
     process.exitCode = 1;

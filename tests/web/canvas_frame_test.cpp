@@ -1,5 +1,5 @@
-// The canvas's RGBA copy of the screen: colours through the palette, the arrow, and only
-// the changed rectangles handed over.
+// The canvas's RGBA copy of the screen: colours through the palette, only the changed
+// rectangles handed over, and the arrow's own pixels for the page.
 #include "platform/web/canvas_frame.h"
 
 #include <gtest/gtest.h>
@@ -31,79 +31,78 @@ TEST_F(CanvasFrameTest, TheFirstFrameIsWholeAndColouredByThePalette) {
   screen_->palette[3] = Rgb6{63, 32, 1};  // levels that widen to 255, 130, 4
   Put(5, 7, 3);
   Put(6, 7, 0x13);  // only the low four bits name a colour
-  EXPECT_EQ(frame_.Update(*screen_, {}), (std::vector<PixelRect>{Whole}));
+  EXPECT_EQ(frame_.Update(*screen_), (std::vector<PixelRect>{Whole}));
   EXPECT_EQ(RgbaAt(5, 7), (std::array<int, 4>{255, 130, 4, 255}));
   EXPECT_EQ(RgbaAt(6, 7), (std::array<int, 4>{255, 130, 4, 255}));
   EXPECT_EQ(RgbaAt(0, 0), (std::array<int, 4>{0, 0, 0, 255}));
-  EXPECT_TRUE(frame_.Update(*screen_, {}).empty());
+  EXPECT_TRUE(frame_.Update(*screen_).empty());
 }
 
 TEST_F(CanvasFrameTest, OnlyTheBoxAroundChangedPixelsIsHandedOver) {
-  frame_.Update(*screen_, {});
+  frame_.Update(*screen_);
   Put(100, 200, 4);
-  EXPECT_EQ(frame_.Update(*screen_, {}), (std::vector<PixelRect>{{100, 200, 1, 1}}));
+  EXPECT_EQ(frame_.Update(*screen_), (std::vector<PixelRect>{{100, 200, 1, 1}}));
   // Two far-apart changes, the left one lower down: the box spans both ways.
   Put(600, 5, 1);
   Put(10, 400, 1);
-  EXPECT_EQ(frame_.Update(*screen_, {}), (std::vector<PixelRect>{{10, 5, 591, 396}}));
+  EXPECT_EQ(frame_.Update(*screen_), (std::vector<PixelRect>{{10, 5, 591, 396}}));
   // The screen's corners, where an off-by-one in the scan would miss them.
   Put(639, 479, 2);
   Put(0, 0, 2);
-  EXPECT_EQ(frame_.Update(*screen_, {}), (std::vector<PixelRect>{Whole}));
+  EXPECT_EQ(frame_.Update(*screen_), (std::vector<PixelRect>{Whole}));
 }
 
 TEST_F(CanvasFrameTest, APaletteChangeOrALostCanvasRepaintsEverything) {
-  frame_.Update(*screen_, {});
+  frame_.Update(*screen_);
   screen_->palette[0] = Rgb6{0, 27, 63};
-  EXPECT_EQ(frame_.Update(*screen_, {}), (std::vector<PixelRect>{Whole}));
+  EXPECT_EQ(frame_.Update(*screen_), (std::vector<PixelRect>{Whole}));
   EXPECT_EQ(RgbaAt(320, 240), (std::array<int, 4>{0, 109, 255, 255}));
   frame_.Invalidate();
-  EXPECT_EQ(frame_.Update(*screen_, {}), (std::vector<PixelRect>{Whole}));
+  EXPECT_EQ(frame_.Update(*screen_), (std::vector<PixelRect>{Whole}));
 }
 
-TEST_F(CanvasFrameTest, TheArrowIsDrawnOverTheScreenAndLeavesNothingBehindWhenItMoves) {
+// The page draws the arrow over the frame itself: the frame holds the screen alone, and
+// the boxes it hands over are those of changed pixels, never an arrow's.
+TEST_F(CanvasFrameTest, TheFrameHoldsTheScreenAloneAndHandsOverChangedPixelsOnly) {
   screen_->palette[1] = Rgb6{63, 0, 0};
   for (int y = 0; y < ScreenHeight; ++y)
     for (int x = 0; x < ScreenWidth; ++x) screen_->pixels[y * ScreenWidth + x] = 1;
-  frame_.Update(*screen_, {});
-  // Near the bottom-right corner the arrow's box is cut to the screen.
-  EXPECT_EQ(frame_.Update(*screen_, {true, 632, 470}), (std::vector<PixelRect>{{632, 470, 8, 10}}));
-  EXPECT_EQ(RgbaAt(632, 470), (std::array<int, 4>{0, 0, 0, 255}));        // the tip: outline
-  EXPECT_EQ(RgbaAt(633, 472), (std::array<int, 4>{255, 255, 255, 255}));  // fill
-  EXPECT_EQ(RgbaAt(639, 470), (std::array<int, 4>{255, 0, 0, 255}));      // beside the tip: screen
-  // Moved: the old place gets the screen back, the new one the arrow.
-  EXPECT_EQ(frame_.Update(*screen_, {true, 10, 20}),
-            (std::vector<PixelRect>{{632, 470, 8, 10}, {10, 20, 11, 16}}));
-  EXPECT_EQ(RgbaAt(633, 472), (std::array<int, 4>{255, 0, 0, 255}));
-  EXPECT_EQ(RgbaAt(11, 22), (std::array<int, 4>{255, 255, 255, 255}));
-  // Hidden: only its box is handed over, showing the screen again.
-  EXPECT_EQ(frame_.Update(*screen_, {}), (std::vector<PixelRect>{{10, 20, 11, 16}}));
-  EXPECT_EQ(RgbaAt(11, 22), (std::array<int, 4>{255, 0, 0, 255}));
-}
-
-TEST_F(CanvasFrameTest, PixelsChangedUnderTheArrowDoNotCoverIt) {
-  frame_.Update(*screen_, {true, 50, 50});
-  Put(51, 52, 9);  // under the arrow's fill
+  ++screen_->version;
+  frame_.Update(*screen_);
+  Put(51, 52, 9);
   Put(200, 200, 9);
-  const std::vector<PixelRect> changed = frame_.Update(*screen_, {true, 50, 50});
-  ASSERT_FALSE(changed.empty());
-  EXPECT_EQ(changed.front(), (PixelRect{51, 52, 150, 149}));
-  EXPECT_EQ(RgbaAt(51, 52), (std::array<int, 4>{255, 255, 255, 255}));
+  EXPECT_EQ(frame_.Update(*screen_), (std::vector<PixelRect>{{51, 52, 150, 149}}));
+  EXPECT_EQ(RgbaAt(51, 52), (std::array<int, 4>{85, 85, 255, 255}));  // light blue in the standard palette
+  for (const auto& [x, y] : std::array<std::array<int, 2>, 4>{{{50, 50}, {52, 54}, {632, 470}, {639, 479}}})
+    EXPECT_EQ(RgbaAt(x, y), (std::array<int, 4>{255, 0, 0, 255})) << x << "," << y;
+  // A new version of the same pixels hands nothing over.
+  ++screen_->version;
+  EXPECT_TRUE(frame_.Update(*screen_).empty());
+  // Nor does a frame of the version handed over last, however often it is asked for.
+  EXPECT_TRUE(frame_.Update(*screen_).empty());
+  Put(300, 400, 2);  // green in the standard palette
+  EXPECT_EQ(frame_.Update(*screen_), (std::vector<PixelRect>{{300, 400, 1, 1}}));
+  EXPECT_EQ(RgbaAt(300, 400), (std::array<int, 4>{0, 170, 0, 255}));
 }
 
-// A move of the arrow alone skips the scan for changed pixels; one that comes with a
-// change of the screen must still hand the changed pixels over, and keep them after.
-TEST_F(CanvasFrameTest, PixelsChangedWhileTheArrowMovesAreHandedOverWithIt) {
-  frame_.Update(*screen_, {true, 50, 50});
-  EXPECT_EQ(frame_.Update(*screen_, {true, 60, 50}),
-            (std::vector<PixelRect>{{50, 50, 11, 16}, {60, 50, 11, 16}}));
-  Put(300, 400, 2);  // green in the standard palette
-  EXPECT_EQ(frame_.Update(*screen_, {true, 70, 50}),
-            (std::vector<PixelRect>{{300, 400, 1, 1}, {60, 50, 11, 16}, {70, 50, 11, 16}}));
-  EXPECT_EQ(RgbaAt(300, 400), (std::array<int, 4>{0, 170, 0, 255}));
-  EXPECT_EQ(frame_.Update(*screen_, {true, 80, 50}),
-            (std::vector<PixelRect>{{70, 50, 11, 16}, {80, 50, 11, 16}}));
-  EXPECT_EQ(RgbaAt(300, 400), (std::array<int, 4>{0, 170, 0, 255}));
+// What the page is given once to draw the arrow from: the tip at the top left.
+TEST(ArrowRgbaTest, FillWhiteOutlineBlackTheRestTransparent) {
+  const std::vector<std::uint8_t> rgba = ArrowRgba();
+  ASSERT_EQ(rgba.size(), std::size_t{11 * 16 * 4});
+  const auto at = [&](int column, int row) {
+    const std::uint8_t* p = rgba.data() + (row * 11 + column) * 4;
+    return std::array<int, 4>{p[0], p[1], p[2], p[3]};
+  };
+  constexpr std::array<int, 4> Outline{0, 0, 0, 255}, Fill{255, 255, 255, 255}, Clear{0, 0, 0, 0};
+  EXPECT_EQ(at(0, 0), Outline);  // the tip
+  EXPECT_EQ(at(1, 0), Clear);
+  EXPECT_EQ(at(1, 2), Fill);
+  EXPECT_EQ(at(8, 9), Fill);
+  EXPECT_EQ(at(10, 10), Outline);  // the rightmost column
+  EXPECT_EQ(at(10, 11), Clear);
+  EXPECT_EQ(at(8, 15), Outline);  // the bottom row
+  EXPECT_EQ(at(0, 15), Clear);
+  EXPECT_EQ(at(10, 15), Clear);
 }
 
 }  // namespace

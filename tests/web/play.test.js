@@ -260,6 +260,47 @@ test('the game draws its own arrow under the mouse, kept inside its range, and t
   await waitForPixels('the screen without the arrow', (pixels) => game.firstDifference(pixels, headlessReference) === null);
 });
 
+const rgbAt = (pixels, x, y) => [...pixels.subarray((y * 640 + x) * 4, (y * 640 + x) * 4 + 3)].join();
+
+async function pointerAt(x, y) {
+  const spot = await pageSpot(x, y);
+  await page.mouse.move(spot.x, spot.y);
+}
+
+test('the arrow stays over a number redrawn under it, and is cut at the picture\'s right and bottom edges', { timeout: 60000 }, async () => {
+  // The tip (outline, black) on number 3's middle, the fill (white) one right and two down.
+  const { x, y } = game.cellCentre(Picks[0]);
+  const arrowHere = (pixels) => rgbAt(pixels, x, y) === '0,0,0' && rgbAt(pixels, x + 1, y + 2) === '255,255,255';
+  await pointerAt(x, y);
+  await waitForPixels('the arrow on number 3', arrowHere);
+  // Taken back and picked again under the arrow: the cell is drawn anew twice.
+  for (let i = 0; i < 2; ++i) {
+    await page.mouse.down();
+    await page.mouse.up();
+    await pause(200);
+  }
+  await waitForPixels('the arrow on number 3 after two clicks', arrowHere);
+  await pointerOffCanvas();
+  await waitForPixels('the picks as before, no arrow left', (pixels) => game.firstDifference(pixels, headlessReference) === null);
+
+  // The statistics screen lets the pointer reach every pixel of the screen.
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => /GAME  STATISTICS/.test(Module.UTF8ToString(Module._vk_web_screen_text())), { timeout: 15000 });
+  const pixelsBefore = await canvasPixels();
+  await pointerAt(636, 472);
+  // Rows 3 to 5 of the arrow reach the right edge, row 5's fill in the last column.
+  await waitForPixels('the arrow cut at the right edge', (pixels) => rgbAt(pixels, 636, 472) === '0,0,0' &&
+    rgbAt(pixels, 637, 474) === '255,255,255' && rgbAt(pixels, 639, 477) === '255,255,255');
+  await pointerAt(300, 470);
+  // Row 9, the last that fits, is the outline's tip and eight of fill.
+  await waitForPixels('the arrow cut at the bottom edge', (pixels) => rgbAt(pixels, 300, 470) === '0,0,0' &&
+    rgbAt(pixels, 300, 479) === '0,0,0' && rgbAt(pixels, 301, 479) === '255,255,255' && rgbAt(pixels, 308, 479) === '255,255,255');
+  await pointerOffCanvas();
+  await waitForPixels('the statistics screen without the arrow', (pixels) => game.firstDifference(pixels, pixelsBefore) === null);
+  await page.keyboard.press('Enter');
+  await waitForPixels('the game screen again', (pixels) => game.firstDifference(pixels, headlessReference) === null);
+});
+
 test('the space bar draws twenty numbers, marked on the board and in the ball bar', { timeout: 60000 }, async () => {
   const text = await screenText();
   balanceBeforeReload = balanceShown(text);
@@ -334,11 +375,22 @@ test('a reload in the middle of a draw lets the game finish and count first', { 
 test('cashing out stores the account, and the page says the game has ended', { timeout: 60000 }, async () => {
   await signInAndReachGameScreen({ returning: true });
   const balance = balanceShown(await screenText());
+  await pointerAt(300, 300);
+  await waitForPixels('the arrow at 300, 300', (pixels) => rgbAt(pixels, 300, 300) === '0,0,0' && rgbAt(pixels, 301, 302) === '255,255,255');
   await page.keyboard.press('End');
   await page.waitForFunction(() => /THANK YOU FOR PLAYING/.test(Module.UTF8ToString(Module._vk_web_screen_text())),
     { timeout: 15000 });
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: 15000 });
+  // The game hid its arrow on the way out, and the page's own pointer has taken over: the
+  // last picture has no arrow, however the pointer moves over it.
+  const last = await canvasPixels();
+  await pointerAt(200, 200);
+  await pause(200);
+  const moved = await canvasPixels();
+  assert.equal(game.firstDifference(moved, last), null);
+  assert.notEqual(rgbAt(moved, 301, 302), '255,255,255');
+  assert.notEqual(rgbAt(moved, 201, 202), '255,255,255');
   assert.deepEqual(await page.evaluate(() => window.vaskkenoEnded), { message: 'The game has ended.', stopped: false });
   assert.ok(await page.$eval('#note', (note) => getComputedStyle(note).display !== 'none'));
   // 200 fresh credits at 0.05 dollars go back into the account.

@@ -9,7 +9,7 @@ const fs = require('fs');
 const path = require('path');
 const { serve, launch, pause } = require('./browser');
 
-const webDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web');
+const webDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web/site');
 
 let browser;
 let server;
