@@ -280,7 +280,7 @@ void PutDecodedBlock(const std::uint8_t* pixels, int width, int height, std::uin
 }
 
 // Kept out of PutImage, and reached from it as its last step, like the decoding below:
-// PutImage then keeps no registers of its own to save and restore around the put.
+// PutImage's own frame then stays small, and nothing of it is live across the put.
 [[gnu::noinline]] void PutDecodedRows(const std::uint8_t* pixels, int width, int height, std::uint8_t* line,
                                       PutAction action) {
   if (action == PutAction::Or) {
@@ -359,7 +359,7 @@ void PutImage(int x, int y, std::span<const Word> store, std::size_t element, Pu
   if (x < 0 || y < 0 || x > ScreenWidth - width || y > ScreenHeight - height) Stop(IllegalFunctionCall);
   PlatformState& platform = Platform();
   // Marked first, so that the put is the function's last step: a block's pixel stores
-  // are most of its cost, and nothing is saved or restored around them.
+  // are most of its cost, and every other store queues behind them.
   platform.screen.MarkChanged({x, y, x + width, y + height});
   std::uint8_t* line = platform.screen.pixels.data() + y * ScreenWidth + x;
   if (ImageBlockWords(width, height) > LargestDecodedBlockWords) {
