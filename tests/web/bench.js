@@ -136,14 +136,7 @@ async function drawPace(browser, url) {
   const { context, page } = await freshPage(browser);
   try {
     await page.evaluateOnNewDocument(recordSlots);
-    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
-    await page.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 30000 });
-    await page.keyboard.type('PACE');
-    for (const key of ['Enter', 'Enter', 'Enter']) {
-      await pause(200);
-      await page.keyboard.press(key);
-    }
-    await pause(1000);
+    await openGameScreen(page, url, 'PACE');
     const box = await (await page.$('#canvas')).boundingBox();
     for (const n of [5, 50]) {
       const { x, y } = game.cellCentre(n);
@@ -160,11 +153,11 @@ async function drawPace(browser, url) {
   }
 }
 
-// Signs in from the greeting; the game screen is up and its main loop polls.
-async function openGameScreen(page, url) {
+// Signs in from the greeting as `name`; the game screen is up and its main loop polls.
+async function openGameScreen(page, url, name = 'BENCH') {
   await page.goto(url, { waitUntil: 'load', timeout: 30000 });
   await page.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 30000 });
-  await page.keyboard.type('BENCH');
+  await page.keyboard.type(name);
   for (const key of ['Enter', 'Enter', 'Enter']) {
     await pause(200);
     await page.keyboard.press(key);

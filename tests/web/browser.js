@@ -2,6 +2,7 @@
 // Debian's Chromium, headless, driven through puppeteer-core.
 'use strict';
 
+const assert = require('node:assert/strict');
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
@@ -99,4 +100,17 @@ async function canvasPixels(page) {
   return new Uint8Array(Buffer.from(base64, 'base64'));
 }
 
-module.exports = { serve, launch, BlankPage, pause, canvasPixels };
+// Record 1 of the save file as the page has stored it: the signed-in player's name,
+// balance and count of games.
+async function storedRecord(page) {
+  const base64 = await page.evaluate(() => localStorage.getItem('vaskkeno/KENOPLYR.DTR'));
+  assert.ok(base64, 'no save file in the page\'s storage');
+  const bytes = Buffer.from(base64, 'base64');
+  assert.equal(bytes.length, 1166);
+  return { name: bytes.toString('latin1', 0, 10), balance: bytes.readFloatLE(10), games: bytes.readInt32LE(14) };
+}
+
+// Dollars to the cent, as the balance is compared.
+const cents = (dollars) => Math.round(dollars * 100) / 100;
+
+module.exports = { serve, launch, BlankPage, pause, canvasPixels, storedRecord, cents };

@@ -8,7 +8,7 @@ const { after, before, test } = require('node:test');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { serve, launch, pause, canvasPixels } = require('./browser');
+const { serve, launch, pause, canvasPixels, storedRecord, cents } = require('./browser');
 const game = require('./game_data');
 
 const webDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web/site');
@@ -125,16 +125,6 @@ async function pressDone(page) {
   }
   await session.detach();
 }
-
-async function storedRecord(page) {
-  const base64 = await page.evaluate(() => localStorage.getItem('vaskkeno/KENOPLYR.DTR'));
-  assert.ok(base64, 'no save file in the page\'s storage');
-  const bytes = Buffer.from(base64, 'base64');
-  assert.equal(bytes.length, 1166);
-  return { name: bytes.toString('latin1', 0, 10), balance: bytes.readFloatLE(10), games: bytes.readInt32LE(14) };
-}
-
-const cents = (dollars) => Math.round(dollars * 100) / 100;
 
 // The any-key screens after sign-in, each left by a tap: the greeting, the instructions.
 async function tapThroughToGameScreen(page) {

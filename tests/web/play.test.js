@@ -8,7 +8,7 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { serve, launch, pause, canvasPixels: pixelsOf } = require('./browser');
+const { serve, launch, pause, canvasPixels: pixelsOf, storedRecord, cents } = require('./browser');
 const game = require('./game_data');
 const { readPalettedPng, readTrueColourPng } = require('./png');
 
@@ -334,24 +334,12 @@ test('the space bar draws twenty numbers, marked on the board and in the ball ba
   balanceBeforeReload = balanceShown(await screenText());
 });
 
-// Record 1 of the save file as the page has stored it: the signed-in player's name,
-// balance and count of games.
-async function storedRecord() {
-  const base64 = await page.evaluate(() => localStorage.getItem('vaskkeno/KENOPLYR.DTR'));
-  assert.ok(base64, 'no save file in the page\'s storage');
-  const bytes = Buffer.from(base64, 'base64');
-  assert.equal(bytes.length, 1166);
-  return { name: bytes.toString('latin1', 0, 10), balance: bytes.readFloatLE(10), games: bytes.readInt32LE(14) };
-}
-
-const cents = (dollars) => Math.round(dollars * 100) / 100;
-
 test('after a reload the same player signs in to the balance left before it', { timeout: 60000 }, async () => {
   assert.equal(typeof creditsBeforeReload, 'number', 'the credits display was not read');
   await page.reload({ waitUntil: 'load', timeout: 30000 });
   // Closing the tab settled the account as a quit does: the credits went back into it.
   const left = cents(balanceBeforeReload + creditsBeforeReload * 0.05);
-  const stored = await storedRecord();
+  const stored = await storedRecord(page);
   assert.deepEqual([stored.name, cents(stored.balance), stored.games], [PlayerName.padEnd(10), left, 1]);
   await signInAndReachGameScreen({ returning: true });
   // Signing in buys the first 200 credits again, for 10.00 dollars.
@@ -368,7 +356,7 @@ test('a reload in the middle of a draw lets the game finish and count first', { 
   await page.keyboard.press('Space');
   await waitForPixels('the draw under way', (pixels) => game.slotColour(pixels, 1) > 0 && game.slotColour(pixels, 20) <= 0);
   await page.reload({ waitUntil: 'load', timeout: 30000 });
-  const stored = await storedRecord();
+  const stored = await storedRecord(page);
   assert.equal(stored.games, 2, 'the interrupted game was not counted');
 });
 
@@ -394,7 +382,7 @@ test('cashing out stores the account, and the page says the game has ended', { t
   assert.deepEqual(await page.evaluate(() => window.vaskkenoEnded), { message: 'The game has ended.', stopped: false });
   assert.ok(await page.$eval('#note', (note) => getComputedStyle(note).display !== 'none'));
   // 200 fresh credits at 0.05 dollars go back into the account.
-  assert.equal(cents((await storedRecord()).balance), cents(balance + 10));
+  assert.equal(cents((await storedRecord(page)).balance), cents(balance + 10));
 });
 
 test('storage that refuses the save file stops the game with the device error, told on the page', { timeout: 60000 }, async () => {
