@@ -148,7 +148,7 @@ mergeInto(LibraryManager.library, {
         if (VkPhone.press) return;
         var touch = VkPhone.touchPoint(event);
         var p = VkPhone.pointAt(touch.x, touch.y);
-        VkWeb.pointerOver(true, p[0], p[1]);
+        VkWeb.pointerOver(true, p[0], p[1], true);
         VkPhone.press = { id: touch.id, x: touch.x, y: touch.y, long: false, timer: 0 };
         var press = VkPhone.press;
         press.timer = setTimeout(function() {
@@ -172,7 +172,7 @@ mergeInto(LibraryManager.library, {
           press.x = touch.clientX;
           press.y = touch.clientY;
           var p = VkPhone.pointAt(press.x, press.y);
-          VkWeb.pointerMoved(p[0], p[1]);
+          VkWeb.pointerMoved(p[0], p[1], true);
         }
       }, { passive: false });
       var lifted = function(cancelled) {

@@ -33,6 +33,7 @@ mergeInto(LibraryManager.library, {
     fitCanvas: function() {
       VkWeb.canvasRect = null;
       VkPhone.fit();
+      VkWeb.remakeArrowCursor();
     },
 
     // Screen pixel under a mouse event; may lie off the screen, as on the desktop. The
@@ -70,26 +71,38 @@ mergeInto(LibraryManager.library, {
       return taken;
     },
 
-    // The page draws the game's arrow into the canvas itself, from pixels it was given
-    // once: a move neither runs the program nor converts anything, and the canvas changes
-    // only in the arrow's old and new boxes. The frame the program hands over never holds
-    // the arrow, so the old box is put back from it. The arrow is shown while the program
-    // shows the pointer and the pointer is over the picture (or a finger on it), at the
-    // pointer's place kept inside the program's range; at most once per frame of the
-    // page, as the window shows a picture at most once per refresh.
-    arrow: { image: null, shownByProgram: false, over: false, ended: false, x: 0, y: 0,
-             range: [0, 0, 639, 479], drawn: null, frame: 0 },
+    // The game's arrow is shown in one of two ways, both from pixels the program gives
+    // once, neither running the program nor converting anything on a move:
+    // - as the canvas's own cursor, scaled to the picture, wherever the mouse is over the
+    //   picture inside the program's range and the whole arrow fits on the picture. The
+    //   browser moves a cursor by itself, so such a move changes nothing on the page.
+    // - drawn into the canvas where the cursor cannot show it: a finger on the picture,
+    //   the arrow held at the range's edge while the mouse is beyond it, or cut at the
+    //   picture's right or bottom edge. The canvas changes only in the arrow's old and
+    //   new boxes, at most once per frame of the page, as the window shows a picture at
+    //   most once per refresh. The frame the program hands over never holds the arrow,
+    //   so the old box is put back from it.
+    // The arrow is shown while the program shows the pointer and the pointer is over the
+    // picture, at the pointer's place kept inside the program's range.
+    arrow: { image: null, cursor: null, shownByProgram: false, over: false, byTouch: false, ended: false,
+             x: 0, y: 0, range: [0, 0, 639, 479], drawn: null, asCursor: false, cursorStyle: '', frame: 0 },
 
-    pointerMoved: function(x, y) {
+    pointerMoved: function(x, y, byTouch) {
       _vk_web_pointer_moved(x, y);
-      VkWeb.arrow.x = x;
-      VkWeb.arrow.y = y;
+      var arrow = VkWeb.arrow;
+      arrow.x = x;
+      arrow.y = y;
+      arrow.byTouch = !!byTouch;
+      // The usual move changes nothing on the page: the cursor goes on showing the arrow
+      // and the browser moves it, or there is no arrow to show.
+      var place = VkWeb.arrowPlace();
+      if (!arrow.frame && (arrow.asCursor ? VkWeb.arrowAsCursor(place) : !place && !arrow.drawn)) return;
       VkWeb.showArrowSoon();
     },
 
-    pointerOver: function(over, x, y) {
+    pointerOver: function(over, x, y, byTouch) {
       VkWeb.arrow.over = over;
-      if (over) VkWeb.pointerMoved(x, y); else VkWeb.showArrowSoon();
+      if (over) VkWeb.pointerMoved(x, y, byTouch); else VkWeb.showArrowSoon();
     },
 
     // Where the arrow's tip belongs now, or null for no arrow.
@@ -98,6 +111,14 @@ mergeInto(LibraryManager.library, {
       if (!arrow.image || !arrow.shownByProgram || !arrow.over || arrow.ended) return null;
       var range = arrow.range;
       return [Math.min(Math.max(arrow.x, range[0]), range[2]), Math.min(Math.max(arrow.y, range[1]), range[3])];
+    },
+
+    // Whether the arrow at `place` can be the cursor: the mouse is where the arrow is,
+    // and all of the arrow lies on the picture.
+    arrowAsCursor: function(place) {
+      var arrow = VkWeb.arrow;
+      return !!place && !!arrow.cursor && !arrow.byTouch && place[0] === arrow.x && place[1] === arrow.y &&
+             place[0] + arrow.image.width <= 640 && place[1] + arrow.image.height <= 480;
     },
 
     showArrowSoon: function() {
@@ -112,6 +133,10 @@ mergeInto(LibraryManager.library, {
     drawArrow: function() {
       var arrow = VkWeb.arrow;
       var place = VkWeb.arrowPlace();
+      arrow.asCursor = VkWeb.arrowAsCursor(place);
+      // Once the game has ended, the page's own pointer takes over from the game's arrow.
+      VkWeb.setCursor(arrow.ended ? 'default' : arrow.asCursor ? arrow.cursor : 'none');
+      if (arrow.asCursor) place = null;
       var drawn = arrow.drawn;
       if (drawn === place || (drawn && place && drawn[0] === place[0] && drawn[1] === place[1])) return;
       // Nothing is drawn before the program's first picture.
@@ -121,6 +146,58 @@ mergeInto(LibraryManager.library, {
       }
       if (place) VkWeb.context2d.drawImage(arrow.image, place[0], place[1]);
       arrow.drawn = place;
+    },
+
+    setCursor: function(style) {
+      if (style === VkWeb.arrow.cursorStyle) return;
+      VkWeb.arrow.cursorStyle = style;
+      VkWeb.canvas().style.cursor = style;
+    },
+
+    // The arrow as a cursor the size it has on the picture: in device pixels, scaled as the
+    // picture is (crisp at a whole multiple, smooth otherwise), and given to the browser
+    // at the page's pixel ratio. Null where no cursor can show it: a browser takes no
+    // cursor larger than 128 CSS pixels, and one without image sets gets nothing sharper
+    // than a CSS pixel.
+    arrowCursor: function() {
+      var image = VkWeb.arrow.image;
+      var canvas = VkWeb.canvas();
+      var width = parseFloat(canvas.style.width) || 640;
+      var ratio = window.devicePixelRatio || 1;
+      var deviceScale = width * ratio / 640;
+      var cursorWidth = Math.round(image.width * deviceScale), cursorHeight = Math.round(image.height * deviceScale);
+      if (cursorWidth < 1 || cursorWidth / ratio > 128 || cursorHeight / ratio > 128) return null;
+      var scaled = document.createElement('canvas');
+      scaled.width = cursorWidth;
+      scaled.height = cursorHeight;
+      var context = scaled.getContext('2d');
+      context.imageSmoothingEnabled = canvas.classList.contains('smooth');
+      context.drawImage(image, 0, 0, cursorWidth, cursorHeight);
+      var url = 'url("' + scaled.toDataURL('image/png') + '")';
+      if (ratio === 1) return url + ' 0 0, none';
+      // The first form this browser takes; the test assignment leaves the canvas's cursor
+      // as it was.
+      var kept = canvas.style.cursor;
+      var chosen = null;
+      ['image-set(' + url + ' ' + ratio + 'x) 0 0, none', '-webkit-image-set(' + url + ' ' + ratio + 'x) 0 0, none']
+          .some(function(style) {
+            canvas.style.cursor = '';
+            canvas.style.cursor = style;
+            if (canvas.style.cursor !== '') chosen = style;
+            return chosen !== null;
+          });
+      canvas.style.cursor = kept;
+      return chosen;
+    },
+
+    // The cursor is made again whenever the picture's size or the pixel ratio changes.
+    remakeArrowCursor: function() {
+      var arrow = VkWeb.arrow;
+      if (!arrow.image) return;
+      arrow.cursor = VkWeb.arrowCursor();
+      arrow.asCursor = false;
+      arrow.cursorStyle = null;
+      VkWeb.showArrowSoon();
     },
 
     // The program's frame as the canvas takes it: 640 x 480 RGBA in the program's memory
@@ -154,7 +231,7 @@ mergeInto(LibraryManager.library, {
         var code = event.code || (event.key === 'Enter' || event.key === 'Backspace' ? event.key : '');
         if (VkWeb.sendKey(event.key, code, VkWeb.modifiers(event))) event.preventDefault();
       });
-      // A move is the arrow's alone: it is drawn without waking the program.
+      // A move is the arrow's alone: it is shown without waking the program.
       window.addEventListener('mousemove', function(event) {
         var p = VkWeb.screenPoint(event);
         VkWeb.pointerMoved(p[0], p[1]);
@@ -249,6 +326,7 @@ mergeInto(LibraryManager.library, {
     var pixels = new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4).buffer), width, height);
     image.getContext('2d').putImageData(pixels, 0, 0);
     VkWeb.arrow.image = image;
+    VkWeb.remakeArrowCursor();
   },
 
   vk_web_pointer_state__deps: ['$VkWeb'],
@@ -332,7 +410,6 @@ mergeInto(LibraryManager.library, {
 
   vk_web_show_end__deps: ['$VkWeb'],
   vk_web_show_end: function(message, stopped) {
-    // The page's own pointer takes over from the game's arrow.
     VkWeb.arrow.ended = true;
     VkWeb.drawArrow();
     var text = UTF8ToString(message);

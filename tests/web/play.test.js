@@ -241,45 +241,148 @@ test('the page shows the canvas scaled up without smoothing', { timeout: 30000 }
   }
 });
 
-test('the game draws its own arrow under the mouse, kept inside its range, and takes it away', { timeout: 60000 }, async () => {
-  const rgbAt = (pixels, x, y) => [...pixels.subarray((y * 640 + x) * 4, (y * 640 + x) * 4 + 3)].join();
-  // The tip is outline (black), the pixel one right and two down fill (white).
-  const arrowAt = (x, y) => (pixels) => rgbAt(pixels, x, y) === '0,0,0' && rgbAt(pixels, x + 1, y + 2) === '255,255,255';
-  const moveTo = async (x, y) => {
-    const spot = await pageSpot(x, y);
-    await page.mouse.move(spot.x, spot.y);
-  };
-  await moveTo(300, 300);
-  await waitForPixels('the arrow at 300, 300', arrowAt(300, 300));
-  // While picking, the pointer stays over the board and the switches: x 8 to 548, y 40 to 379.
-  await moveTo(600, 450);
-  await waitForPixels('the arrow held at 548, 379', arrowAt(548, 379));
-  await moveTo(2, 10);
-  await waitForPixels('the arrow held at 8, 40', arrowAt(8, 40));
-  await pointerOffCanvas();
-  await waitForPixels('the screen without the arrow', (pixels) => game.firstDifference(pixels, headlessReference) === null);
-});
-
 const rgbAt = (pixels, x, y) => [...pixels.subarray((y * 640 + x) * 4, (y * 640 + x) * 4 + 3)].join();
+// The arrow drawn into the canvas with its tip at (x, y): the tip is outline (black), the
+// pixel one right and two down fill (white).
+const arrowAt = (x, y) => (pixels) => rgbAt(pixels, x, y) === '0,0,0' && rgbAt(pixels, x + 1, y + 2) === '255,255,255';
 
 async function pointerAt(x, y) {
   const spot = await pageSpot(x, y);
   await page.mouse.move(spot.x, spot.y);
 }
 
-test('the arrow stays over a number redrawn under it, and is cut at the picture\'s right and bottom edges', { timeout: 60000 }, async () => {
-  // The tip (outline, black) on number 3's middle, the fill (white) one right and two down.
-  const { x, y } = game.cellCentre(Picks[0]);
-  const arrowHere = (pixels) => rgbAt(pixels, x, y) === '0,0,0' && rgbAt(pixels, x + 1, y + 2) === '255,255,255';
-  await pointerAt(x, y);
-  await waitForPixels('the arrow on number 3', arrowHere);
-  // Taken back and picked again under the arrow: the cell is drawn anew twice.
-  for (let i = 0; i < 2; ++i) {
-    await page.mouse.down();
-    await page.mouse.up();
-    await pause(200);
+// The game's arrow, tip at the top left: '#' fill (white), 'X' outline (black), '.' none.
+const ArrowRows = [
+  'X..........', 'XX.........', 'X#X........', 'X##X.......', 'X###X......', 'X####X.....', 'X#####X....',
+  'X######X...', 'X#######X..', 'X########X.', 'X#####XXXXX', 'X##X##X....', 'X#X.X##X...', 'XX..X##X...',
+  'X....X##X..', '.....XXXX..',
+];
+
+const canvasCursor = (on = page) => on.$eval('#canvas', (canvas) => getComputedStyle(canvas).cursor);
+
+// Waits for the canvas's cursor to be one picture with its hot spot at the tip, the
+// browser's own pointer hidden where it cannot show the picture; with `scale`, a picture
+// of the arrow at that many pixels to an arrow pixel. Returns the picture's pixel ratio,
+// size and RGBA pixels.
+async function waitForArrowCursor(what, scale = Scale, on = page) {
+  const deadline = Date.now() + 15000;
+  for (;;) {
+    const style = await canvasCursor(on);
+    const match = /^(?:url\("(data:image\/png;base64,[^"]+)"\)|image-set\(url\("(data:image\/png;base64,[^"]+)"\) (\d+)(?:x|dppx)\)) 0 0, none$/.exec(style);
+    if (style !== 'none') assert.ok(match, `${what}: the cursor is ${style.slice(0, 40)}...${style.slice(-40)}`);
+    const picture = match && { ratio: match[3] ? Number(match[3]) : 1, ...(await decodedPicture(on, match[1] || match[2])) };
+    if (picture && picture.width === Math.round(11 * scale)) return picture;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await pause(100);
   }
-  await waitForPixels('the arrow on number 3 after two clicks', arrowHere);
+}
+
+async function decodedPicture(on, source) {
+  return on.evaluate(async (source) => {
+    const image = new Image();
+    image.src = source;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return { width: image.width, height: image.height, rgba: Array.from(context.getImageData(0, 0, image.width, image.height).data) };
+  }, source);
+}
+
+// The cursor's picture is the arrow at `scale` picture pixels to an arrow pixel: each
+// arrow pixel's middle has its colour, the rest is transparent.
+function assertArrowPicture(picture, scale) {
+  assert.deepEqual([picture.width, picture.height], [Math.round(11 * scale), Math.round(16 * scale)]);
+  ArrowRows.forEach((row, y) => [...row].forEach((part, x) => {
+    const at = (Math.floor((y + 0.5) * scale) * picture.width + Math.floor((x + 0.5) * scale)) * 4;
+    const want = { '#': [255, 255, 255, 255], 'X': [0, 0, 0, 255], '.': [0, 0, 0, 0] }[part];
+    assert.deepEqual(picture.rgba.slice(at, at + 4), want, `arrow pixel ${x},${y} at a scale of ${scale}`);
+  }));
+}
+
+test('the game\'s arrow is the cursor over the picture, drawn in it where held inside its range, and taken away', { timeout: 60000 }, async () => {
+  await pointerAt(300, 300);
+  assertArrowPicture(await waitForArrowCursor('the arrow as the cursor at 300, 300'), Scale);
+  assert.equal(game.firstDifference(await canvasPixels(), headlessReference), null, 'an arrow in the canvas too');
+  // While picking, the pointer stays over the board and the switches: x 8 to 548, y 40 to 379.
+  await pointerAt(600, 450);
+  await waitForPixels('the arrow held at 548, 379', arrowAt(548, 379));
+  assert.equal(await canvasCursor(), 'none');
+  await pointerAt(2, 10);
+  await waitForPixels('the arrow held at 8, 40', arrowAt(8, 40));
+  await pointerAt(300, 300);
+  await waitForArrowCursor('the arrow as the cursor again');
+  await waitForPixels('the arrow gone from the canvas', (pixels) => game.firstDifference(pixels, headlessReference) === null);
+  await pointerOffCanvas();
+  await waitForPixels('the screen without the arrow', (pixels) => game.firstDifference(pixels, headlessReference) === null);
+});
+
+test('the arrow cursor is as large as the picture makes it, sharp at any pixel ratio', { timeout: 60000 }, async () => {
+  // [window, the cursor picture's pixels per arrow pixel]
+  const cases = [
+    [[1400, 1000], 2],
+    [[1920, 1440], 3],
+    // Not a whole multiple: 933 x 699 CSS pixels, smooth.
+    [[1000, 700], 933 / 640],
+  ];
+  try {
+    for (const [[width, height], scale] of cases) {
+      await page.setViewport({ width, height });
+      await pause(100);
+      await pointerAt(300, 300);
+      const picture = await waitForArrowCursor(`the cursor in ${width} x ${height}`, scale);
+      assert.equal(picture.ratio, 1);
+      if (Number.isInteger(scale)) assertArrowPicture(picture, scale);
+    }
+  } finally {
+    await page.setViewport(Viewport);
+    await pointerOffCanvas();
+  }
+  // Two device pixels to a CSS pixel: the picture is 4 device pixels to a screen pixel, and
+  // so is the cursor. The browser is told its ratio, so it shows it at the picture's size.
+  const context = await browser.createBrowserContext();
+  try {
+    const sharp = await context.newPage();
+    await sharp.setViewport({ ...Viewport, deviceScaleFactor: 2 });
+    await sharp.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await sharp.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 15000 });
+    await sharp.keyboard.type('BOB');
+    for (const key of ['Enter', 'Enter', 'Enter']) {
+      await pause(200);
+      await sharp.keyboard.press(key);
+    }
+    await pause(300);
+    const box = await (await sharp.$('#canvas')).boundingBox();
+    await sharp.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    const picture = await waitForArrowCursor('the cursor at a pixel ratio of 2', 4, sharp);
+    assert.equal(picture.ratio, 2);
+    assertArrowPicture(picture, 4);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the arrow stays over a number redrawn under it, and is cut at the picture\'s right and bottom edges', { timeout: 60000 }, async () => {
+  const { x, y } = game.cellCentre(Picks[0]);
+  const takeBackAndPickAgain = async () => {
+    for (let i = 0; i < 2; ++i) {
+      await page.mouse.down();
+      await page.mouse.up();
+      await pause(200);
+    }
+  };
+  // As the cursor, over number 3's middle: the cell is drawn anew twice, no arrow in it.
+  await pointerAt(x, y);
+  await waitForArrowCursor('the arrow on number 3');
+  await takeBackAndPickAgain();
+  await waitForPixels('the picks as before, no arrow in them', (pixels) => game.firstDifference(pixels, headlessReference) === null);
+  // Drawn into the canvas, held at the range's top over number 3 while the mouse is above it.
+  await pointerAt(x, 10);
+  await waitForPixels('the arrow held on number 3', arrowAt(x, 40));
+  await takeBackAndPickAgain();
+  await waitForPixels('the arrow held on number 3 after two clicks', arrowAt(x, 40));
   await pointerOffCanvas();
   await waitForPixels('the picks as before, no arrow left', (pixels) => game.firstDifference(pixels, headlessReference) === null);
 
@@ -291,6 +394,7 @@ test('the arrow stays over a number redrawn under it, and is cut at the picture\
   // Rows 3 to 5 of the arrow reach the right edge, row 5's fill in the last column.
   await waitForPixels('the arrow cut at the right edge', (pixels) => rgbAt(pixels, 636, 472) === '0,0,0' &&
     rgbAt(pixels, 637, 474) === '255,255,255' && rgbAt(pixels, 639, 477) === '255,255,255');
+  assert.equal(await canvasCursor(), 'none');
   await pointerAt(300, 470);
   // Row 9, the last that fits, is the outline's tip and eight of fill.
   await waitForPixels('the arrow cut at the bottom edge', (pixels) => rgbAt(pixels, 300, 470) === '0,0,0' &&
@@ -364,7 +468,7 @@ test('cashing out stores the account, and the page says the game has ended', { t
   await signInAndReachGameScreen({ returning: true });
   const balance = balanceShown(await screenText());
   await pointerAt(300, 300);
-  await waitForPixels('the arrow at 300, 300', (pixels) => rgbAt(pixels, 300, 300) === '0,0,0' && rgbAt(pixels, 301, 302) === '255,255,255');
+  await waitForArrowCursor('the arrow at 300, 300');
   await page.keyboard.press('End');
   await page.waitForFunction(() => /THANK YOU FOR PLAYING/.test(Module.UTF8ToString(Module._vk_web_screen_text())),
     { timeout: 15000 });
@@ -372,6 +476,7 @@ test('cashing out stores the account, and the page says the game has ended', { t
   await page.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: 15000 });
   // The game hid its arrow on the way out, and the page's own pointer has taken over: the
   // last picture has no arrow, however the pointer moves over it.
+  assert.equal(await canvasCursor(), 'default');
   const last = await canvasPixels();
   await pointerAt(200, 200);
   await pause(200);
