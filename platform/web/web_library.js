@@ -85,7 +85,7 @@ mergeInto(LibraryManager.library, {
     // The arrow is shown while the program shows the pointer and the pointer is over the
     // picture, at the pointer's place kept inside the program's range.
     arrow: { image: null, cursor: null, shownByProgram: false, over: false, byTouch: false, ended: false,
-             x: 0, y: 0, range: [0, 0, 639, 479], drawn: null, asCursor: false, cursorStyle: '', frame: 0 },
+             x: 0, y: 0, range: [0, 0, 639, 479], drawn: null, asCursor: false, cursorStyle: '', cursorLook: '', frame: 0 },
 
     pointerMoved: function(x, y, byTouch) {
       _vk_web_pointer_moved(x, y);
@@ -156,9 +156,10 @@ mergeInto(LibraryManager.library, {
 
     // The arrow as a cursor the size it has on the picture: in device pixels, scaled as the
     // picture is (crisp at a whole multiple, smooth otherwise), and given to the browser
-    // at the page's pixel ratio. Null where no cursor can show it: a browser takes no
-    // cursor larger than 128 CSS pixels, and one without image sets gets nothing sharper
-    // than a CSS pixel.
+    // at the page's pixel ratio. Null where no cursor would show it as the canvas does,
+    // and the arrow is drawn into the canvas there: browsers take no cursor larger than
+    // 128 CSS pixels, and one that takes no image set for a cursor could show it only
+    // blurred, a CSS pixel to each of its pixels.
     arrowCursor: function() {
       var image = VkWeb.arrow.image;
       var canvas = VkWeb.canvas();
@@ -190,10 +191,15 @@ mergeInto(LibraryManager.library, {
       return chosen;
     },
 
-    // The cursor is made again whenever the picture's size or the pixel ratio changes.
+    // The cursor is made again whenever the picture's size or the pixel ratio changes:
+    // the page is fitted again at every scroll of a phone's view, mostly to the same size.
     remakeArrowCursor: function() {
       var arrow = VkWeb.arrow;
       if (!arrow.image) return;
+      var canvas = VkWeb.canvas();
+      var look = [canvas.style.width, window.devicePixelRatio || 1, canvas.classList.contains('smooth')].join();
+      if (look === arrow.cursorLook) return;
+      arrow.cursorLook = look;
       arrow.cursor = VkWeb.arrowCursor();
       arrow.asCursor = false;
       arrow.cursorStyle = null;
