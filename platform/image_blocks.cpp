@@ -268,39 +268,28 @@ bool HasAvx2() {
 }
 #endif
 
+// The row copy for a block of `width` on this processor.
 template <PutAction Action>
-void PutDecodedBlock(const std::uint8_t* pixels, int width, int height, std::uint8_t* line) {
+DecodedBlock::RowsPut RowsPutFor(int width) {
 #if defined(__x86_64__) && defined(__GNUC__)
-  if (width >= 32 && width <= 64 && HasAvx2()) {
-    PutDecodedWide<Action>(pixels, width, height, line);
-    return;
-  }
+  if (width >= 32 && width <= 64 && HasAvx2()) return PutDecodedWide<Action>;
 #endif
-  PutDecoded<Action>(pixels, width, height, line);
+  (void)width;
+  return PutDecoded<Action>;
 }
 
-// Kept out of PutImage, and reached from it as its last step, like the decoding below:
-// PutImage's own frame then stays small, and nothing of it is live across the put.
-[[gnu::noinline]] void PutDecodedRows(const std::uint8_t* pixels, int width, int height, std::uint8_t* line,
-                                      PutAction action) {
-  if (action == PutAction::Or) {
-    PutDecodedBlock<PutAction::Or>(pixels, width, height, line);
-  } else {
-    PutDecodedBlock<PutAction::Replace>(pixels, width, height, line);
-  }
-}
-
-// A block not found decoded: decoded into its slot, then put.
-[[gnu::noinline]] void DecodeAndPut(DecodedBlock& block, std::span<const Word> store, std::size_t element,
-                                    int width, int height, std::uint8_t* line, PutAction action) {
-  block.store = store.data();
+// A block not found decoded: decoded into its slot.
+[[gnu::noinline]] void DecodeInto(DecodedBlock& block, const Word* store, std::size_t element, int width,
+                                  int height) {
+  block.store = store;
   block.element = element;
   block.words = ImageBlockWords(width, height);
   block.width = width;
   block.height = height;
   block.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  DecodeRows(store.data() + element + 2, width, height, block.pixels.data());
-  PutDecodedRows(block.pixels.data(), width, height, line, action);
+  block.replace = RowsPutFor<PutAction::Replace>(width);
+  block.orOnto = RowsPutFor<PutAction::Or>(width);
+  DecodeRows(store + element + 2, width, height, block.pixels.data());
 }
 
 // A block too large to keep decoded, put row by row from its planes.
@@ -314,6 +303,24 @@ void PutDecodedBlock(const std::uint8_t* pixels, int width, int height, std::uin
       PutRow<PutAction::Replace>(row.Read(words), width, row.BytesPerPlaneRow(), line);
     }
   }
+}
+
+// A put other than that of a block found decoded: a block too large to keep decoded,
+// put from its planes, or one decoded into its slot first. Out of PutImage, whose
+// usual put then needs no saved registers.
+[[gnu::noinline]] void PutImageOtherwise(int x, int y, const Word* store, std::size_t element,
+                                         PutAction action) {
+  const int width = store[element], height = store[element + 1];
+  Screen& screen = Platform().screen;
+  std::uint8_t* line = screen.pixels.data() + y * ScreenWidth + x;
+  screen.MarkChangedOnScreen({x, y, x + width, y + height});
+  if (ImageBlockWords(width, height) > LargestDecodedBlockWords) {
+    PutFromPlanes(store + element + 2, width, height, action, line);
+    return;
+  }
+  DecodedBlock& block = Platform().decodedBlocks.slots[SlotOf(store, element)];
+  DecodeInto(block, store, element, width, height);
+  (action == PutAction::Or ? block.orOnto : block.replace)(block.pixels.data(), width, height, line);
 }
 
 }  // namespace
@@ -357,25 +364,22 @@ void PutImage(int x, int y, std::span<const Word> store, std::size_t element, Pu
   // Against the room left beside the block, so that a position near the top of int
   // cannot overflow when the block's size is added.
   if (x < 0 || y < 0 || x > ScreenWidth - width || y > ScreenHeight - height) Stop(IllegalFunctionCall);
-  PlatformState& platform = Platform();
-  // Marked first, so that the put is the function's last step: a block's pixel stores
-  // are most of its cost, and every other store queues behind them.
-  platform.screen.MarkChanged({x, y, x + width, y + height});
-  std::uint8_t* line = platform.screen.pixels.data() + y * ScreenWidth + x;
-  if (ImageBlockWords(width, height) > LargestDecodedBlockWords) {
-    PutFromPlanes(store.data() + element + 2, width, height, action, line);
-    return;
-  }
   // The block's rows as colour numbers, decoded at the first put of the store's element
   // with this size and again after a write into the store (ImageStoreWritten).
   // Comparing the words at every put would cost more than the put itself.
-  DecodedBlock& block = platform.decodedBlocks.slots[SlotOf(store.data(), element)];
-  if (block.store == store.data() && block.element == element && block.width == width &&
-      block.height == height) [[likely]] {
-    PutDecodedRows(block.pixels.data(), width, height, line, action);
+  PlatformState& platform = Platform();
+  const DecodedBlock& block = platform.decodedBlocks.slots[SlotOf(store.data(), element)];
+  if (ImageBlockWords(width, height) > LargestDecodedBlockWords || block.store != store.data() ||
+      block.element != element || block.width != width || block.height != height) [[unlikely]] {
+    PutImageOtherwise(x, y, store.data(), element, action);
     return;
   }
-  DecodeAndPut(block, store, element, width, height, line, action);
+  // Marked before the put, so that the put is the function's last step, reached by a
+  // jump: a block's pixel stores are most of its cost, and every other store (saved
+  // registers included) queues with them.
+  platform.screen.MarkChangedOnScreen({x, y, x + width, y + height});
+  (action == PutAction::Or ? block.orOnto : block.replace)(
+      block.pixels.data(), width, height, platform.screen.pixels.data() + y * ScreenWidth + x);
 }
 
 }  // namespace vk

@@ -19,12 +19,18 @@ struct QuitState {
 // An image block put before, kept as colour numbers, row after row: putting it again
 // is a copy of those rows. It holds until its words are written (ImageStoreWritten).
 struct DecodedBlock {
+  // Copies a block's rows onto the screen's rows from `line` on.
+  using RowsPut = void (*)(const std::uint8_t* pixels, int width, int height, std::uint8_t* line);
+
   const std::uint16_t* store = nullptr;  // the store and element it was put from
   std::size_t element = 0;
   std::size_t words = 0;  // of the block, header included
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;  // width x height colour numbers
+  // The row copies for its width on this processor, chosen when it is decoded.
+  RowsPut replace = nullptr;
+  RowsPut orOnto = nullptr;
 };
 
 // The blocks put most lately, looked up by store and element.

@@ -73,7 +73,21 @@ struct Screen {
   void MarkChanged(PixelArea area) {
     const PixelArea visible = area.OnScreen();
     if (visible.Empty()) return;  // nothing on the screen changed
-    changedArea_ = changedArea_.Joined(visible);
+    MarkChangedOnScreen(visible);
+  }
+  // The same for an area known to lie on the screen and not to be empty. An edge is
+  // stored only where it moves, as it seldom does between two presents: every store
+  // here queues with the pixel stores of the put that follows.
+  void MarkChangedOnScreen(PixelArea area) {
+    PixelArea& changed = changedArea_;
+    if (changed.Empty()) {
+      changed = area;
+    } else {
+      if (area.left < changed.left) changed.left = area.left;
+      if (area.top < changed.top) changed.top = area.top;
+      if (area.right > changed.right) changed.right = area.right;
+      if (area.bottom > changed.bottom) changed.bottom = area.bottom;
+    }
     ++version;
   }
   void MarkAllChanged() { MarkChanged(WholeScreen); }
