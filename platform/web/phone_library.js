@@ -141,14 +141,19 @@ mergeInto(LibraryManager.library, {
     // One finger is the mouse: it moves the pointer, a tap is a left click where it was
     // lifted, a rest of longPressMilliseconds a right click where it rests.
     listenToTouch: function() {
-      var canvas = VkWeb.canvas();
-      canvas.addEventListener('touchstart', function(event) {
+      VkWeb.pictureElements().forEach(VkPhone.listenToTouchOn);
+    },
+
+    // A touch starts on the canvas, or on the element laid over it, and all its events
+    // go there.
+    listenToTouchOn: function(element) {
+      element.addEventListener('touchstart', function(event) {
         event.preventDefault();
         VkWeb.startAudio();
         if (VkPhone.press) return;
         var touch = VkPhone.touchPoint(event);
         var p = VkPhone.pointAt(touch.x, touch.y);
-        VkWeb.pointerOver(true, p[0], p[1], true);
+        VkWeb.pointerOver(VkWeb.canvas(), p[0], p[1], true);
         VkPhone.press = { id: touch.id, x: touch.x, y: touch.y, long: false, timer: 0 };
         var press = VkPhone.press;
         press.timer = setTimeout(function() {
@@ -158,7 +163,7 @@ mergeInto(LibraryManager.library, {
         }, VkPhone.longPressMilliseconds);
         VkWeb.wake(false);
       }, { passive: false });
-      canvas.addEventListener('touchmove', function(event) {
+      element.addEventListener('touchmove', function(event) {
         event.preventDefault();
         var press = VkPhone.press;
         if (!press) return;
@@ -192,14 +197,14 @@ mergeInto(LibraryManager.library, {
               }
             }
             // No finger, no arrow: it would stand over a number where the finger left it.
-            VkWeb.pointerOver(false, 0, 0);
+            VkWeb.pointerOver(null, 0, 0);
             VkWeb.wake(false);
             return;
           }
         };
       };
-      canvas.addEventListener('touchend', lifted(false), { passive: false });
-      canvas.addEventListener('touchcancel', lifted(true), { passive: false });
+      element.addEventListener('touchend', lifted(false), { passive: false });
+      element.addEventListener('touchcancel', lifted(true), { passive: false });
     },
 
     // The text field lies over the prompt's text row, as wide as the picture, so that

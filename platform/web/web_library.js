@@ -73,9 +73,11 @@ mergeInto(LibraryManager.library, {
 
     // The game's arrow is shown in one of two ways, both from pixels the program gives
     // once, neither running the program nor converting anything on a move:
-    // - as the canvas's own cursor, scaled to the picture, wherever the mouse is over the
-    //   picture inside the program's range and the whole arrow fits on the picture. The
-    //   browser moves a cursor by itself, so such a move changes nothing on the page.
+    // - as the cursor of an empty element laid over the picture where the mouse is inside
+    //   the program's range and the whole arrow fits on the picture (`placeArea`). The
+    //   browser moves a cursor by itself, and nothing listens to moves over that element:
+    //   a page's listener for mouse moves costs it about a tenth of a millisecond a move,
+    //   whatever the listener does.
     // - drawn into the canvas where the cursor cannot show it: a finger on the picture,
     //   the arrow held at the range's edge while the mouse is beyond it, or cut at the
     //   picture's right or bottom edge. The canvas changes only in the arrow's old and
@@ -83,9 +85,29 @@ mergeInto(LibraryManager.library, {
     //   most once per refresh. The frame the program hands over never holds the arrow,
     //   so the old box is put back from it.
     // The arrow is shown while the program shows the pointer and the pointer is over the
-    // picture, at the pointer's place kept inside the program's range.
-    arrow: { image: null, cursor: null, shownByProgram: false, over: false, byTouch: false, ended: false,
-             x: 0, y: 0, range: [0, 0, 639, 479], drawn: null, asCursor: false, cursorStyle: '', cursorLook: '', frame: 0 },
+    // picture, at the pointer's place kept inside the program's range. The program acts on
+    // the pointer only at a press or a release, and those say where they were: a mouse
+    // moving over the element has nothing to tell it.
+    arrow: { image: null, cursor: null, cursorLook: '', shownByProgram: false, over: false, inArea: false,
+             byTouch: false, ended: false, x: 0, y: 0, range: [0, 0, 639, 479], drawn: null, frame: 0,
+             canvasCursor: '', areaLook: '' },
+
+    // The element over the picture that shows the arrow as its cursor; null on a page
+    // without one, where the arrow is always drawn into the canvas.
+    area: function() {
+      if (VkWeb.areaElement === undefined) VkWeb.areaElement = document.getElementById('arrow-area');
+      return VkWeb.areaElement;
+    },
+
+    // The canvas and the element laid over it, which take the same clicks and touches.
+    pictureElements: function() {
+      return VkWeb.area() ? [VkWeb.canvas(), VkWeb.area()] : [VkWeb.canvas()];
+    },
+
+    // Whether an event's target is the picture, or the element laid over it.
+    onPicture: function(target) {
+      return target === VkWeb.canvas() || (target !== null && target === VkWeb.area());
+    },
 
     pointerMoved: function(x, y, byTouch) {
       _vk_web_pointer_moved(x, y);
@@ -93,16 +115,18 @@ mergeInto(LibraryManager.library, {
       arrow.x = x;
       arrow.y = y;
       arrow.byTouch = !!byTouch;
-      // The usual move changes nothing on the page: the cursor goes on showing the arrow
-      // and the browser moves it, or there is no arrow to show.
-      var place = VkWeb.arrowPlace();
-      if (!arrow.frame && (arrow.asCursor ? VkWeb.arrowAsCursor(place) : !place && !arrow.drawn)) return;
+      // Nothing to show and nothing to take away: the page stays as it is.
+      if (!arrow.frame && !arrow.drawn && !VkWeb.arrowPlace()) return;
       VkWeb.showArrowSoon();
     },
 
-    pointerOver: function(over, x, y, byTouch) {
-      VkWeb.arrow.over = over;
-      if (over) VkWeb.pointerMoved(x, y, byTouch); else VkWeb.showArrowSoon();
+    // The pointer has come onto `target`: the picture, the element over it, or anything
+    // else (null when it has left the page).
+    pointerOver: function(target, x, y, byTouch) {
+      var arrow = VkWeb.arrow;
+      arrow.over = VkWeb.onPicture(target);
+      arrow.inArea = target !== null && target === VkWeb.area();
+      if (arrow.over) VkWeb.pointerMoved(x, y, byTouch); else VkWeb.showArrowSoon();
     },
 
     // Where the arrow's tip belongs now, or null for no arrow.
@@ -111,14 +135,6 @@ mergeInto(LibraryManager.library, {
       if (!arrow.image || !arrow.shownByProgram || !arrow.over || arrow.ended) return null;
       var range = arrow.range;
       return [Math.min(Math.max(arrow.x, range[0]), range[2]), Math.min(Math.max(arrow.y, range[1]), range[3])];
-    },
-
-    // Whether the arrow at `place` can be the cursor: the mouse is where the arrow is,
-    // and all of the arrow lies on the picture.
-    arrowAsCursor: function(place) {
-      var arrow = VkWeb.arrow;
-      return !!place && !!arrow.cursor && !arrow.byTouch && place[0] === arrow.x && place[1] === arrow.y &&
-             place[0] + arrow.image.width <= 640 && place[1] + arrow.image.height <= 480;
     },
 
     showArrowSoon: function() {
@@ -132,11 +148,14 @@ mergeInto(LibraryManager.library, {
 
     drawArrow: function() {
       var arrow = VkWeb.arrow;
+      var areaShown = VkWeb.placeArea();
       var place = VkWeb.arrowPlace();
-      arrow.asCursor = VkWeb.arrowAsCursor(place);
       // Once the game has ended, the page's own pointer takes over from the game's arrow.
-      VkWeb.setCursor(arrow.ended ? 'default' : arrow.asCursor ? arrow.cursor : 'none');
-      if (arrow.asCursor) place = null;
+      if (arrow.canvasCursor !== (arrow.ended ? 'default' : 'none')) {
+        arrow.canvasCursor = arrow.ended ? 'default' : 'none';
+        VkWeb.canvas().style.cursor = arrow.canvasCursor;
+      }
+      if (areaShown && arrow.inArea && !arrow.byTouch) place = null;
       var drawn = arrow.drawn;
       if (drawn === place || (drawn && place && drawn[0] === place[0] && drawn[1] === place[1])) return;
       // Nothing is drawn before the program's first picture.
@@ -148,10 +167,39 @@ mergeInto(LibraryManager.library, {
       arrow.drawn = place;
     },
 
-    setCursor: function(style) {
-      if (style === VkWeb.arrow.cursorStyle) return;
-      VkWeb.arrow.cursorStyle = style;
-      VkWeb.canvas().style.cursor = style;
+    // Lays the element over the pixels of the program's range at which the whole arrow
+    // lies on the picture, its cursor the arrow while the program shows it; true when it
+    // is shown. It stays in place while the program hides the arrow, so that the page
+    // knows whether the mouse is over it when the arrow comes back. Without a cursor
+    // picture, or once the game has ended, it is hidden and the canvas has the mouse.
+    placeArea: function() {
+      var area = VkWeb.area();
+      if (!area) return false;
+      var arrow = VkWeb.arrow;
+      var canvas = VkWeb.canvas();
+      var range = arrow.range;
+      var left = Math.max(range[0], 0), top = Math.max(range[1], 0);
+      var right = arrow.image ? Math.min(range[2], 640 - arrow.image.width) : -1;
+      var bottom = arrow.image ? Math.min(range[3], 480 - arrow.image.height) : -1;
+      var shown = !!arrow.cursor && !arrow.ended && right >= left && bottom >= top;
+      var look = shown ? [left, top, right, bottom, canvas.style.left, canvas.style.top, canvas.style.width,
+                          canvas.style.height, arrow.shownByProgram, arrow.cursor].join() : 'hidden';
+      if (look === arrow.areaLook) return shown;
+      arrow.areaLook = look;
+      if (!shown) {
+        area.style.display = 'none';
+        arrow.inArea = false;
+        return false;
+      }
+      var x = parseFloat(canvas.style.left) || 0, y = parseFloat(canvas.style.top) || 0;
+      var across = (parseFloat(canvas.style.width) || 640) / 640, down = (parseFloat(canvas.style.height) || 480) / 480;
+      area.style.left = (x + left * across) + 'px';
+      area.style.top = (y + top * down) + 'px';
+      area.style.width = ((right - left + 1) * across) + 'px';
+      area.style.height = ((bottom - top + 1) * down) + 'px';
+      area.style.cursor = arrow.shownByProgram ? arrow.cursor : 'none';
+      area.style.display = 'block';
+      return true;
     },
 
     // The arrow as a cursor the size it has on the picture: in device pixels, scaled as the
@@ -176,18 +224,15 @@ mergeInto(LibraryManager.library, {
       context.drawImage(image, 0, 0, cursorWidth, cursorHeight);
       var url = 'url("' + scaled.toDataURL('image/png') + '")';
       if (ratio === 1) return url + ' 0 0, none';
-      // The first form this browser takes; the test assignment leaves the canvas's cursor
-      // as it was.
-      var kept = canvas.style.cursor;
+      // The first form this browser takes.
+      var probe = document.createElement('div');
       var chosen = null;
       ['image-set(' + url + ' ' + ratio + 'x) 0 0, none', '-webkit-image-set(' + url + ' ' + ratio + 'x) 0 0, none']
           .some(function(style) {
-            canvas.style.cursor = '';
-            canvas.style.cursor = style;
-            if (canvas.style.cursor !== '') chosen = style;
+            probe.style.cursor = style;
+            if (probe.style.cursor !== '') chosen = style;
             return chosen !== null;
           });
-      canvas.style.cursor = kept;
       return chosen;
     },
 
@@ -201,8 +246,6 @@ mergeInto(LibraryManager.library, {
       if (look === arrow.cursorLook) return;
       arrow.cursorLook = look;
       arrow.cursor = VkWeb.arrowCursor();
-      arrow.asCursor = false;
-      arrow.cursorStyle = null;
       VkWeb.showArrowSoon();
     },
 
@@ -237,38 +280,43 @@ mergeInto(LibraryManager.library, {
         var code = event.code || (event.key === 'Enter' || event.key === 'Backspace' ? event.key : '');
         if (VkWeb.sendKey(event.key, code, VkWeb.modifiers(event))) event.preventDefault();
       });
-      // A move is the arrow's alone: it is shown without waking the program.
-      window.addEventListener('mousemove', function(event) {
+      // A move over the canvas is the arrow's alone: it is drawn without waking the
+      // program. Over the element laid on the picture the cursor is the arrow, and moves
+      // are not listened to at all.
+      canvas.addEventListener('mousemove', function(event) {
         var p = VkWeb.screenPoint(event);
         VkWeb.pointerMoved(p[0], p[1]);
       });
       var button = function(down) {
         return function(event) {
           if (down) VkWeb.startAudio();
+          var onPicture = VkWeb.onPicture(event.target);
           // A wait for keys alone takes a click on the picture as a key, or as a call for
           // the keyboard.
-          if (event.target === canvas && VkPhone.clickDuringKeyWait(down)) {
+          if (onPicture && VkPhone.clickDuringKeyWait(down)) {
             event.preventDefault();
             return;
           }
           var p = VkWeb.screenPoint(event);
           var bit = VkWeb.buttonBit(event.button);
           if (bit) _vk_web_button(bit, down ? 1 : 0, p[0], p[1]);
-          if (event.target === canvas) event.preventDefault();
+          if (onPicture) event.preventDefault();
           VkWeb.wake(false);
         };
       };
       window.addEventListener('mousedown', button(true));
       window.addEventListener('mouseup', button(false));
-      canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
-      // Coming onto the picture or leaving it shows or hides the arrow alone, as a move
-      // moves it: the program is not woken for it.
-      canvas.addEventListener('mouseenter', function(event) {
-        var p = VkWeb.screenPoint(event);
-        VkWeb.pointerOver(true, p[0], p[1]);
+      VkWeb.pictureElements().forEach(function(element) {
+        element.addEventListener('contextmenu', function(event) { event.preventDefault(); });
       });
-      canvas.addEventListener('mouseleave', function() {
-        VkWeb.pointerOver(false, 0, 0);
+      // Coming onto the picture, onto the element over it, or off both shows, moves or
+      // hides the arrow alone, as a move does: the program is not woken for it.
+      window.addEventListener('mouseover', function(event) {
+        var p = VkWeb.screenPoint(event);
+        VkWeb.pointerOver(event.target, p[0], p[1]);
+      });
+      document.addEventListener('mouseout', function(event) {
+        if (!event.relatedTarget) VkWeb.pointerOver(null, 0, 0);
       });
       VkPhone.listen();
       window.addEventListener('blur', function() {

@@ -246,9 +246,13 @@ const rgbAt = (pixels, x, y) => [...pixels.subarray((y * 640 + x) * 4, (y * 640 
 // pixel one right and two down fill (white).
 const arrowAt = (x, y) => (pixels) => rgbAt(pixels, x, y) === '0,0,0' && rgbAt(pixels, x + 1, y + 2) === '255,255,255';
 
+// Where each page's mouse was last moved to, in CSS pixels.
+const lastPointer = new Map();
+
 async function pointerAt(x, y) {
   const spot = await pageSpot(x, y);
   await page.mouse.move(spot.x, spot.y);
+  lastPointer.set(page, [spot.x, spot.y]);
 }
 
 // The game's arrow, tip at the top left: '#' fill (white), 'X' outline (black), '.' none.
@@ -260,14 +264,28 @@ const ArrowRows = [
 
 const canvasCursor = (on = page) => on.$eval('#canvas', (canvas) => getComputedStyle(canvas).cursor);
 
-// Waits for the canvas's cursor to be one picture with its hot spot at the tip, the
+// The cursor over the picture at the pointer: that of the element the page shows there.
+const cursorUnderPointer = (on, x, y) => on.evaluate((x, y) => getComputedStyle(document.elementFromPoint(x, y)).cursor, x, y);
+
+// The part of the screen where the page lays the arrow's cursor over the picture, in
+// screen pixels, edges included; null when it shows none.
+const arrowArea = () => page.evaluate(() => {
+  const area = document.getElementById('arrow-area');
+  if (getComputedStyle(area).display === 'none') return null;
+  const box = area.getBoundingClientRect(), picture = document.getElementById('canvas').getBoundingClientRect();
+  const across = picture.width / 640, down = picture.height / 480;
+  return [Math.round((box.left - picture.left) / across), Math.round((box.top - picture.top) / down),
+    Math.round((box.right - picture.left) / across) - 1, Math.round((box.bottom - picture.top) / down) - 1];
+});
+
+// Waits for the cursor at the pointer to be one picture with its hot spot at the tip, the
 // browser's own pointer hidden where it cannot show the picture; with `scale`, a picture
 // of the arrow at that many pixels to an arrow pixel. Returns the picture's pixel ratio,
 // size and RGBA pixels.
 async function waitForArrowCursor(what, scale = Scale, on = page) {
   const deadline = Date.now() + 15000;
   for (;;) {
-    const style = await canvasCursor(on);
+    const style = await cursorUnderPointer(on, ...lastPointer.get(on));
     const match = /^(?:url\("(data:image\/png;base64,[^"]+)"\)|image-set\(url\("(data:image\/png;base64,[^"]+)"\) (\d+)(?:x|dppx)\)) 0 0, none$/.exec(style);
     if (style !== 'none') assert.ok(match, `${what}: the cursor is ${style.slice(0, 40)}...${style.slice(-40)}`);
     const picture = match && { ratio: match[3] ? Number(match[3]) : 1, ...(await decodedPicture(on, match[1] || match[2])) };
@@ -306,10 +324,12 @@ test('the game\'s arrow is the cursor over the picture, drawn in it where held i
   await pointerAt(300, 300);
   assertArrowPicture(await waitForArrowCursor('the arrow as the cursor at 300, 300'), Scale);
   assert.equal(game.firstDifference(await canvasPixels(), headlessReference), null, 'an arrow in the canvas too');
-  // While picking, the pointer stays over the board and the switches: x 8 to 548, y 40 to 379.
+  // While picking, the pointer stays over the board and the switches: x 8 to 548, y 40 to
+  // 379. The whole arrow lies on the screen wherever its tip is there.
+  assert.deepEqual(await arrowArea(), [8, 40, 548, 379]);
   await pointerAt(600, 450);
   await waitForPixels('the arrow held at 548, 379', arrowAt(548, 379));
-  assert.equal(await canvasCursor(), 'none');
+  assert.equal(await cursorUnderPointer(page, ...lastPointer.get(page)), 'none');
   await pointerAt(2, 10);
   await waitForPixels('the arrow held at 8, 40', arrowAt(8, 40));
   await pointerAt(300, 300);
@@ -356,6 +376,7 @@ test('the arrow cursor is as large as the picture makes it, sharp at any pixel r
     await pause(300);
     const box = await (await sharp.$('#canvas')).boundingBox();
     await sharp.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    lastPointer.set(sharp, [box.x + box.width / 2, box.y + box.height / 2]);
     const picture = await waitForArrowCursor('the cursor at a pixel ratio of 2', 4, sharp);
     assert.equal(picture.ratio, 2);
     assertArrowPicture(picture, 4);
@@ -390,11 +411,15 @@ test('the arrow stays over a number redrawn under it, and is cut at the picture\
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => /GAME  STATISTICS/.test(Module.UTF8ToString(Module._vk_web_screen_text())), { timeout: 15000 });
   const pixelsBefore = await canvasPixels();
+  // The arrow, 11 x 16, is the cursor only where all of it lies on the screen.
+  await pointerAt(300, 300);
+  await waitForArrowCursor('the arrow as the cursor on the statistics screen');
+  assert.deepEqual(await arrowArea(), [0, 0, 629, 464]);
   await pointerAt(636, 472);
   // Rows 3 to 5 of the arrow reach the right edge, row 5's fill in the last column.
   await waitForPixels('the arrow cut at the right edge', (pixels) => rgbAt(pixels, 636, 472) === '0,0,0' &&
     rgbAt(pixels, 637, 474) === '255,255,255' && rgbAt(pixels, 639, 477) === '255,255,255');
-  assert.equal(await canvasCursor(), 'none');
+  assert.equal(await cursorUnderPointer(page, ...lastPointer.get(page)), 'none');
   await pointerAt(300, 470);
   // Row 9, the last that fits, is the outline's tip and eight of fill.
   await waitForPixels('the arrow cut at the bottom edge', (pixels) => rgbAt(pixels, 300, 470) === '0,0,0' &&
@@ -477,6 +502,7 @@ test('cashing out stores the account, and the page says the game has ended', { t
   // The game hid its arrow on the way out, and the page's own pointer has taken over: the
   // last picture has no arrow, however the pointer moves over it.
   assert.equal(await canvasCursor(), 'default');
+  assert.equal(await arrowArea(), null);
   const last = await canvasPixels();
   await pointerAt(200, 200);
   await pause(200);
