@@ -426,7 +426,14 @@ test('the arrow stays over a number redrawn under it, and is cut at the picture\
     rgbAt(pixels, 300, 479) === '0,0,0' && rgbAt(pixels, 301, 479) === '255,255,255' && rgbAt(pixels, 308, 479) === '255,255,255');
   await pointerOffCanvas();
   await waitForPixels('the statistics screen without the arrow', (pixels) => game.firstDifference(pixels, pixelsBefore) === null);
+  // Back on the game screen with the mouse still where the arrow was the cursor, now
+  // beyond the game screen's range: the arrow is held at the range's corner at once.
+  await pointerAt(600, 450);
+  await waitForArrowCursor('the arrow as the cursor at 600, 450');
   await page.keyboard.press('Enter');
+  await waitForPixels('the arrow held at 548, 379 on the game screen', arrowAt(548, 379));
+  assert.equal(await cursorUnderPointer(page, ...lastPointer.get(page)), 'none');
+  await pointerOffCanvas();
   await waitForPixels('the game screen again', (pixels) => game.firstDifference(pixels, headlessReference) === null);
 });
 
