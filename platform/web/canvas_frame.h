@@ -28,7 +28,7 @@ class CanvasFrame {
   // pixels up to date with the screen as its palette colours it, and returns the
   // rectangles that differ from what was handed over last (the whole frame the first
   // time and after a palette change; none when nothing changed). The game's arrow is
-  // not in the frame: the page draws it over the frame in the canvas.
+  // not in the frame: the page shows it over the frame itself.
   std::vector<PixelRect> Update(const Screen& screen);
 
   // Makes the next update hand over the whole frame (the canvas lost its picture).

@@ -99,8 +99,8 @@ PointerSample WebBackend::SamplePointer() {
   return pointer_.Sample(SteadySeconds());
 }
 
-// The page draws the arrow into the canvas itself wherever the pointer moves; it needs
-// to hear only whether the program shows it and the range it is kept in.
+// The page shows the arrow itself wherever the pointer moves; it needs to hear only
+// whether the program shows it and the range it is kept in.
 void WebBackend::SetPointerVisible(bool visible) {
   if (visible == pointerVisible_) return;
   pointerVisible_ = visible;
@@ -194,7 +194,7 @@ bool WebBackend::KeyPressed(std::string_view key, std::string_view code, int mod
 }
 
 // The program acts on the pointer only at a press or a release, and reads where it is
-// then; a move alone changes nothing but the arrow, which the page draws by itself. So
+// then; a move alone changes nothing but the arrow, which the page shows by itself. So
 // a move neither wakes the program nor counts as input that keeps it polling: resuming
 // a suspended program and running a pass of its loop would cost far more than the
 // move itself.

@@ -15,7 +15,7 @@ void vk_web_wait(int timeoutMilliseconds);
 // Hands a rectangle of the 640 x 480 RGBA frame at `rgba` to the canvas.
 void vk_web_put(const std::uint8_t* rgba, int x, int y, int width, int height, int graphicsMode);
 
-// The game's arrow, which the page draws over the frame where the pointer is: its RGBA
+// The game's arrow, which the page shows over the frame where the pointer is: its RGBA
 // pixels, `width` x `height` with the tip at the top left, once at the start; and then
 // whether the program shows it and the range of screen pixels its tip is kept in, all
 // edges included, whenever one of them changes.

@@ -90,7 +90,7 @@ mergeInto(LibraryManager.library, {
     // moving over the element has nothing to tell it.
     arrow: { image: null, cursor: null, cursorLook: '', shownByProgram: false, over: false, inArea: false,
              byTouch: false, ended: false, x: 0, y: 0, range: [0, 0, 639, 479], drawn: null, frame: 0,
-             canvasCursor: '', areaLook: '' },
+             areaLook: '' },
 
     // The element over the picture that shows the arrow as its cursor; null on a page
     // without one, where the arrow is always drawn into the canvas.
@@ -150,11 +150,6 @@ mergeInto(LibraryManager.library, {
       var arrow = VkWeb.arrow;
       var areaShown = VkWeb.placeArea();
       var place = VkWeb.arrowPlace();
-      // Once the game has ended, the page's own pointer takes over from the game's arrow.
-      if (arrow.canvasCursor !== (arrow.ended ? 'default' : 'none')) {
-        arrow.canvasCursor = arrow.ended ? 'default' : 'none';
-        VkWeb.canvas().style.cursor = arrow.canvasCursor;
-      }
       if (areaShown && arrow.inArea && !arrow.byTouch) place = null;
       var drawn = arrow.drawn;
       if (drawn === place || (drawn && place && drawn[0] === place[0] && drawn[1] === place[1])) return;
@@ -466,6 +461,8 @@ mergeInto(LibraryManager.library, {
   vk_web_show_end: function(message, stopped) {
     VkWeb.arrow.ended = true;
     VkWeb.drawArrow();
+    // The page's own pointer takes over from the game's arrow.
+    VkWeb.canvas().style.cursor = 'default';
     var text = UTF8ToString(message);
     if (stopped) console.error('vaskkeno: ' + text); else console.log('vaskkeno: ' + text);
     if (Module['onEnd']) Module['onEnd'](text, !!stopped);

@@ -130,9 +130,12 @@ function firstDifference(a, b) {
   return null;
 }
 
+// The colour of pixel (x, y) of an RGBA frame, as 'red,green,blue'.
+const rgbAt = (rgba, x, y) => [...rgba.subarray((y * Width + x) * 4, (y * Width + x) * 4 + 3)].join();
+
 module.exports = {
   Width, Height, Palette, HitSlotColour, MissSlotColour,
-  loadGameData, cellLook, slotColour, cellCentre, firstDifference,
+  loadGameData, cellLook, slotColour, cellCentre, firstDifference, rgbAt,
 };
 
 // The number the credits display shows, from the digit pictures of KENONUMB.DTB; null

@@ -189,12 +189,11 @@ async function newPlayerByTouch(page, viewport, name) {
   });
   // A finger resting on the picture has the arrow drawn under it, as no cursor shows
   // there; lifted, the arrow goes. Between the board's two blocks a tap does nothing.
-  const rgbAt = (pixels, x, y) => [...pixels.subarray((y * 640 + x) * 4, (y * 640 + x) * 4 + 3)].join();
   const between = await pageSpot(page, 200, 210);
   const board = await canvasPixels(page);
   await page.touchscreen.touchStart(between.x, between.y);
-  await waitForPixels(page, 'the arrow under the finger', (pixels) => rgbAt(pixels, 200, 210) === '0,0,0' &&
-    rgbAt(pixels, 201, 212) === '255,255,255');
+  await waitForPixels(page, 'the arrow under the finger', (pixels) => game.rgbAt(pixels, 200, 210) === '0,0,0' &&
+    game.rgbAt(pixels, 201, 212) === '255,255,255');
   await page.touchscreen.touchEnd();
   await waitForPixels(page, 'the board without the arrow', (pixels) => game.firstDifference(pixels, board) === null);
 

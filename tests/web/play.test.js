@@ -241,7 +241,7 @@ test('the page shows the canvas scaled up without smoothing', { timeout: 30000 }
   }
 });
 
-const rgbAt = (pixels, x, y) => [...pixels.subarray((y * 640 + x) * 4, (y * 640 + x) * 4 + 3)].join();
+const { rgbAt } = game;
 // The arrow drawn into the canvas with its tip at (x, y): the tip is outline (black), the
 // pixel one right and two down fill (white).
 const arrowAt = (x, y) => (pixels) => rgbAt(pixels, x, y) === '0,0,0' && rgbAt(pixels, x + 1, y + 2) === '255,255,255';
@@ -262,10 +262,12 @@ const ArrowRows = [
   'X....X##X..', '.....XXXX..',
 ];
 
-const canvasCursor = (on = page) => on.$eval('#canvas', (canvas) => getComputedStyle(canvas).cursor);
+const canvasCursor = () => page.$eval('#canvas', (canvas) => getComputedStyle(canvas).cursor);
 
-// The cursor over the picture at the pointer: that of the element the page shows there.
-const cursorUnderPointer = (on, x, y) => on.evaluate((x, y) => getComputedStyle(document.elementFromPoint(x, y)).cursor, x, y);
+// The cursor over the picture where `on`'s mouse was last moved to: that of the element
+// the page shows there.
+const cursorUnderPointer = (on = page) => on.evaluate((x, y) => getComputedStyle(document.elementFromPoint(x, y)).cursor,
+  ...lastPointer.get(on));
 
 // The part of the screen where the page lays the arrow's cursor over the picture, in
 // screen pixels, edges included; null when it shows none.
@@ -285,7 +287,7 @@ const arrowArea = () => page.evaluate(() => {
 async function waitForArrowCursor(what, scale = Scale, on = page) {
   const deadline = Date.now() + 15000;
   for (;;) {
-    const style = await cursorUnderPointer(on, ...lastPointer.get(on));
+    const style = await cursorUnderPointer(on);
     const match = /^(?:url\("(data:image\/png;base64,[^"]+)"\)|image-set\(url\("(data:image\/png;base64,[^"]+)"\) (\d+)(?:x|dppx)\)) 0 0, none$/.exec(style);
     if (style !== 'none') assert.ok(match, `${what}: the cursor is ${style.slice(0, 40)}...${style.slice(-40)}`);
     const picture = match && { ratio: match[3] ? Number(match[3]) : 1, ...(await decodedPicture(on, match[1] || match[2])) };
@@ -329,7 +331,7 @@ test('the game\'s arrow is the cursor over the picture, drawn in it where held i
   assert.deepEqual(await arrowArea(), [8, 40, 548, 379]);
   await pointerAt(600, 450);
   await waitForPixels('the arrow held at 548, 379', arrowAt(548, 379));
-  assert.equal(await cursorUnderPointer(page, ...lastPointer.get(page)), 'none');
+  assert.equal(await cursorUnderPointer(), 'none');
   await pointerAt(2, 10);
   await waitForPixels('the arrow held at 8, 40', arrowAt(8, 40));
   await pointerAt(300, 300);
@@ -419,7 +421,7 @@ test('the arrow stays over a number redrawn under it, and is cut at the picture\
   // Rows 3 to 5 of the arrow reach the right edge, row 5's fill in the last column.
   await waitForPixels('the arrow cut at the right edge', (pixels) => rgbAt(pixels, 636, 472) === '0,0,0' &&
     rgbAt(pixels, 637, 474) === '255,255,255' && rgbAt(pixels, 639, 477) === '255,255,255');
-  assert.equal(await cursorUnderPointer(page, ...lastPointer.get(page)), 'none');
+  assert.equal(await cursorUnderPointer(), 'none');
   await pointerAt(300, 470);
   // Row 9, the last that fits, is the outline's tip and eight of fill.
   await waitForPixels('the arrow cut at the bottom edge', (pixels) => rgbAt(pixels, 300, 470) === '0,0,0' &&
@@ -432,7 +434,7 @@ test('the arrow stays over a number redrawn under it, and is cut at the picture\
   await waitForArrowCursor('the arrow as the cursor at 600, 450');
   await page.keyboard.press('Enter');
   await waitForPixels('the arrow held at 548, 379 on the game screen', arrowAt(548, 379));
-  assert.equal(await cursorUnderPointer(page, ...lastPointer.get(page)), 'none');
+  assert.equal(await cursorUnderPointer(), 'none');
   await pointerOffCanvas();
   await waitForPixels('the game screen again', (pixels) => game.firstDifference(pixels, headlessReference) === null);
 });
