@@ -1,9 +1,14 @@
 // The main loop: one pass polls the mouse, else reads a key, and dispatches what it gives.
+#include <cstdint>
+#include <optional>
+
 #include "frame/run_program.h"
 #include "game/settlement.h"
 #include "input/command_mapping.h"
 #include "input/mouse.h"
 #include "platform/services.h"
+#include "platform/wait.h"
+#include "screens/screen_names.h"
 #include "state/program_state.h"
 
 namespace vk {
@@ -39,13 +44,27 @@ bool PollOnce() {
   return true;
 }
 
+// The earlier of two deadlines in hundredths, either of which may be none; both lie
+// within half a day of now, so the one a little past midnight is the later.
+std::optional<std::int64_t> Earlier(std::optional<std::int64_t> a, std::optional<std::int64_t> b) {
+  if (!a || !b) return a ? a : b;
+  return HundredthReached(*a, *b) ? b : a;
+}
+
+// No key came in this pass: the loop waits for a key or a click, or until the next blink
+// tick falls due or a held press becomes too long for a click, whichever comes first.
+void WaitForTheNextPass() {
+  const std::optional<std::int64_t> blink =
+      game.blinkActive == 1 ? std::optional(FirstHundredthPast(game.nextBlinkTime)) : std::nullopt;
+  WaitFor({Awaited::Command, Earlier(blink, HoldDeadline()), screen_names::GameScreen});
+}
+
 }  // namespace
 
 void MainLoop() {
   for (;;) {
     DiscardPendingKeys();
-    while (!PollOnce()) {
-    }
+    while (!PollOnce()) WaitForTheNextPass();
   }
 }
 

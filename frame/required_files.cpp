@@ -46,7 +46,7 @@ bool ListMissingFiles() {
   WriteText("                     ---Sorry---", true);
   WriteText("", true);
   WriteText("                 <Press any key>", true);
-  WaitForKey();
+  WaitForKey(Awaited::AnyKey, screen_names::MissingFiles);
   EndProgram(EndReason::Exit);
 }
 

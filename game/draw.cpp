@@ -10,8 +10,10 @@
 #include "platform/services.h"
 #include "platform/stop.h"
 #include "platform/time_of_day.h"
+#include "platform/wait.h"
 #include "screens/board_cells.h"
 #include "screens/game_screen.h"
+#include "screens/screen_names.h"
 #include "screens/screen_steps.h"
 #include "state/layout.h"
 #include "state/program_state.h"
@@ -20,19 +22,16 @@ namespace vk {
 
 namespace {
 
-// The clock reading in whole hundredths. Near the end of the day a single-precision
-// reading lies up to 0.004 s off its hundredth, so a deadline worked out in single
-// precision would end a ball one step early at some times of day and one step late at
-// others; whole hundredths keep every ball at exactly twelve steps of the clock.
-std::int64_t ClockHundredths() {
-  return std::lround(static_cast<double>(ClockSeconds()) * 100.0);
-}
-
-// Whether the clock has reached `deadline` (in hundredths, taken modulo a day). Readings
-// more than half a day before it are taken to lie after midnight, so a ball that began
-// just before midnight still ends on time when the clock has fallen back to 0.
-bool ClockReached(std::int64_t deadline) {
-  return AcrossMidnight(ClockHundredths() - deadline, HundredthsPerDay) >= 0;
+// The ball's pace is kept in the clock's whole hundredths. Near the end of the day a
+// single-precision reading lies up to 0.004 s off its hundredth, so a deadline worked out
+// in single precision would end a ball one step early at some times of day and one step
+// late at others; whole hundredths keep every ball at exactly twelve steps of the clock.
+// A deadline is taken modulo a day, and readings more than half a day before it are taken
+// to lie after midnight, so a ball that began just before midnight still ends on time
+// when the clock has fallen back to 0.
+void WaitUntilTheClockReaches(std::int64_t deadline) {
+  while (!HundredthReached(ClockHundredths(), deadline))
+    WaitFor({Awaited::Time, deadline, screen_names::GameScreen});
 }
 
 // The draw begins at a step of the clock. A reading lies up to a hundredth behind the
@@ -40,8 +39,8 @@ bool ClockReached(std::int64_t deadline) {
 // every later ball begins just after the step that ended the one before.
 void WaitForTheClockToStep() {
   const std::int64_t reading = ClockHundredths();
-  while (ClockHundredths() == reading) {
-  }
+  const std::int64_t next = (reading + 1) % HundredthsPerDay;
+  while (ClockHundredths() == reading) WaitFor({Awaited::Time, next, screen_names::GameScreen});
 }
 
 // A number not drawn yet in this game, from r uniform in [0, 1). The product is formed in
@@ -79,8 +78,7 @@ void DrawBall(int b) {
   game.drawnNumbers[static_cast<std::size_t>(b)] = static_cast<std::int16_t>(n);
   FillBox(layout::BallSlot(b), barColour);
   PutCellImage(n, DrawnMarkerImage, PutAction::Or);
-  while (!ClockReached(deadline)) {
-  }
+  WaitUntilTheClockReaches(deadline);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/services.h"
+#include "platform/wait.h"
 #include "state/layout.h"
 #include "state/program_state.h"
 
@@ -102,6 +103,12 @@ void MouseControl(MouseMode mode) {
       SetRange();
       break;
   }
+}
+
+std::optional<std::int64_t> HoldDeadline() {
+  const bool pressHeld = mouse.held != 0 && (mouse.held & LongHoldMark) == 0;
+  if (!pressHeld || mouse.holdDeadline == 0.0f) return std::nullopt;
+  return FirstHundredthAtOrPast(mouse.holdDeadline);
 }
 
 void HidePointerIfShown() {

@@ -8,6 +8,7 @@
 
 #include "platform/music.h"
 #include "platform/screen.h"
+#include "platform/wait.h"
 
 namespace vk {
 
@@ -50,6 +51,13 @@ class Backend {
   virtual PointerSample SamplePointer() = 0;
   // Keeps the pointer inside x xMin..xMax, y yMin..yMax, all inclusive.
   virtual void ConfinePointer(int xMin, int yMin, int xMax, int yMax) = 0;
+
+  // Called when the program has looked for input and found nothing it wants: blocks
+  // until input of the awaited kind may have come, the deadline, or a quit request, and
+  // takes in and shows what happens meanwhile. Pumps nothing of its own: the program's
+  // next service call does. A backend that cannot block returns at once, and the
+  // program's loop then looks again.
+  virtual void WaitFor(const Wait& /*wait*/) {}
 
   // Sound. PlayTones returns when the tune has finished, unless `foreground` is false.
   virtual void PlayTones(std::string_view music, const std::vector<Tone>& tones, bool foreground) = 0;

@@ -3,17 +3,20 @@
 
 #include "platform/services.h"
 #include "platform/time_of_day.h"
+#include "platform/wait.h"
 
 namespace vk {
 
-namespace {}  // namespace
-
-float ClockSeconds() {
+std::int64_t ClockHundredths() {
   ServiceCall();
   const double seconds = ActiveBackend().SecondsSinceMidnight();
-  double hundredths = std::floor(seconds * 100.0);
-  if (hundredths >= static_cast<double>(HundredthsPerDay) || hundredths < 0) hundredths = 0;
-  return static_cast<float>(hundredths / 100.0);
+  const double hundredths = std::floor(seconds * 100.0);
+  if (hundredths >= static_cast<double>(HundredthsPerDay) || hundredths < 0) return 0;
+  return static_cast<std::int64_t>(hundredths);
+}
+
+float ClockSeconds() {
+  return static_cast<float>(static_cast<double>(ClockHundredths()) / 100.0);
 }
 
 float SecondsPast(float now, float deadline) {

@@ -3,6 +3,7 @@
 
 #include "platform/display.h"
 #include "platform/services.h"
+#include "platform/wait.h"
 
 namespace vk {
 
@@ -44,7 +45,7 @@ Item TakeItem(std::string_view line) {
 // what a longer earlier state of the line left behind.
 class LineEditor {
  public:
-  LineEditor() : startRow_(CurrentText().row), startColumn_(CurrentText().column) {
+  explicit LineEditor(std::string_view screen) : screen_(screen), startRow_(CurrentText().row), startColumn_(CurrentText().column) {
     if (startColumn_ > TextColumns) {
       startColumn_ = 1;
       if (startRow_ < TextRows) ++startRow_;
@@ -55,6 +56,7 @@ class LineEditor {
     Show(true);
     for (;;) {
       const std::string key = ReadKey();
+      if (key.empty()) WaitFor({Awaited::Line, std::nullopt, screen_});
       if (key.empty() || key.size() > 1) continue;
       const char c = key[0];
       if (c == EnterKey) break;
@@ -90,6 +92,7 @@ class LineEditor {
     WriteText(line_);
   }
 
+  std::string_view screen_;
   int startRow_;
   int startColumn_;
   std::string line_;
@@ -103,10 +106,10 @@ std::string ReadKey() {
   return ActiveBackend().NextKey();
 }
 
-std::string InputLine(std::string_view prompt) {
+std::string InputLine(std::string_view prompt, std::string_view screen) {
   for (;;) {
     WriteText(prompt);
-    const Item item = TakeItem(LineEditor().Edit());
+    const Item item = TakeItem(LineEditor(screen).Edit());
     if (item.onlyItem) return item.text;
     WriteText("", true);
     WriteText("Redo from start", true);

@@ -30,8 +30,9 @@ float RandomFraction();
 std::string ReadKey();
 
 // Reads one item from a typed line, after printing the prompt at the cursor; a line of
-// more than one item is refused with "Redo from start".
-std::string InputLine(std::string_view prompt);
+// more than one item is refused with "Redo from start". Between keys the program waits
+// for the line's keys on the screen named `screen`.
+std::string InputLine(std::string_view prompt, std::string_view screen = {});
 
 std::string ToUpper(std::string_view text);
 std::string TrimLeft(std::string_view text);

@@ -25,7 +25,7 @@ void ThankAndWaitForAKey() {
   WriteText("*** THANK YOU FOR PLAYING VASK KENO ***", true);
   LocateText(layout::FarewellPromptRow, layout::FarewellPromptColumn);
   WriteText("<Press any Key>", true);
-  WaitForKey();
+  WaitForKey(Awaited::AnyKey, screen_names::Farewell);
 }
 
 }  // namespace vk

@@ -81,7 +81,7 @@ void ShowInstructions() {
   WriteLines(NoteLines, layout::InstructionsNoteRow, layout::InstructionsNoteColumn);
   SetTextColour(layout::LabelColour);
   WriteTextAt(layout::InstructionsPromptRow, layout::InstructionsPromptColumn, "<Press any key to continue>");
-  WaitForKey();
+  WaitForKey(Awaited::AnyKey, screen_names::Instructions);
 }
 
 }  // namespace vk

@@ -60,6 +60,7 @@ void WaitForKeyOrClick() {
     const bool keyed = !ReadKey().empty();
     MouseControl(MouseMode::Poll);
     if (keyed || mouse.clicked != 0) return;
+    WaitFor({Awaited::KeyOrClick, HoldDeadline(), screen_names::PayTable});
   }
 }
 

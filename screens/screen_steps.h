@@ -6,6 +6,8 @@
 
 #include "platform/display.h"
 #include "platform/services.h"
+#include "platform/wait.h"
+#include "screens/screen_names.h"
 #include "state/layout.h"
 #include "state/program_state.h"
 
@@ -28,11 +30,13 @@ inline void WriteTextAt(int row, int column, std::string_view text) {
   WriteText(text);
 }
 
-// Reads keys without waiting until one comes, and gives it.
-inline std::string WaitForKey() {
+// Reads keys until one comes, and gives it; between reads the program waits for `what`
+// (any key, or the answer to a question) on the screen of that name.
+inline std::string WaitForKey(Awaited what, std::string_view screen) {
   for (;;) {
     std::string key = ReadKey();
     if (!key.empty()) return key;
+    WaitFor({what, std::nullopt, screen});
   }
 }
 

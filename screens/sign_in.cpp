@@ -31,7 +31,7 @@ void DrawWelcome() {
 std::string AskForName() {
   for (;;) {
     LocateText(layout::SignInPromptRow, layout::SignInPromptColumn);
-    std::string name = NormaliseName(InputLine("ENTER YOUR NAME:  "));
+    std::string name = NormaliseName(InputLine("ENTER YOUR NAME:  ", screen_names::SignIn));
     if (name != EmptySlotName) return name;
     Beep();
     LocateText(layout::SignInPromptRow, 1);
@@ -108,7 +108,7 @@ void ShowBalanceLine() {
 void OfferReset() {
   WriteTextAt(layout::SignInOfferRow, layout::SignInOfferColumn,
               "Do you wish to reset your account balance to zero ? <Y/N> ");
-  if (ToUpper(WaitForKey()) == "Y") {
+  if (ToUpper(WaitForKey(Awaited::Answer, screen_names::SignIn)) == "Y") {
     players.currentPlayer.balance = 0.0f;
     ShowBalanceAt(layout::SignInBalanceNumberColumn);
   }
@@ -120,7 +120,7 @@ void OfferReset() {
 void CloseSignIn() {
   SetTextColour(layout::LabelColour);
   WriteTextAt(layout::SignInContinueRow, layout::SignInContinueColumn, "<Press any key to continue>");
-  WaitForKey();
+  WaitForKey(Awaited::AnyKey, screen_names::SignIn);
   FillBox(layout::BelowBanner, layout::BackgroundColour);
 }
 

@@ -61,6 +61,7 @@ bool ResetClickedBeforeLeaving() {
     MouseControl(MouseMode::Poll);
     if (mouse.clicked != 0) return layout::ResetSwitchArea.Contains(mouse.pointerX, mouse.pointerY);
     if (keyed) return false;
+    WaitFor({Awaited::KeyOrClick, HoldDeadline(), screen_names::Statistics});
   }
 }
 

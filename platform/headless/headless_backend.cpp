@@ -1,4 +1,4 @@
-// The headless backend: a machine in memory whose input a driver feeds at every pump.
+// The headless backend: a machine in memory whose input a driver feeds at its pumps.
 #include "platform/headless/headless_backend.h"
 
 #include <algorithm>
@@ -8,8 +8,6 @@
 #include <ctime>
 #include <thread>
 
-#include "platform/time_of_day.h"
-
 namespace vk {
 
 namespace {
@@ -17,16 +15,11 @@ namespace {
 // A pointer change counts as seen after this long without a poll, so that a screen that
 // never polls the mouse lets it go by, as a real one would.
 constexpr std::int64_t UnpolledPointerMilliseconds = 100;
-// The clock reading has hundredths, so nothing the program times can change between
-// two of its steps.
-constexpr std::int64_t MillisecondsPerStep = 10;
-// Pumps without a clock read after which the program is taken to be waiting for input
-// alone, not polling the clock between other services: more than the services one pass
-// of any of its polling loops calls between two readings.
-constexpr int PumpsOfAClockPollingLoop = 16;
-// A length of time in milliseconds that is a whole number of rounds of any loop of 1 to
-// 6 calls, a millisecond each (the program's input loops call one to four services).
-constexpr std::int64_t WholeRounds = 60;
+constexpr std::int64_t MillisecondsPerHundredth = 10;
+// A driver that cannot tell when it acts is asked at every pump.
+constexpr std::int64_t ActsAtEveryPump = INT64_MIN;
+// How long a real-time wait for nothing in particular sleeps before the program looks again.
+constexpr std::int64_t LongestRealSleepMilliseconds = 1000;
 
 std::int64_t RealMillisecondsSinceMidnight() {
   const auto now = std::chrono::system_clock::now();
@@ -38,23 +31,51 @@ std::int64_t RealMillisecondsSinceMidnight() {
   return (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * std::int64_t{1000} + sinceSecond;
 }
 
+bool SameWait(const Wait& a, const Wait& b) {
+  return a.what == b.what && a.untilHundredth == b.untilHundredth;
+}
+
 }  // namespace
 
 HeadlessBackend::HeadlessBackend(HeadlessOptions options, double startClockSeconds) : options_(options) {
-  clockMilliseconds_ = options_.realtime ? RealMillisecondsSinceMidnight()
+  startMilliseconds_ = options_.realtime ? RealMillisecondsSinceMidnight()
                                          : std::llround(startClockSeconds * 1000.0) % MillisecondsPerDay;
 }
 
+void HeadlessBackend::SetDriver(HeadlessDriver* driver) {
+  driver_ = driver;
+  AskWhenTheDriverActs();
+}
+
+// A call of a service: a millisecond of the machine's time, and the driver's turn when
+// its next action is due.
 void HeadlessBackend::Pump(const Screen& screen) {
   if (options_.realtime) {
-    if (started_) std::this_thread::sleep_for(std::chrono::microseconds(500));
-    AdvanceClock((RealMillisecondsSinceMidnight() - clockMilliseconds_ + MillisecondsPerDay) %
-                 MillisecondsPerDay);
+    FollowTheRealClock();
   } else if (started_) {
-    AdvanceVirtualClock();
+    ++elapsedMilliseconds_;
   }
   started_ = true;
-  if (driver_ != nullptr) driver_->Pumped(*this, screen);
+  ++pumps_;
+  if (elapsedMilliseconds_ >= driverActsAt_) AskDriver(screen);
+}
+
+void HeadlessBackend::FollowTheRealClock() {
+  elapsedMilliseconds_ +=
+      (RealMillisecondsSinceMidnight() - ClockMilliseconds() + MillisecondsPerDay) % MillisecondsPerDay;
+}
+
+void HeadlessBackend::AskDriver(const Screen& screen) {
+  driver_->Pumped(*this, screen);
+  AskWhenTheDriverActs();
+}
+
+void HeadlessBackend::AskWhenTheDriverActs() {
+  if (driver_ == nullptr) {
+    driverActsAt_ = HeadlessDriver::NeverActs;
+    return;
+  }
+  driverActsAt_ = driver_->NextActionAt(*this).value_or(ActsAtEveryPump);
 }
 
 bool HeadlessBackend::TakeQuitRequest() {
@@ -64,25 +85,23 @@ bool HeadlessBackend::TakeQuitRequest() {
 }
 
 double HeadlessBackend::SecondsSinceMidnight() {
-  const std::int64_t step = clockMilliseconds_ / MillisecondsPerStep;
-  waitingForTheClock_ = step == lastStepRead_ && !inputSinceClockRead_;
-  lastStepRead_ = step;
-  inputSinceClockRead_ = false;
-  pumpsWithoutClockRead_ = 0;
-  return static_cast<double>(clockMilliseconds_) / 1000.0;
+  return static_cast<double>(ClockMilliseconds()) / 1000.0;
 }
 
 std::string HeadlessBackend::NextKey() {
   if (keys_.empty()) return {};
   InputTaken();
-  std::string key = keys_.front();
+  std::string key = std::move(keys_.front());
   keys_.pop_front();
   return key;
 }
 
 PointerSample HeadlessBackend::SamplePointer() {
-  if (pointerChangedAt_ >= 0) InputTaken();
-  pointerChangedAt_ = -1;
+  if (pointerChangedAt_ >= 0) {
+    InputTaken();
+    pointerChangedAt_ = -1;
+    AskWhenTheDriverActs();  // the driver may have waited for the program to see it
+  }
   return pointer_;
 }
 
@@ -95,6 +114,56 @@ void HeadlessBackend::ConfinePointer(int xMin, int yMin, int xMax, int yMax) {
   pointer_.y = std::clamp(pointer_.y, std::min(yMin_, yMax_), std::max(yMin_, yMax_));
 }
 
+void HeadlessBackend::WaitFor(const Wait& wait) {
+  ++waits_;
+  if (options_.realtime) {
+    lastWait_ = wait;
+    SleepUntilDue(wait);
+    return;
+  }
+  SkipIdleRounds(wait);
+}
+
+// The program waits in a loop: between two waits it ran one round of it, the same round
+// every time until input comes. Whole rounds in which nothing can change are skipped: up
+// to the round in which the deadline falls or the driver acts, which the loop then runs
+// at a millisecond a call, meeting each at its millisecond. The first wait of a loop, or
+// the first after input, only counts the round, which need not be like the next.
+void HeadlessBackend::SkipIdleRounds(const Wait& wait) {
+  const bool sameLoop = pumpsAtLastWait_ >= 0 && !inputTaken_ && SameWait(wait, lastWait_);
+  const std::int64_t round = pumps_ - pumpsAtLastWait_;
+  pumpsAtLastWait_ = pumps_;
+  inputTaken_ = false;
+  lastWait_ = wait;
+  if (!sameLoop || round < 1 || AwaitedInputWaiting(wait.what)) return;
+  const std::int64_t due = std::min(driverActsAt_, DeadlineElapsed(wait));
+  if (due == HeadlessDriver::NeverActs) return;
+  const std::int64_t idleRounds = (due - elapsedMilliseconds_ - 1) / round;
+  if (idleRounds > 0) elapsedMilliseconds_ += idleRounds * round;
+}
+
+// In real time the wait sleeps until its deadline or the driver's next action.
+void HeadlessBackend::SleepUntilDue(const Wait& wait) {
+  if (AwaitedInputWaiting(wait.what)) return;
+  const std::int64_t due = std::min(driverActsAt_, DeadlineElapsed(wait));
+  const std::int64_t sleep = std::min(due - elapsedMilliseconds_, LongestRealSleepMilliseconds);
+  if (sleep > 0) std::this_thread::sleep_for(std::chrono::milliseconds(sleep));
+}
+
+// The elapsed time at which the clock reads the wait's deadline, now when it has passed,
+// NeverActs for a wait without one. The reading of a hundredth begins at its millisecond.
+std::int64_t HeadlessBackend::DeadlineElapsed(const Wait& wait) const {
+  if (!wait.untilHundredth) return HeadlessDriver::NeverActs;
+  const std::int64_t untilDeadline =
+      AcrossMidnight(*wait.untilHundredth * MillisecondsPerHundredth - ClockMilliseconds(), MillisecondsPerDay);
+  return elapsedMilliseconds_ + std::max<std::int64_t>(untilDeadline, 0);
+}
+
+// Input that the loop will take in its next round.
+bool HeadlessBackend::AwaitedInputWaiting(Awaited what) const {
+  return (TakesKeys(what) && !keys_.empty()) || (TakesClicks(what) && pointerChangedAt_ >= 0);
+}
+
 void HeadlessBackend::PlayTones(std::string_view music, const std::vector<Tone>& tones, bool foreground) {
   const double seconds = TotalSeconds(tones);
   char length[32];
@@ -104,7 +173,7 @@ void HeadlessBackend::PlayTones(std::string_view music, const std::vector<Tone>&
   if (options_.realtime) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   } else {
-    AdvanceClock(std::llround(seconds * 1000.0));
+    elapsedMilliseconds_ += std::llround(seconds * 1000.0);
   }
 }
 
@@ -136,64 +205,17 @@ void HeadlessBackend::Release(int buttons) {
   PointerChanged();
 }
 
+void HeadlessBackend::PointerChanged() {
+  pointerChangedAt_ = elapsedMilliseconds_;
+  AskWhenTheDriverActs();
+}
+
 bool HeadlessBackend::PointerChangeUnseen() const {
   return pointerChangedAt_ >= 0 && elapsedMilliseconds_ - pointerChangedAt_ <= UnpolledPointerMilliseconds;
 }
 
 std::int64_t HeadlessBackend::PointerChangeLapsesAt() const {
   return PointerChangeUnseen() ? pointerChangedAt_ + UnpolledPointerMilliseconds + 1 : -1;
-}
-
-// While the program works, the clock moves 1 ms a call, as a machine busy with it would
-// see. Once it only waits, the clock moves straight to the next moment at which
-// something can change. A program waiting for the clock (it read the same hundredth
-// again with no input in between) gets the next hundredth, or the driver's action if
-// that comes first: every hundredth is read in turn and every deadline met at its step,
-// as with the clock running through every millisecond. A program polling for input
-// alone (no clock read for a while) gets the driver's next action. Input given and not
-// yet taken keeps the clock at 1 ms a call until the program takes it.
-void HeadlessBackend::AdvanceVirtualClock() {
-  const std::optional<std::int64_t> action =
-      driver_ != nullptr ? driver_->NextActionAt(*this) : std::optional<std::int64_t>{};
-  const bool waitingForTheClock = waitingForTheClock_;
-  waitingForTheClock_ = false;
-  if (!action) {
-    AdvanceClock(1);
-    return;
-  }
-  const std::int64_t untilAction = *action - elapsedMilliseconds_;
-  // The driver acts at this pump, or the program has input still to take: either can
-  // change what it does next.
-  if (untilAction <= 1 || !keys_.empty() || pointerChangedAt_ >= 0) {
-    AdvanceClock(1);
-    return;
-  }
-  if (waitingForTheClock) {
-    const std::int64_t untilStep = MillisecondsPerStep - clockMilliseconds_ % MillisecondsPerStep;
-    AdvanceClock(std::min(untilStep, untilAction));
-    return;
-  }
-  // Polling for input alone: the clock skips whole rounds of the loop, so that the
-  // driver's action still meets the loop at the call it would have met a millisecond at
-  // a time, whatever the loop's length up to six calls.
-  const std::int64_t skip = (untilAction - 1) / WholeRounds * WholeRounds;
-  if (++pumpsWithoutClockRead_ > PumpsOfAClockPollingLoop && skip > 0 &&
-      *action != HeadlessDriver::NeverActs) {
-    AdvanceClock(skip);
-    return;
-  }
-  AdvanceClock(1);
-}
-
-void HeadlessBackend::InputTaken() {
-  inputSinceClockRead_ = true;
-  waitingForTheClock_ = false;
-  pumpsWithoutClockRead_ = 0;
-}
-
-void HeadlessBackend::AdvanceClock(std::int64_t milliseconds) {
-  clockMilliseconds_ = (clockMilliseconds_ + milliseconds) % MillisecondsPerDay;
-  elapsedMilliseconds_ += milliseconds;
 }
 
 void HeadlessBackend::Tell(std::string_view event) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/time_of_day.h"
 
 namespace vk {
 
@@ -23,27 +24,35 @@ class HeadlessBackend;
 class HeadlessDriver {
  public:
   virtual ~HeadlessDriver() = default;
-  // Called at every pump, after the clock has moved and before the program reads
-  // anything. May throw ProgramEnd to end the run where it stands.
+  // Called at a pump, after the clock has moved and before the program reads anything,
+  // once the driver's next action is due (NextActionAt). May throw ProgramEnd to end the
+  // run where it stands.
   virtual void Pumped(HeadlessBackend& machine, const Screen& screen) = 0;
   // Called for every sound, record written and line of the start-up text screen, each
   // told as its log event: "beep", "tune \"MUSIC\" SECONDS", "record FILE N", "text \"LINE\"".
   virtual void Happened(HeadlessBackend& machine, std::string_view event) = 0;
   // The elapsed milliseconds (ElapsedMilliseconds) at which the driver next makes
   // something happen: at or before now when it acts at the coming pump, NeverActs when
-  // it will not act again. A driver that cannot tell (the default) gets a clock that
-  // moves 1 ms at every pump, so that it sees every millisecond go by.
+  // it will not act again. Asked again after every call of Pumped and every poll of the
+  // pointer. A driver that cannot tell (the default) is called at every pump, and the
+  // program's waits then let no time pass beyond a millisecond a call.
   virtual std::optional<std::int64_t> NextActionAt(const HeadlessBackend& /*machine*/) const {
     return std::nullopt;
   }
   static constexpr std::int64_t NeverActs = INT64_MAX;
 };
 
+// Time on the virtual clock: every call of an input or clock service takes a millisecond,
+// as on a machine busy with the program, and a tune its length. When the program waits
+// (WaitFor), the clock jumps over the rounds of its loop in which nothing can happen: up
+// to the earlier of the wait's deadline and the driver's next action, in whole rounds, so
+// that every reading, every deadline met and every action meets the loop at the same
+// millisecond as it would with the loop running round at a millisecond a call.
 class HeadlessBackend : public Backend {
  public:
   explicit HeadlessBackend(HeadlessOptions options = {}, double startClockSeconds = 43200.0);
 
-  void SetDriver(HeadlessDriver* driver) { driver_ = driver; }
+  void SetDriver(HeadlessDriver* driver);
 
   void Pump(const Screen& screen) override;
   bool TakeQuitRequest() override;
@@ -54,6 +63,7 @@ class HeadlessBackend : public Backend {
   void SetPointerVisible(bool) override {}
   PointerSample SamplePointer() override;
   void ConfinePointer(int xMin, int yMin, int xMax, int yMax) override;
+  void WaitFor(const Wait& wait) override;
   void PlayTones(std::string_view music, const std::vector<Tone>& tones, bool foreground) override;
   void Beep() override;
   void TextScreenLine(std::string_view line) override;
@@ -66,9 +76,10 @@ class HeadlessBackend : public Backend {
   void Release(int buttons);  // 0 releases every button
   void RequestQuit() { quitRequested_ = true; }
 
-  // The clock as the driver looks at it, for its log: unlike the program's reading, it
-  // says nothing of whether the program is waiting for the clock.
-  double ClockForTheDriver() const { return static_cast<double>(clockMilliseconds_) / 1000.0; }
+  // The clock as the driver looks at it, for its log: milliseconds since midnight.
+  std::int64_t ClockMilliseconds() const {
+    return (startMilliseconds_ + elapsedMilliseconds_) % MillisecondsPerDay;
+  }
   // Milliseconds of clock time since the machine started; never falls back at midnight.
   std::int64_t ElapsedMilliseconds() const { return elapsedMilliseconds_; }
   // Whether a pointer change has been made that no poll has seen yet, while it is young
@@ -78,26 +89,36 @@ class HeadlessBackend : public Backend {
   // or -1 when there is none.
   std::int64_t PointerChangeLapsesAt() const;
   PointerSample Pointer() const { return pointer_; }
+  // The last wait the program stated, and how many it has stated.
+  const Wait& LastWait() const { return lastWait_; }
+  std::int64_t Waits() const { return waits_; }
 
  private:
-  void AdvanceClock(std::int64_t milliseconds);
-  void AdvanceVirtualClock();
-  void InputTaken();
+  void AskDriver(const Screen& screen);
+  void AskWhenTheDriverActs();
+  void SkipIdleRounds(const Wait& wait);
+  void SleepUntilDue(const Wait& wait);
+  void FollowTheRealClock();
+  std::int64_t DeadlineElapsed(const Wait& wait) const;
+  bool AwaitedInputWaiting(Awaited what) const;
+  void InputTaken() { inputTaken_ = true; }
   void Tell(std::string_view event);
-  void PointerChanged() { pointerChangedAt_ = elapsedMilliseconds_; }
+  void PointerChanged();
 
   HeadlessOptions options_;
   HeadlessDriver* driver_ = nullptr;
   bool started_ = false;
   bool quitRequested_ = false;
-  std::int64_t clockMilliseconds_ = 0;    // since midnight
+  std::int64_t startMilliseconds_ = 0;    // the clock's reading at the start, since midnight
   std::int64_t elapsedMilliseconds_ = 0;  // since the start
   std::int64_t pointerChangedAt_ = -1;    // elapsed time of an unseen pointer change, or -1
-  // What tells a program that waits from one that works (AdvanceVirtualClock).
-  std::int64_t lastStepRead_ = -1;    // the hundredth the program last read
-  bool inputSinceClockRead_ = false;  // a key or a pointer change taken since then
-  bool waitingForTheClock_ = false;   // its last reading was that hundredth again
-  int pumpsWithoutClockRead_ = 0;
+  std::int64_t driverActsAt_ = 0;         // elapsed time of the driver's next action
+  // The loop the program waits in: its wait, and the service calls of its last round.
+  std::int64_t pumps_ = 0;
+  std::int64_t pumpsAtLastWait_ = -1;
+  bool inputTaken_ = false;  // a key or a pointer change taken since the last wait
+  Wait lastWait_;
+  std::int64_t waits_ = 0;
   std::deque<std::string> keys_;
   PointerSample pointer_{320, 240, 0};
   int xMin_ = 0, yMin_ = 0, xMax_ = ScreenWidth - 1, yMax_ = ScreenHeight - 1;

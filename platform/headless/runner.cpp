@@ -92,7 +92,7 @@ class ScriptRunner : public HeadlessDriver {
   void Log(HeadlessBackend& machine, std::string_view event) {
     if (logFailed_) return;
     char reading[32];
-    const std::int64_t hundredths = std::llround(machine.ClockForTheDriver() * 1000.0) / 10;
+    const std::int64_t hundredths = machine.ClockMilliseconds() / 10;
     std::snprintf(reading, sizeof reading, "%.2f", static_cast<double>(hundredths) / 100.0);
     log_ << reading << ' ' << event << '\n';
     log_.flush();

@@ -1,0 +1,50 @@
+// The wait service, and the deadlines of the clock's readings that waits end at.
+#include "platform/wait.h"
+
+#include <cmath>
+
+#include "platform/backend.h"
+#include "platform/services.h"
+#include "platform/time_of_day.h"
+
+namespace vk {
+
+namespace {
+
+// The reading ClockSeconds gives at the hundredth `h`.
+float ReadingAt(std::int64_t h) {
+  return static_cast<float>(static_cast<double>(h) / 100.0);
+}
+
+// The first hundredth from a little before `deadline` on whose reading `passed` holds. A
+// single-precision deadline lies within a hundredth of its own hundredth at any time of
+// day, so the search starts two hundredths early and ends within a few steps.
+template <typename Passed>
+std::int64_t FirstHundredthWhere(float deadline, Passed passed) {
+  constexpr int SearchSteps = 400;
+  auto h = static_cast<std::int64_t>(std::floor(static_cast<double>(deadline) * 100.0)) - 2;
+  h = ((h % HundredthsPerDay) + HundredthsPerDay) % HundredthsPerDay;
+  for (int step = 0; step < SearchSteps && !passed(SecondsPast(ReadingAt(h), deadline)); ++step)
+    h = (h + 1) % HundredthsPerDay;
+  return h;
+}
+
+}  // namespace
+
+void WaitFor(const Wait& wait) {
+  ActiveBackend().WaitFor(wait);
+}
+
+std::int64_t FirstHundredthPast(float deadline) {
+  return FirstHundredthWhere(deadline, [](float past) { return past > 0; });
+}
+
+std::int64_t FirstHundredthAtOrPast(float deadline) {
+  return FirstHundredthWhere(deadline, [](float past) { return past >= 0; });
+}
+
+bool HundredthReached(std::int64_t hundredth, std::int64_t deadline) {
+  return AcrossMidnight(hundredth - deadline, HundredthsPerDay) >= 0;
+}
+
+}  // namespace vk
