@@ -105,9 +105,10 @@ void MouseControl(MouseMode mode) {
   }
 }
 
+// A press forgotten when the pointer was hidden or shown keeps its deadline, and a poll
+// still marks it when the deadline passes; once marked, nothing changes until the release.
 std::optional<std::int64_t> HoldDeadline() {
-  const bool pressHeld = mouse.held != 0 && (mouse.held & LongHoldMark) == 0;
-  if (!pressHeld || mouse.holdDeadline == 0.0f) return std::nullopt;
+  if (mouse.holdDeadline == 0.0f || (mouse.held & LongHoldMark) != 0) return std::nullopt;
   return FirstHundredthAtOrPast(mouse.holdDeadline);
 }
 

@@ -20,9 +20,9 @@ void MouseControl(MouseMode mode);
 // shows it again itself; the next poll shows it.
 void HidePointerIfShown();
 
-// While a press is held and has not yet been held too long for a click, the clock reading
-// (in hundredths) at which a poll finds it held too long: a wait for input must end then,
-// so that the press is marked before its release is seen.
+// While a press has a deadline and has not yet been found held too long for a click, the
+// clock reading (in hundredths) at which a poll finds it held too long: a wait for input
+// must end then, so that the press is marked before its release is seen.
 std::optional<std::int64_t> HoldDeadline();
 
 // Confines the pointer to the board and switches while picking, to the switches otherwise.

@@ -137,7 +137,7 @@ void HeadlessBackend::SkipIdleRounds(const Wait& wait) {
   lastWait_ = wait;
   if (!sameLoop || round < 1 || AwaitedInputWaiting(wait.what)) return;
   const std::int64_t due = std::min(driverActsAt_, DeadlineElapsed(wait));
-  if (due == HeadlessDriver::NeverActs) return;
+  if (due <= elapsedMilliseconds_ || due == HeadlessDriver::NeverActs) return;
   const std::int64_t idleRounds = (due - elapsedMilliseconds_ - 1) / round;
   if (idleRounds > 0) elapsedMilliseconds_ += idleRounds * round;
 }
@@ -146,6 +146,7 @@ void HeadlessBackend::SkipIdleRounds(const Wait& wait) {
 void HeadlessBackend::SleepUntilDue(const Wait& wait) {
   if (AwaitedInputWaiting(wait.what)) return;
   const std::int64_t due = std::min(driverActsAt_, DeadlineElapsed(wait));
+  if (due <= elapsedMilliseconds_) return;
   const std::int64_t sleep = std::min(due - elapsedMilliseconds_, LongestRealSleepMilliseconds);
   if (sleep > 0) std::this_thread::sleep_for(std::chrono::milliseconds(sleep));
 }

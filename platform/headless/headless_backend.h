@@ -112,7 +112,7 @@ class HeadlessBackend : public Backend {
   std::int64_t startMilliseconds_ = 0;    // the clock's reading at the start, since midnight
   std::int64_t elapsedMilliseconds_ = 0;  // since the start
   std::int64_t pointerChangedAt_ = -1;    // elapsed time of an unseen pointer change, or -1
-  std::int64_t driverActsAt_ = 0;         // elapsed time of the driver's next action
+  std::int64_t driverActsAt_ = HeadlessDriver::NeverActs;  // elapsed time of the driver's next action
   // The loop the program waits in: its wait, and the service calls of its last round.
   std::int64_t pumps_ = 0;
   std::int64_t pumpsAtLastWait_ = -1;
