@@ -16,6 +16,7 @@ void PointerLatch::SetButton(int button, bool down, int x, int y) {
   const int buttons = down ? (buttons_ | button) : (buttons_ & ~button);
   if (buttons == buttons_) return;
   buttons_ = buttons;
+  if (!listening_) return;
   if (pending_.size() == PendingLimit) pending_.pop_front();
   pending_.push_back({buttons, x, y});
 }
@@ -24,10 +25,12 @@ void PointerLatch::ReleaseAll() {
   for (int button : {LeftButton, RightButton, MiddleButton}) SetButton(button, false, x_, y_);
 }
 
-PointerSample PointerLatch::Sample(double nowSeconds) {
-  const bool wasPolling = nowSeconds - lastSampleSeconds_ <= PollGapSeconds;
-  lastSampleSeconds_ = nowSeconds;
-  if (!wasPolling) pending_.clear();
+void PointerLatch::Listen(bool listening) {
+  listening_ = listening;
+  if (!listening_) pending_.clear();
+}
+
+PointerSample PointerLatch::Sample() {
   if (pending_.empty()) return {X(), Y(), buttons_};
   const Change change = pending_.front();
   pending_.pop_front();

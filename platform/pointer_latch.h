@@ -9,17 +9,13 @@ namespace vk {
 
 // Button changes wait here until the program's polls take them, one per poll, so a
 // click whose press and release arrive together is still seen as a press, then a
-// release. When the program has not polled for a while (an action was running), the
-// changes made meanwhile are dropped and the next poll sees the buttons as they are,
-// as a driver that is only sampled would report them.
+// release. They are kept only while the program listens for clicks: from a wait of its
+// for a click (a click-taking screen, the main loop) until a wait for something else (a
+// ball's pace, a key prompt). Changes made while it does not listen, during an action,
+// are not kept, and its next poll sees the buttons as they are, as a driver that is only
+// sampled would report them.
 class PointerLatch {
  public:
-  // A gap between polls longer than this means the program was busy with an action,
-  // not polling: far above one pass of the main loop (a few ms, with room for a stall
-  // of the machine), below the actions that keep the player waiting (a draw of twenty
-  // balls, a tune).
-  static constexpr double PollGapSeconds = 0.25;
-
   // The most changes kept; more come only from a player drumming on the buttons.
   static constexpr std::size_t PendingLimit = 16;
 
@@ -32,13 +28,15 @@ class PointerLatch {
   // Called when the window loses the input focus: its button releases may never come.
   void ReleaseAll();
 
-  // Called at each poll of the program, `nowSeconds` on a steady clock.
-  PointerSample Sample(double nowSeconds);
+  // Called at each poll of the program.
+  PointerSample Sample();
 
-  // Whether the program has polled within the poll gap before `nowSeconds`; and, after a
-  // wait of the backend's inside one of its polls, that it was polling all the while.
-  bool Polling(double nowSeconds) const { return nowSeconds - lastSampleSeconds_ <= PollGapSeconds; }
-  void StillPolling(double nowSeconds) { lastSampleSeconds_ = nowSeconds; }
+  // Called at each wait of the program: whether it listens for clicks while it waits and
+  // until its next wait. Not listening drops the changes kept.
+  void Listen(bool listening);
+
+  // Whether a change waits for the program's next poll.
+  bool ChangeWaiting() const { return !pending_.empty(); }
 
   // Keeps reported positions inside the rectangle, all edges included; applies at once.
   void Confine(int xMin, int yMin, int xMax, int yMax);
@@ -65,7 +63,7 @@ class PointerLatch {
   int yMin_ = 0;
   int xMax_ = ScreenWidth - 1;
   int yMax_ = ScreenHeight - 1;
-  double lastSampleSeconds_ = -1e9;
+  bool listening_ = true;
 };
 
 }  // namespace vk

@@ -39,14 +39,13 @@ double LocalClock::SecondsSinceMidnight() const {
   return seconds < 0 ? 0.0 : seconds;
 }
 
-long long LocalClock::Step() const {
-  return static_cast<long long>(std::floor(SecondsSinceMidnight() * 100.0));
-}
-
-double LocalClock::SecondsToNextStep() const {
+double LocalClock::SecondsUntilReading(std::int64_t hundredth) const {
   const double seconds = SecondsSinceMidnight();
-  const double next = (std::floor(seconds * 100.0) + 1.0) / 100.0;
-  return next - seconds;
+  const auto reading = static_cast<std::int64_t>(std::floor(seconds * 100.0));
+  if (AcrossMidnight(reading - hundredth, HundredthsPerDay) >= 0) return 0;
+  // A hair past the hundredth's first moment, so that the reading then is that hundredth.
+  constexpr double PastTheStepSeconds = 1e-6;
+  return AcrossMidnight(static_cast<double>(hundredth) / 100.0 - seconds, SecondsPerDay) + PastTheStepSeconds;
 }
 
 }  // namespace vk

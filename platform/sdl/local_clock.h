@@ -1,6 +1,7 @@
 // The machine's clocks: the program's time of day, kept steady, and a steady clock for pacing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace vk {
@@ -29,11 +30,10 @@ class LocalClock {
   // Seconds since midnight, 0 up to (not including) 86400.
   double SecondsSinceMidnight() const;
 
-  // Seconds until the program's reading, in hundredths, next steps on.
-  double SecondsToNextStep() const;
-
-  // The program's reading in whole hundredths (its next step comes at the next value).
-  long long Step() const;
+  // Seconds until the program's reading, in whole hundredths, reaches `hundredth`; 0 or
+  // less once it has. A reading more than half a day before it is taken to lie after
+  // midnight.
+  double SecondsUntilReading(std::int64_t hundredth) const;
 
  private:
   TimeSource source_;

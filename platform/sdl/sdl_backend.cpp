@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 #include "platform/sdl/hang_up_signals.h"
@@ -14,8 +15,7 @@
 
 namespace vk {
 
-SdlBackend::SdlBackend(TimeSource time, bool fullscreen)
-    : clock_(std::move(time)), lastClockReadOrInputSeconds_(SteadySeconds()), video_(fullscreen) {
+SdlBackend::SdlBackend(TimeSource time, bool fullscreen) : clock_(std::move(time)), video_(fullscreen) {
   CatchHangUpAndQuitSignals();
   pacer_.SetRefreshHz(video_.RefreshHz());
   int x = 0;
@@ -24,69 +24,56 @@ SdlBackend::SdlBackend(TimeSource time, bool fullscreen)
   if (pointerInWindow_) pointer_.MoveTo(x, y);
 }
 
+// A service call: what happened meanwhile is taken in and a changed picture shown; the
+// program goes on at once. It waits only in WaitFor, where it says what for.
 void SdlBackend::Pump(const Screen& screen) {
   screen_ = &screen;
-  const bool eventsCame = TakeEvents();
-  const bool presented = PresentIfDue(false);
-  if (eventsCame || presented) return;
-  IdleUntilTheClockSteps();
-}
-
-// Nothing happened: the program may be polling in a loop, for input or for the clock to
-// reach a deadline. The first idle pump at a new step of the clock returns at once, so
-// that a deadline set now is read from the step that ended the last wait; the next one
-// sleeps until the clock steps on (or an event comes), so that the loop costs next to
-// nothing yet a timed wait ends within a millisecond or so of its deadline.
-void SdlBackend::IdleUntilTheClockSteps() {
-  if (idleWaitsWithoutClockRead_ >= IdleWaitsOfAClockPollingLoop &&
-      SteadySeconds() - lastClockReadOrInputSeconds_ > BlockAfterSeconds) {
-    BlockUntilAnEvent();
-    return;
-  }
-  const long long step = clock_.Step();
-  if (step != idleStep_) {
-    idleStep_ = step;
-    return;
-  }
-  const int untilStepMilliseconds = static_cast<int>(std::ceil(clock_.SecondsToNextStep() * 1000));
-  const int waitMilliseconds = std::clamp(untilStepMilliseconds, 1, IdleWaitFor());
-  // Events are taken in after every wait, not only when it reports one: a wait that
-  // timed out can leave SDL's end-of-poll marker queued, and an event pushed behind it
-  // would otherwise reach the program one poll late.
-  SDL_WaitEventTimeout(nullptr, waitMilliseconds);
-  ++idleWaitsWithoutClockRead_;
   TakeEvents();
   PresentIfDue(false);
 }
 
-// The program waits for input alone: nothing wakes it but an event, a held-back picture
-// becoming due, or the pointer latch's poll gap running out. The program is polling all
-// the while, so the latch is told so when the wait ends, and a click that comes after a
-// long wait is kept.
-//
-// Pointer motion alone only moves the arrow, which the backend shows itself: it waits on
-// after showing it, instead of handing the program a pump after which it would only come
-// back to wait again, a second round of the program's loop and of taking in the window's
-// events for every move. So it does after a wait that ended to show a held-back arrow.
-void SdlBackend::BlockUntilAnEvent() {
-  const bool pointerPolled = pointer_.Polling(SteadySeconds());
+// Blocks in the window's event wait until what the program waits for has come, its
+// deadline, or a quit. Everything else that comes meanwhile is taken in without waking the
+// program: keys it does not wait for go to the type-ahead, pointer motion only moves the
+// arrow, which the backend shows itself, a picture held back by the pacing is shown when
+// it may be.
+void SdlBackend::WaitFor(const Wait& wait) {
+  pointer_.Listen(TakesClicks(wait.what));
   for (;;) {
-    SDL_WaitEventTimeout(nullptr, BlockingWaitFor());
-    if (pointerPolled) pointer_.StillPolling(SteadySeconds());
-    eventBeyondMotion_ = false;
-    const bool any = TakeEvents();
-    const bool presented = PresentIfDue(false);
-    if ((!any && !presented) || eventBeyondMotion_ || quitRequested_) return;
+    TakeEvents();
+    PresentIfDue(false);
+    if (quitRequested_ || Arrived(wait.what)) return;
+    double seconds = SecondsUntilHeldBackPicture();
+    if (wait.untilHundredth) {
+      const double untilDeadline = clock_.SecondsUntilReading(*wait.untilHundredth);
+      if (untilDeadline <= 0) return;
+      seconds = std::min(seconds, untilDeadline);
+    }
+    WaitForAnEvent(seconds);
   }
 }
 
-// Milliseconds until a held-back picture may be shown, or a long time when there is none:
-// a wait that ends without an event only costs a wake-up.
-int SdlBackend::BlockingWaitFor() const {
-  constexpr int LongWaitMilliseconds = 60000;
-  if (screen_ == nullptr || (!repaint_ && WantedPicture() == shown_)) return LongWaitMilliseconds;
-  const double untilAllowed = pacer_.SecondsUntilAllowed(SteadySeconds());
-  return std::clamp(static_cast<int>(std::ceil(untilAllowed * 1000)), 1, LongWaitMilliseconds);
+bool SdlBackend::Arrived(Awaited what) const {
+  return (TakesKeys(what) && !keys_.Empty()) || (TakesClicks(what) && pointer_.ChangeWaiting());
+}
+
+// Seconds until a picture held back by the pacing may be shown; infinity when none is.
+double SdlBackend::SecondsUntilHeldBackPicture() const {
+  if (screen_ == nullptr || quitRequested_ || (!repaint_ && WantedPicture() == shown_))
+    return std::numeric_limits<double>::infinity();
+  return pacer_.SecondsUntilAllowed(SteadySeconds());
+}
+
+// Sleeps until an event comes or `seconds` have passed, whichever is first; infinity
+// sleeps until an event. A wait that times out can leave SDL's end-of-poll marker queued,
+// so events are always taken in after it.
+void SdlBackend::WaitForAnEvent(double seconds) {
+  constexpr double LongestTimedWaitSeconds = 86400.0;
+  if (!(seconds < LongestTimedWaitSeconds)) {
+    SDL_WaitEvent(nullptr);
+    return;
+  }
+  SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000))));
 }
 
 // A quit request (the window closed, SIGINT or SIGTERM, which SDL turns into the same
@@ -107,8 +94,6 @@ void SdlBackend::BeginQuit() {
 }
 
 double SdlBackend::SecondsSinceMidnight() {
-  idleWaitsWithoutClockRead_ = 0;
-  lastClockReadOrInputSeconds_ = SteadySeconds();
   return clock_.SecondsSinceMidnight();
 }
 
@@ -117,7 +102,7 @@ std::string SdlBackend::NextKey() {
 }
 
 PointerSample SdlBackend::SamplePointer() {
-  return pointer_.Sample(SteadySeconds());
+  return pointer_.Sample();
 }
 
 void SdlBackend::ConfinePointer(int xMin, int yMin, int xMax, int yMax) {
@@ -170,13 +155,6 @@ bool SdlBackend::PresentIfDue(bool atOnce) {
   shown_ = wanted;
   repaint_ = false;
   return true;
-}
-
-// The idle wait, cut short when a held-back change may be shown sooner.
-int SdlBackend::IdleWaitFor() const {
-  if (screen_ == nullptr || (!repaint_ && WantedPicture() == shown_)) return IdleWaitMilliseconds;
-  const double untilAllowed = pacer_.SecondsUntilAllowed(SteadySeconds());
-  return std::clamp(static_cast<int>(std::ceil(untilAllowed * 1000)), 1, IdleWaitMilliseconds);
 }
 
 void SdlBackend::SetWindowIcon(int width, int height, std::span<const std::uint32_t> argb) {

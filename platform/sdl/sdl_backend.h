@@ -22,21 +22,6 @@ namespace vk {
 
 class SdlBackend final : public Backend {
  public:
-  // The longest a pump that found nothing to do waits for the next event: one step of
-  // the program's clock (it reads hundredths of a second), so that the program's polling
-  // costs a percent or so of one core instead of all of it. An event ends the wait at
-  // once, so input is never held up by it.
-  static constexpr int IdleWaitMilliseconds = 10;
-
-  // When the program has neither read the clock nor been given input for this long, and
-  // its last few idle waits had no clock read between them, it is waiting for input
-  // alone (a key prompt, the main loop without blinking): then a pump blocks until an
-  // event comes or a held-back picture is due, instead of waking a hundred times a
-  // second. A loop that reads the clock, however rarely, never blocks, so its deadlines
-  // are met on time.
-  static constexpr double BlockAfterSeconds = 1.0;
-  static constexpr int IdleWaitsOfAClockPollingLoop = 4;
-
   // Opens the window (fullscreen when asked) and the speaker, and starts the clock from
   // the time of day that `time` gives (the system's clocks unless a test gives its own).
   // Throws ProgramStop when no window can be opened.
@@ -51,6 +36,8 @@ class SdlBackend final : public Backend {
   void SetPointerVisible(bool visible) override { pointerVisible_ = visible; }
   PointerSample SamplePointer() override;
   void ConfinePointer(int xMin, int yMin, int xMax, int yMax) override;
+
+  void WaitFor(const Wait& wait) override;
 
   void PlayTones(std::string_view music, const std::vector<Tone>& tones, bool foreground) override;
   void Beep() override;
@@ -86,19 +73,14 @@ class SdlBackend final : public Backend {
 
   Picture WantedPicture() const;
   bool PresentIfDue(bool atOnce);
-  int IdleWaitFor() const;
-  void IdleUntilTheClockSteps();
-  void BlockUntilAnEvent();
-  int BlockingWaitFor() const;
+  bool Arrived(Awaited what) const;
+  double SecondsUntilHeldBackPicture() const;
+  void WaitForAnEvent(double seconds);
   void WaitUntil(double deadlineSeconds);
 
   void BeginQuit();
 
-  LocalClock clock_;                    // before the window, so that the clock starts first
-  double lastClockReadOrInputSeconds_;  // on the steady clock; pointer motion is no input here
-  bool eventBeyondMotion_ = false;      // an event other than pointer motion since it was cleared
-  long long idleStep_ = -1;             // the clock step at which the last idle pump returned at once
-  int idleWaitsWithoutClockRead_ = 0;
+  LocalClock clock_;  // before the window, so that the clock starts first
   SdlVideo video_;
   SdlAudio audio_;
   PresentPacer pacer_;

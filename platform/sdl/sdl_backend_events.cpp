@@ -36,12 +36,6 @@ bool SdlBackend::TakeEvents() {
 }
 
 void SdlBackend::TakeEvent(const SDL_Event& event) {
-  // Whatever the program may act on puts off blocking; pointer motion alone only moves
-  // the arrow, which the backend draws itself.
-  if (event.type != SDL_MOUSEMOTION) {
-    lastClockReadOrInputSeconds_ = SteadySeconds();
-    eventBeyondMotion_ = true;
-  }
   switch (event.type) {
     case SDL_QUIT:
       BeginQuit();

@@ -53,9 +53,7 @@ void SdlBackend::WaitUntil(double deadlineSeconds) {
     }
     const double remainingSeconds = deadlineSeconds - SteadySeconds();
     if (remainingSeconds <= 0) return;
-    const int waitMilliseconds =
-        std::clamp(static_cast<int>(std::ceil(remainingSeconds * 1000)), 1, IdleWaitFor());
-    SDL_WaitEventTimeout(nullptr, waitMilliseconds);
+    WaitForAnEvent(std::min(remainingSeconds, SecondsUntilHeldBackPicture()));
   }
 }
 

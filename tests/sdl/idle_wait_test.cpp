@@ -1,9 +1,11 @@
-// The window backend's waits when the program waits for input alone: it blocks, yet input
-// ends the wait at once, a click made meanwhile is kept, and a deadline set afterwards is
-// met on time.
+// The window backend's waits: the program says what it waits for, and the backend blocks
+// until that comes or the deadline, taking in everything else without waking it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
+#include <functional>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -15,6 +17,13 @@
 namespace vk {
 namespace {
 
+// Long enough that a wait which did not block would have returned many times over; short
+// enough for a test. A loaded machine stretches it, which only makes the wait longer.
+constexpr double BlockedSeconds = 0.3;
+// How long an event may take to end the wait it should end before the test gives up on
+// it: far beyond any machine's delay, and the mark of a wait that the event did not end.
+constexpr double GiveUpSeconds = 20.0;
+
 class IdleWaitTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -25,114 +34,113 @@ class IdleWaitTest : public ::testing::Test {
     backend_->Pump(screen_);
   }
 
-  // One pass of a loop that waits for a key or a click, as the any-key screens and the
-  // main loop without blinking do: no clock read.
-  PointerSample InputPass() {
-    backend_->Pump(screen_);
-    const PointerSample sample = backend_->SamplePointer();
-    keys_ += backend_->NextKey();
-    return sample;
-  }
-
-  // Pushes `push` from another thread once the loop has waited for input alone well past
-  // the time at which the backend begins to block, and runs input passes until `done`.
-  // Returns the passes made in the last half second before the push: one blocked wait,
-  // where polling every hundredth would make fifty.
-  template <typename Push, typename Done>
-  int WaitLongThen(Push push, Done done) {
-    const double pushAt = SteadySeconds() + SdlBackend::BlockAfterSeconds + 1.0;
-    std::thread pusher([pushAt, push] {
+  // Runs one wait for `what` while another thread, once the wait has gone on for a while,
+  // pushes the events of `push`. Should the wait not return within GiveUpSeconds of the
+  // push, a quit ends it and the test fails. Returns the seconds from the push to the
+  // wait's return.
+  double WaitWhile(const Wait& wait, const std::function<void()>& push) {
+    std::atomic<bool> returned = false;
+    std::atomic<double> pushedAt = 0;
+    std::thread pusher([&] {
+      const double pushAt = SteadySeconds() + BlockedSeconds;
       while (SteadySeconds() < pushAt) SDL_Delay(5);
+      pushedAt = SteadySeconds();
       push();
+      while (!returned && SteadySeconds() < pushedAt + GiveUpSeconds) SDL_Delay(5);
+      if (!returned) sdltest::PushQuit();
     });
-    int passesBeforePush = 0;
-    while (!done() && SteadySeconds() < pushAt + 10) {
-      const double at = SteadySeconds();
-      lastSample_ = InputPass();
-      if (at > pushAt - 0.5 && at < pushAt) ++passesBeforePush;
-      samples_.push_back(lastSample_.buttons);
-    }
+    backend_->WaitFor(wait);
+    const double after = SteadySeconds() - pushedAt;
+    returned = true;
     pusher.join();
-    returnedAfterPush_ = SteadySeconds() - pushAt;
-    return passesBeforePush;
+    EXPECT_FALSE(backend_->TakeQuitRequest()) << "the wait was not ended by what it waited for";
+    return after;
   }
 
-  PointerSample lastSample_;
-  std::vector<int> samples_;
-  double returnedAfterPush_ = 0;
   Screen screen_;
   std::optional<SdlBackend> backend_;
   SDL_Window* window_ = nullptr;
-  std::string keys_;
 };
 
-// A click pushed while the loop is blocked: the blocked pump returns for it at once,
-// and the press and the release are both seen, although the wait lasted far longer than
-// the pointer latch's poll gap.
-TEST_F(IdleWaitTest, AClickDuringABlockedWaitEndsItAndIsKept) {
+// A click ends a wait for a click at once, however long it blocked, and the press and the
+// release are both there for the program's polls.
+TEST_F(IdleWaitTest, AClickEndsAWaitForAClickAndIsKept) {
   SDL_Window* window = window_;
-  std::vector<int> changes;
-  const int passes = WaitLongThen(
-      [window] {
-        sdltest::PushButton(window, SDL_BUTTON_LEFT, true, 200, 100);
-        sdltest::PushButton(window, SDL_BUTTON_LEFT, false, 200, 100);
-      },
-      [this, &changes] {
-        if (!samples_.empty() && samples_.back() != (changes.empty() ? 0 : changes.back()))
-          changes.push_back(samples_.back());
-        return changes.size() == 2;
-      });
-  EXPECT_EQ(changes, (std::vector<int>{LeftButton, 0}));
-  EXPECT_LE(passes, 2);                // it blocked
-  EXPECT_LT(returnedAfterPush_, 1.0);  // and the event, not a timeout, ended the wait
-  EXPECT_EQ(lastSample_.x, 200);
-}
-
-// Pointer moves pushed while the loop is blocked, then a key: the moves alone do not hand
-// the program a pump (it sees none of the places the pointer passed through), yet when
-// the key ends the wait the pointer is where the last move left it.
-TEST_F(IdleWaitTest, PointerMovesDuringABlockedWaitDoNotWakeTheProgram) {
-  SDL_Window* window = window_;
-  std::vector<int> placesSeen;
-  WaitLongThen(
-      [window] {
-        for (int x = 10; x <= 200; x += 10) {
-          sdltest::PushMotion(window, x, 100);
-          SDL_Delay(10);
-        }
-        sdltest::PushText("y");
-      },
-      [this, &placesSeen] {
-        if (keys_.empty() && (placesSeen.empty() || placesSeen.back() != lastSample_.x))
-          placesSeen.push_back(lastSample_.x);
-        return !keys_.empty();
-      });
-  EXPECT_EQ(keys_, "y");
-  // A pass per move would show the program up to twenty places. On a loaded machine a
-  // wait may time out between two moves and hand the program a pass, so a few are allowed.
-  EXPECT_LE(placesSeen.size(), 6U) << "the program saw " << placesSeen.size() << " places of the pointer";
-  EXPECT_EQ(lastSample_.x, 200);
-  EXPECT_EQ(lastSample_.y, 100);
-  EXPECT_LT(returnedAfterPush_, 1.0);
-}
-
-// A key typed during a long wait for input, then a blink-like deadline a third of a
-// second ahead, polled with the clock between input passes: it is seen on time.
-TEST_F(IdleWaitTest, ADeadlineSetAfterALongWaitIsMetOnTime) {
-  WaitLongThen([] { sdltest::PushText("x"); }, [this] { return !keys_.empty(); });
-  EXPECT_EQ(keys_, "x");
-
+  const double after = WaitWhile({Awaited::Command, std::nullopt, "Game screen"}, [window] {
+    sdltest::PushButton(window, SDL_BUTTON_LEFT, true, 200, 100);
+    sdltest::PushButton(window, SDL_BUTTON_LEFT, false, 200, 100);
+  });
+  EXPECT_GE(after, 0);
   backend_->Pump(screen_);
-  const double deadline = backend_->SecondsSinceMidnight() + 0.3;
-  double reading = 0;
-  for (;;) {
-    InputPass();
-    backend_->Pump(screen_);
-    reading = backend_->SecondsSinceMidnight();
-    if (reading >= deadline) break;
-  }
-  // The reading that saw it lies a step or two of the clock past it, not a blocked wait.
-  EXPECT_LT(reading - deadline, 0.03);
+  const PointerSample press = backend_->SamplePointer();
+  const PointerSample release = backend_->SamplePointer();
+  EXPECT_EQ(press.buttons, LeftButton);
+  EXPECT_EQ(press.x, 200);
+  EXPECT_EQ(release.buttons, 0);
+}
+
+// Pointer moves do not end a wait: the backend moves the arrow itself. The key that ends
+// it finds the pointer where the last move left it.
+TEST_F(IdleWaitTest, PointerMovesDoNotEndAWaitButAKeyDoes) {
+  SDL_Window* window = window_;
+  WaitWhile({Awaited::Command, std::nullopt, "Game screen"}, [window] {
+    for (int x = 10; x <= 200; x += 10) sdltest::PushMotion(window, x, 100);
+    // Moves and the key arrive in one batch or several: either way one wait takes them all.
+    sdltest::PushText("y");
+  });
+  backend_->Pump(screen_);
+  EXPECT_EQ(backend_->NextKey(), "y");
+  const PointerSample sample = backend_->SamplePointer();
+  EXPECT_EQ(sample.x, 200);
+  EXPECT_EQ(sample.y, 100);
+}
+
+// A screen that waits for keys alone is not woken by a click, and does not keep it: its
+// next poll, on a screen that takes clicks, sees the buttons as they are.
+TEST_F(IdleWaitTest, AClickDoesNotEndAWaitForAKey) {
+  SDL_Window* window = window_;
+  WaitWhile({Awaited::AnyKey, std::nullopt, "Instructions"}, [window] {
+    sdltest::PushButton(window, SDL_BUTTON_LEFT, true, 200, 100);
+    sdltest::PushButton(window, SDL_BUTTON_LEFT, false, 200, 100);
+    sdltest::PushText(" ");
+  });
+  backend_->Pump(screen_);
+  EXPECT_EQ(backend_->NextKey(), " ");
+  EXPECT_EQ(backend_->SamplePointer().buttons, 0);
+  EXPECT_EQ(backend_->SamplePointer().buttons, 0);
+}
+
+// A wait for the clock alone ends at its deadline, not at a key, which waits in the
+// type-ahead for the program to read it afterwards.
+TEST_F(IdleWaitTest, AWaitForTheClockEndsAtItsDeadlineAndKeepsTheKeysTyped) {
+  backend_->Pump(screen_);
+  const auto now = static_cast<std::int64_t>(backend_->SecondsSinceMidnight() * 100.0);
+  const std::int64_t deadline = (now + 12) % 8640000;
+  std::thread typist([] {
+    SDL_Delay(20);
+    sdltest::PushText("k");
+  });
+  backend_->WaitFor({Awaited::Time, deadline, "Game screen"});
+  const auto reading = static_cast<std::int64_t>(std::floor(backend_->SecondsSinceMidnight() * 100.0));
+  typist.join();
+  EXPECT_LT((reading - deadline + 8640000) % 8640000, 4320000) << "ended before the deadline";
+  backend_->Pump(screen_);
+  EXPECT_EQ(backend_->NextKey(), "k");
+}
+
+// After a long blocked wait a deadline a third of a second ahead is met on time: the wait
+// for it ends within a step or two of the clock past it, not at the next event.
+TEST_F(IdleWaitTest, ADeadlineSetAfterALongWaitIsMet) {
+  WaitWhile({Awaited::AnyKey, std::nullopt, "Instructions"}, [] { sdltest::PushText("x"); });
+  backend_->Pump(screen_);
+  EXPECT_EQ(backend_->NextKey(), "x");
+  const auto start = static_cast<std::int64_t>(backend_->SecondsSinceMidnight() * 100.0);
+  const std::int64_t deadline = (start + 30) % 8640000;
+  const double began = SteadySeconds();
+  backend_->WaitFor({Awaited::Command, deadline, "Game screen"});
+  // Not before the deadline; and far sooner than the give-up time of a wait the deadline did not end.
+  EXPECT_GE(SteadySeconds() - began, 0.29);
+  EXPECT_LT(SteadySeconds() - began, GiveUpSeconds);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ TEST(LocalClockTest, StartsAtTheTimeOfDayAndRunsWithTheSteadyClock) {
   time.steady += 1.5;
   time.timeOfDay += 1.5;
   EXPECT_DOUBLE_EQ(clock.SecondsSinceMidnight(), 43201.75);
-  EXPECT_EQ(clock.Step(), 4320175);
+  EXPECT_LE(clock.SecondsUntilReading(4320175), 0);  // the reading is 43201.75
+  EXPECT_GT(clock.SecondsUntilReading(4320176), 0);
 }
 
 // The end of daylight saving time sets the system clock an hour back, a time
@@ -60,7 +61,7 @@ TEST(LocalClockTest, TheTimeOfDayIsReadOnceOnly) {
   for (int i = 0; i < 5; ++i) {
     time.steady += 1;
     clock.SecondsSinceMidnight();
-    clock.SecondsToNextStep();
+    clock.SecondsUntilReading(10500);
   }
   EXPECT_EQ(time.timeOfDayReadings, 1);
 }
@@ -76,20 +77,31 @@ TEST(LocalClockTest, FallsBackToZeroAtMidnight) {
   EXPECT_NEAR(clock.SecondsSinceMidnight(), 0.1, 1e-6);
 }
 
-// The program reads hundredths; an idle wait ends at the next of them.
-TEST(LocalClockTest, TheNextStepIsTheNextHundredth) {
-  struct StepCase {
+// The program reads hundredths, and a wait ends when the reading reaches its deadline:
+// just past the first moment of that hundredth, at once when it has been reached, and
+// across midnight when the deadline lies just after it.
+TEST(LocalClockTest, TheTimeUntilAReadingEndsJustPastItsFirstMoment) {
+  struct ReadingCase {
     double timeOfDay;
-    double toNextStep;
-    long long step;
+    std::int64_t hundredth;
+    double seconds;  // 0 for a reading already reached
   };
-  for (const StepCase c : {StepCase{100.003, 0.007, 10000}, StepCase{100.0, 0.01, 10000},
-                           StepCase{100.0099, 0.0001, 10000}, StepCase{86399.995, 0.005, 8639999}}) {
+  for (const ReadingCase c : {ReadingCase{100.003, 10001, 0.007}, ReadingCase{100.0, 10001, 0.01},
+                              ReadingCase{100.0099, 10001, 0.0001}, ReadingCase{100.0, 10012, 0.12},
+                              ReadingCase{100.005, 10000, 0}, ReadingCase{100.5, 9999, 0},
+                              ReadingCase{86399.995, 0, 0.005}, ReadingCase{86399.9, 2, 0.12},
+                              ReadingCase{0.05, 8639990, 0}}) {
     SCOPED_TRACE(c.timeOfDay);
+    SCOPED_TRACE(c.hundredth);
     FakeTime time{c.timeOfDay, 0.0};
     const LocalClock clock(time.Source());
-    EXPECT_NEAR(clock.SecondsToNextStep(), c.toNextStep, 1e-6);
-    EXPECT_EQ(clock.Step(), c.step);
+    const double seconds = clock.SecondsUntilReading(c.hundredth);
+    if (c.seconds == 0) {
+      EXPECT_LE(seconds, 0);
+    } else {
+      EXPECT_GT(seconds, c.seconds);
+      EXPECT_NEAR(seconds, c.seconds, 1e-5);
+    }
   }
 }
 

@@ -180,39 +180,34 @@ TEST_F(PointerTest, DoubleClickInOneBatchGivesTwoPresses) {
   EXPECT_EQ(seen, (std::vector<int>{RightButton, 0, RightButton, 0, 0}));
 }
 
-// The latch on its own, with the poll times given.
-constexpr double Poll0 = 100.0;
-constexpr double NextPoll = Poll0 + 0.01;
-
-TEST(PointerLatchTest, ClickBetweenTwoClosePollsIsKept) {
+// The latch on its own, told when the program listens for clicks.
+TEST(PointerLatchTest, ClickWhileListeningIsKept) {
   PointerLatch latch;
-  latch.Sample(Poll0);
+  latch.Listen(true);
   latch.SetButton(LeftButton, true, 10, 10);
   latch.SetButton(LeftButton, false, 10, 10);
-  EXPECT_EQ(latch.Sample(NextPoll).buttons, LeftButton);
-  EXPECT_EQ(latch.Sample(NextPoll + 0.01).buttons, 0);
+  EXPECT_TRUE(latch.ChangeWaiting());
+  EXPECT_EQ(latch.Sample().buttons, LeftButton);
+  EXPECT_EQ(latch.Sample().buttons, 0);
+  EXPECT_FALSE(latch.ChangeWaiting());
 }
 
-// While an action runs the program does not poll; a click made and let go meanwhile is
-// not handed over afterwards (the action would otherwise be followed by a stale one),
-// while a button still held when polling resumes is seen as held.
-TEST(PointerLatchTest, ClickMadeWhileThePollsPausedIsDropped) {
+// While an action runs the program waits for something else than a click; a click made
+// and let go meanwhile is not handed over afterwards (the action would otherwise be
+// followed by a stale one), while a button still held when it listens again is seen held.
+TEST(PointerLatchTest, ClickMadeWhileNotListeningIsDropped) {
   PointerLatch latch;
-  latch.Sample(Poll0);
+  latch.Listen(true);
+  latch.SetButton(MiddleButton, true, 10, 10);
+  latch.Listen(false);  // the action's first wait drops what the last wait left
+  EXPECT_FALSE(latch.ChangeWaiting());
   latch.SetButton(LeftButton, true, 10, 10);
   latch.SetButton(LeftButton, false, 10, 10);
   latch.SetButton(RightButton, true, 10, 10);
-  const double afterAction = Poll0 + 2.5;
-  EXPECT_EQ(latch.Sample(afterAction).buttons, RightButton);
-  EXPECT_EQ(latch.Sample(afterAction + 0.01).buttons, RightButton);
-}
-
-TEST(PointerLatchTest, PollGapJustWithinTheLimitStillCountsAsPolling) {
-  PointerLatch latch;
-  latch.Sample(Poll0);
-  latch.SetButton(LeftButton, true, 10, 10);
-  latch.SetButton(LeftButton, false, 10, 10);
-  EXPECT_EQ(latch.Sample(Poll0 + PointerLatch::PollGapSeconds * 0.9).buttons, LeftButton);
+  EXPECT_FALSE(latch.ChangeWaiting());
+  latch.Listen(true);
+  EXPECT_EQ(latch.Sample().buttons, MiddleButton | RightButton);
+  EXPECT_EQ(latch.Sample().buttons, MiddleButton | RightButton);
 }
 
 TEST(PointerLatchTest, ReversedRangeIsTakenCornerToCorner) {
