@@ -25,23 +25,24 @@ bool BlinkTickDue() {
   return game.blinkActive == 1 && SecondsPast(ClockSeconds(), game.nextBlinkTime) > 0;
 }
 
-// One round of steps 2 to 8; returns true when a key was read (and so the next pass
-// begins by discarding keys), false when the round ended after a click or no input.
-bool PollOnce() {
+// What one round of steps 2 to 8 ended with.
+enum class Round { KeyRead, Clicked, NothingNew };
+
+Round PollOnce() {
   if (BlinkTickDue()) BlinkHits();
   frame.command = NoCommand;
   MouseControl(MouseMode::Poll);
   if (mouse.clicked != 0) {
     PointerToCommand();
     if (frame.command != NoCommand) DispatchCommand();
-    return false;
+    return Round::Clicked;
   }
   frame.keyString = ReadKey();
-  if (frame.keyString.empty()) return false;
+  if (frame.keyString.empty()) return Round::NothingNew;
   frame.keyString = ToUpper(frame.keyString);
   KeyToCommand(frame.keyString);
   if (frame.command != NoCommand) DispatchCommand();
-  return true;
+  return Round::KeyRead;
 }
 
 // The earlier of two deadlines in hundredths, either of which may be none; both lie
@@ -51,7 +52,7 @@ std::optional<std::int64_t> Earlier(std::optional<std::int64_t> a, std::optional
   return HundredthReached(*a, *b) ? b : a;
 }
 
-// No key came in this pass: the loop waits for a key or a click, or until the next blink
+// Nothing came in this pass: the loop waits for a key or a click, or until the next blink
 // tick falls due or a held press becomes too long for a click, whichever comes first.
 void WaitForTheNextPass() {
   const std::optional<std::int64_t> blink =
@@ -64,7 +65,11 @@ void WaitForTheNextPass() {
 void MainLoop() {
   for (;;) {
     DiscardPendingKeys();
-    while (!PollOnce()) WaitForTheNextPass();
+    // After a key the next pass first discards the keys typed behind it. After a click
+    // it comes at once: its poll shows the pointer that the click's action may have hidden.
+    for (Round round = PollOnce(); round != Round::KeyRead; round = PollOnce()) {
+      if (round == Round::NothingNew) WaitForTheNextPass();
+    }
   }
 }
 

@@ -45,7 +45,8 @@ Item TakeItem(std::string_view line) {
 // what a longer earlier state of the line left behind.
 class LineEditor {
  public:
-  explicit LineEditor(std::string_view screen) : screen_(screen), startRow_(CurrentText().row), startColumn_(CurrentText().column) {
+  explicit LineEditor(std::string_view screen)
+      : screen_(screen), startRow_(CurrentText().row), startColumn_(CurrentText().column) {
     if (startColumn_ > TextColumns) {
       startColumn_ = 1;
       if (startRow_ < TextRows) ++startRow_;

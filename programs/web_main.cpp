@@ -89,7 +89,7 @@ int main() {
     return vk::ReportStop(ProgramName, stop, ShowStop);
   }
   backend = &web;
-  web.ObserveEachPump(vk::AnnounceGameChanges);
+  web.ObserveEachWait([](const vk::Wait& wait) { vk::AnnounceGameChanges(wait.screen); });
   vk::InstallBackend(web);
   vk_web_start();
   const vk::RunOutcome outcome = vk::RunToEnd();

@@ -155,8 +155,8 @@ void HeadlessBackend::SleepUntilDue(const Wait& wait) {
 // NeverActs for a wait without one. The reading of a hundredth begins at its millisecond.
 std::int64_t HeadlessBackend::DeadlineElapsed(const Wait& wait) const {
   if (!wait.untilHundredth) return HeadlessDriver::NeverActs;
-  const std::int64_t untilDeadline =
-      AcrossMidnight(*wait.untilHundredth * MillisecondsPerHundredth - ClockMilliseconds(), MillisecondsPerDay);
+  const std::int64_t untilDeadline = AcrossMidnight(
+      *wait.untilHundredth * MillisecondsPerHundredth - ClockMilliseconds(), MillisecondsPerDay);
   return elapsedMilliseconds_ + std::max<std::int64_t>(untilDeadline, 0);
 }
 

@@ -109,9 +109,9 @@ class HeadlessBackend : public Backend {
   HeadlessDriver* driver_ = nullptr;
   bool started_ = false;
   bool quitRequested_ = false;
-  std::int64_t startMilliseconds_ = 0;    // the clock's reading at the start, since midnight
-  std::int64_t elapsedMilliseconds_ = 0;  // since the start
-  std::int64_t pointerChangedAt_ = -1;    // elapsed time of an unseen pointer change, or -1
+  std::int64_t startMilliseconds_ = 0;                     // the clock's reading at the start, since midnight
+  std::int64_t elapsedMilliseconds_ = 0;                   // since the start
+  std::int64_t pointerChangedAt_ = -1;                     // elapsed time of an unseen pointer change, or -1
   std::int64_t driverActsAt_ = HeadlessDriver::NeverActs;  // elapsed time of the driver's next action
   // The loop the program waits in: its wait, and the service calls of its last round.
   std::int64_t pumps_ = 0;

@@ -188,7 +188,7 @@ HeadlessRun RunHeadless(const Script& script, HeadlessOptions options, std::ostr
   machine.SetDriver(&runner);
   InstallBackend(machine);
   const RunOutcome outcome = RunToEnd();
-  HeadlessRun run{outcome.end, outcome.stopMessage, std::nullopt, outcome};
+  HeadlessRun run{outcome.end, outcome.stopMessage, std::nullopt, outcome, machine.LastWait()};
   if (run.stopMessage) runner.Log(machine, "stop \"" + *run.stopMessage + "\"");
   if (EndedByItself(run)) runner.RunRemainingOutputs(CurrentScreen());
   runner.Log(machine, "end " + std::string(EndName(run.end)));

@@ -21,6 +21,7 @@ struct HeadlessRun {
   // message names the file.
   std::optional<std::string> runnerError;
   RunOutcome outcome;  // the program's own outcome, with what failed and why
+  Wait lastWait;       // what the program last said it waited for
   int ExitStatus() const { return runnerError ? ExitUsage : outcome.ExitStatus(); }
 };
 

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/screen.h"
-#include "platform/text_readback.h"
 #include "platform/web/announcer.h"
 #include "platform/web/web_bridge.h"
 #include "state/program_state.h"
@@ -14,20 +12,9 @@ namespace vk {
 
 namespace {
 
-// Reading the text back costs a look at every cell, so a changed screen is read once it
-// has stood this long: the screens change at once, the draw's balls come from the state.
-constexpr double ScreenReadSeconds = 0.25;
+GameView shown;
 
-struct Watch {
-  GameView shown;
-  std::uint64_t readVersion = ~std::uint64_t{0};
-  double changedAtSeconds = 0;
-  bool changed = false;
-};
-
-Watch watch;
-
-GameView ViewNow(const std::string& screenName) {
+GameView ViewNow(std::string_view screenName) {
   GameView view;
   view.screen = screenName;
   if (screenName != "Game screen") return view;
@@ -48,23 +35,11 @@ GameView ViewNow(const std::string& screenName) {
 
 }  // namespace
 
-void AnnounceGameChanges() {
-  const Screen& screen = CurrentScreen();
-  const double now = vk_web_steady_seconds();
-  if (screen.version != watch.readVersion && !watch.changed) {
-    watch.changed = true;
-    watch.changedAtSeconds = now;
-  }
-  std::string screenName = watch.shown.screen;
-  if (watch.changed && now - watch.changedAtSeconds >= ScreenReadSeconds) {
-    watch.changed = false;
-    watch.readVersion = screen.version;
-    screenName = screen.graphicsMode ? ScreenShown(ReadTextGrid(screen)) : std::string();
-  }
+void AnnounceGameChanges(std::string_view screenName) {
   const GameView view = ViewNow(screenName);
-  if (view == watch.shown) return;
-  for (const std::string& line : Announcements(watch.shown, view)) vk_web_announce(line.c_str());
-  watch.shown = view;
+  if (view == shown) return;
+  for (const std::string& line : Announcements(shown, view)) vk_web_announce(line.c_str());
+  shown = view;
 }
 
 }  // namespace vk

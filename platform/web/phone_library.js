@@ -339,9 +339,11 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  vk_web_key_wait__deps: ['$VkPhone'],
-  vk_web_key_wait: function(kind, row) {
-    VkPhone.setKeyWait(kind, row);
+  // What the program waits for (web_bridge.h): any key (1) takes a tap as a key, an
+  // answer (2) or a line (3) needs the keyboard; anything else takes taps as clicks.
+  vk_web_awaiting__deps: ['$VkPhone'],
+  vk_web_awaiting: function(kind, row) {
+    VkPhone.setKeyWait(kind === 1 ? 1 : kind === 2 || kind === 3 ? 2 : 0, row);
   },
 
   vk_web_announce__deps: ['$VkPhone'],

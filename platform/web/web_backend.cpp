@@ -7,7 +7,6 @@
 #include "platform/files.h"
 #include "platform/pointer_arrow_shape.h"
 #include "platform/stop.h"
-#include "platform/text_readback.h"
 #include "platform/time_of_day.h"
 #include "platform/tone_synth.h"
 #include "platform/web/web_bridge.h"
@@ -29,33 +28,60 @@ WebBackend::WebBackend() : lastTurnSeconds_(SteadySeconds()) {
   TellPointerState();
 }
 
+// A service call: a changed picture is shown and the program goes on at once, unless it
+// has run long without giving the page a turn. It waits only in WaitFor.
 void WebBackend::Pump(const Screen& screen) {
   screen_ = &screen;
-  if (observer_) observer_();
-  const bool presented = PresentIfChanged();
-  const bool inputCame = inputCame_;
-  inputCame_ = false;
+  PresentIfChanged();
   if (closing_) {
     if (SteadySeconds() - closingSinceSeconds_ > LongestWayOutSeconds) throw ProgramEnd{EndReason::Kill};
     return;
   }
-  if (inputCame) lastInputSeconds_ = SteadySeconds();
-  if (presented || inputCame) {
-    // The program goes on at once, but the page gets a turn now and then.
-    if (SteadySeconds() - lastTurnSeconds_ > LongestBusySeconds) WaitForPage(0);
-  } else if (freePumps_ > 0) {
-    // Just woken: the rest of this pass of the program's polling loop runs on first.
-    --freePumps_;
-  } else {
-    // Nothing new: the program is polling. It waits for the next event or a step of
-    // its clock, so an idle tab costs next to nothing yet input wakes it at once.
-    // The program polls all the while it waits here, so a click made meanwhile is kept.
-    const bool pointerPolled = pointer_.Polling(SteadySeconds());
-    WaitForPage(IdleWaitFor());
-    if (pointerPolled) pointer_.StillPolling(SteadySeconds());
-    freePumps_ = FreePumpsAfterWait;
+  if (SteadySeconds() - lastTurnSeconds_ > LongestBusySeconds) WaitForPage(0);
+}
+
+// The program is suspended and the page runs until what the program waits for has come,
+// or its deadline: no timer at all for a wait that only input ends, so an idle tab does
+// nothing. The page wakes it for keys, buttons and a closing tab; a wait for the clock
+// alone keeps the keys typed meanwhile for later.
+void WebBackend::WaitFor(const Wait& wait) {
+  if (observer_) observer_(wait);
+  pointer_.Listen(TakesClicks(wait.what));
+  TellWhatIsAwaited(wait.what);
+  for (;;) {
     PresentIfChanged();
+    if (closing_ || Arrived(wait.what)) return;
+    int timeoutMilliseconds = -1;
+    if (wait.untilHundredth) {
+      timeoutMilliseconds = MillisecondsUntil(*wait.untilHundredth);
+      if (timeoutMilliseconds <= 0) return;
+    }
+    WaitForPage(timeoutMilliseconds);
   }
+}
+
+bool WebBackend::Arrived(Awaited what) const {
+  return (TakesKeys(what) && !keys_.Empty()) || (TakesClicks(what) && pointer_.ChangeWaiting());
+}
+
+// Milliseconds until the clock's reading reaches `hundredth`, rounded up; 0 or less once
+// it has. A reading more than half a day before it is taken to lie after midnight.
+int WebBackend::MillisecondsUntil(std::int64_t hundredth) const {
+  const double seconds = vk_web_time_of_day();
+  const auto reading = static_cast<std::int64_t>(std::floor(seconds * 100.0));
+  if (HundredthReached(reading, hundredth)) return 0;
+  const double until = AcrossMidnight(static_cast<double>(hundredth) / 100.0 - seconds, SecondsPerDay);
+  return std::max(1, static_cast<int>(std::ceil(until * 1000)));
+}
+
+// A tap on the picture means what the wait takes: a key at an any-key screen, a call for
+// the keyboard where a line or an answer is typed, a click elsewhere. The page puts its
+// text field on the text cursor's row.
+void WebBackend::TellWhatIsAwaited(Awaited what) {
+  const int kind = static_cast<int>(what);
+  if (kind == awaitedTold_) return;
+  awaitedTold_ = kind;
+  vk_web_awaiting(kind, CurrentText().row);
 }
 
 // A closing tab is reported once; the program ends where it may, after finishing a draw
@@ -64,14 +90,6 @@ bool WebBackend::TakeQuitRequest() {
   if (!closing_ || quitReported_) return false;
   quitReported_ = true;
   return true;
-}
-
-// The idle pump's wait: a step of the clock while input is fresh, longer once the player
-// only watches, and until an event once the program reads no clock either.
-int WebBackend::IdleWaitFor() const {
-  const double now = SteadySeconds();
-  if (now - lastInputSeconds_ <= QuietAfterSeconds) return IdleWaitMilliseconds;
-  return now - lastClockReadSeconds_ > QuietAfterSeconds ? InputOnlyWaitMilliseconds : QuietWaitMilliseconds;
 }
 
 void WebBackend::WaitForPage(int timeoutMilliseconds) {
@@ -83,20 +101,17 @@ void WebBackend::WaitForPage(int timeoutMilliseconds) {
 // While the tab closes the program gets no more turns of the page, so its clock runs on
 // by a step at every reading: a draw that must finish first finishes at once.
 double WebBackend::SecondsSinceMidnight() {
-  lastClockReadSeconds_ = SteadySeconds();
   if (!closing_) return vk_web_time_of_day();
   closingClockSeconds_ = std::fmod(closingClockSeconds_ + ClosingClockStepSeconds, SecondsPerDay);
   return closingClockSeconds_;
 }
 
 std::string WebBackend::NextKey() {
-  WatchKeyRead(!keys_.Empty());
   return keys_.Pop();
 }
 
 PointerSample WebBackend::SamplePointer() {
-  WatchPointerSample();
-  return pointer_.Sample(SteadySeconds());
+  return pointer_.Sample();
 }
 
 // The page shows the arrow itself wherever the pointer moves; it needs to hear only
@@ -122,7 +137,6 @@ void WebBackend::TellPointerState() {
 }
 
 void WebBackend::TextScreenLine(std::string_view line) {
-  lastTextLine_ = line;
   vk_web_log(std::string(line).c_str());
 }
 
@@ -189,7 +203,6 @@ bool WebBackend::KeyPressed(std::string_view key, std::string_view code, int mod
   std::string text = WebKeyText(key, code, modifiers);
   if (text.empty()) return false;
   keys_.Push(std::move(text));
-  inputCame_ = true;
   return true;
 }
 
@@ -204,13 +217,11 @@ void WebBackend::PointerMoved(int x, int y) {
 
 void WebBackend::ButtonChanged(int button, bool down, int x, int y) {
   pointer_.SetButton(button, down, x, y);
-  inputCame_ = true;
 }
 
 void WebBackend::FocusLost() {
   // Button releases made outside the page never come.
   pointer_.ReleaseAll();
-  inputCame_ = true;
 }
 
 void WebBackend::CloseRequested() {
@@ -219,19 +230,6 @@ void WebBackend::CloseRequested() {
   closing_ = true;
   closingSinceSeconds_ = SteadySeconds();
   vk_web_silence();
-}
-
-// The text the wait is judged by is the screen's, or before the graphics mode the last
-// line of the text screen; the page puts its text field on the text cursor's row.
-void WebBackend::WatchKeyRead(bool found) {
-  if (!keyWait_.KeyRead(found)) return;
-  const bool graphics = screen_ != nullptr && screen_->graphicsMode;
-  const KeyWait kind = KeyWaitFor(graphics ? ReadTextGrid(*screen_) : lastTextLine_);
-  vk_web_key_wait(static_cast<int>(kind), CurrentText().row);
-}
-
-void WebBackend::WatchPointerSample() {
-  if (keyWait_.PointerSampled()) vk_web_key_wait(static_cast<int>(KeyWait::None), 0);
 }
 
 }  // namespace vk

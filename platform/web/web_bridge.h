@@ -9,7 +9,7 @@ extern "C" {
 void vk_web_start();
 
 // Suspends the program until an input event or `timeoutMilliseconds`, whichever comes
-// first; the page runs meanwhile.
+// first, or until an input event alone when it is negative; the page runs meanwhile.
 void vk_web_wait(int timeoutMilliseconds);
 
 // Hands a rectangle of the 640 x 480 RGBA frame at `rgba` to the canvas.
@@ -36,10 +36,11 @@ int vk_web_store(const char* name, const std::uint8_t* bytes, int length);
 int vk_web_stored_length(const char* name);
 void vk_web_stored_bytes(const char* name, std::uint8_t* bytes, int length);
 
-// The program waits for keys alone: `kind` 1 for any key, 2 for a key that matters
-// (the page then gives its text field the focus, on text row `row`, 1 to 30), 0 when it
-// polls the pointer again.
-void vk_web_key_wait(int kind, int row);
+// What the program waits for now, whenever it changes: `kind` is an Awaited (wait.h):
+// 0 the clock alone, 1 any key, 2 an answer, 3 a line, 4 a key or a click, 5 a command.
+// For an answer or a line the page gives its text field the focus, on text row `row`
+// (1 to 30); at an any-key screen a tap is a key.
+void vk_web_awaiting(int kind, int row);
 
 // A line for the screen reader's live region.
 void vk_web_announce(const char* line);

@@ -45,6 +45,8 @@ mergeInto(LibraryManager.library, {
               Math.floor((event.clientY - rect.top) * 480 / rect.height)];
     },
 
+    // Sound starts with the first gesture, as browsers allow. A gesture also wakes a
+    // context put to sleep, so the sound that often follows it finds it running.
     startAudio: function() {
       var Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) return;
@@ -56,7 +58,33 @@ mergeInto(LibraryManager.library, {
         silence.connect(VkWeb.audio.destination);
         silence.start(0);
       }
-      if (VkWeb.audio.state === 'suspended') VkWeb.audio.resume();
+      VkWeb.wakeAudio();
+      VkWeb.sleepAudioSoon();
+    },
+
+    // A running context keeps the browser's audio service working even in silence, so it
+    // is suspended once nothing has sounded for a second, and resumed before the next
+    // sound is queued: its clock stands still meanwhile, so that sound starts as the
+    // context runs again, neither lost nor late.
+    audioSleepAfterSeconds: 1,
+    audioSleepTimer: 0,
+    wakeAudio: function() {
+      if (VkWeb.audio && VkWeb.audio.state === 'suspended') VkWeb.audio.resume().catch(function() {});
+    },
+    sleepAudioSoon: function() {
+      var audio = VkWeb.audio;
+      if (!audio) return;
+      clearTimeout(VkWeb.audioSleepTimer);
+      var quietIn = Math.max(0, VkWeb.audioEnd - audio.currentTime) + VkWeb.audioSleepAfterSeconds;
+      VkWeb.audioSleepTimer = setTimeout(function() {
+        VkWeb.audioSleepTimer = 0;
+        if (audio.state !== 'running') return;
+        if (audio.currentTime < VkWeb.audioEnd) {
+          VkWeb.sleepAudioSoon();
+          return;
+        }
+        audio.suspend().catch(function() {});
+      }, quietIn * 1000);
     },
 
     // Hands a key to the program; true when it was the program's. Straight into the
@@ -194,6 +222,9 @@ mergeInto(LibraryManager.library, {
       area.style.height = ((bottom - top + 1) * down) + 'px';
       area.style.cursor = arrow.shownByProgram ? arrow.cursor : 'none';
       area.style.display = 'block';
+      // A mouse that rests while the element moves under it or away is told of no
+      // crossing until it moves: where it is over the picture is known already.
+      if (arrow.over) arrow.inArea = arrow.x >= left && arrow.x <= right && arrow.y >= top && arrow.y <= bottom;
       return true;
     },
 
@@ -346,7 +377,8 @@ mergeInto(LibraryManager.library, {
         clearTimeout(timer);
         wakeUp();
       };
-      timer = setTimeout(function() { VkWeb.wake(true); }, timeoutMilliseconds);
+      // A wait that only input ends sets no timer: an idle tab runs nothing at all.
+      if (timeoutMilliseconds >= 0) timer = setTimeout(function() { VkWeb.wake(true); }, timeoutMilliseconds);
     });
   },
 
@@ -397,9 +429,11 @@ mergeInto(LibraryManager.library, {
   vk_web_play__deps: ['$VkWeb'],
   vk_web_play: function(samples, count, sampleRateHz) {
     var audio = VkWeb.audio;
-    // A context that the first gesture has just asked to resume is still suspended for a
-    // moment; what is queued on it meanwhile plays once it runs, so the first beep is kept.
+    // A context that the first gesture has just asked to resume, or one asleep, is still
+    // suspended for a moment; what is queued on it meanwhile plays once it runs, so the
+    // first beep is kept.
     if (!audio || audio.state === 'closed' || count <= 0) return;
+    VkWeb.wakeAudio();
     var buffer = audio.createBuffer(1, count, sampleRateHz);
     var channel = buffer.getChannelData(0);
     var first = samples >> 1;
@@ -410,6 +444,7 @@ mergeInto(LibraryManager.library, {
     var start = Math.max(audio.currentTime, VkWeb.audioEnd);
     source.start(start);
     VkWeb.audioEnd = start + count / sampleRateHz;
+    VkWeb.sleepAudioSoon();
     VkWeb.sources.push(source);
     source.onended = function() {
       var at = VkWeb.sources.indexOf(source);

@@ -86,11 +86,11 @@ TEST(LocalClockTest, TheTimeUntilAReadingEndsJustPastItsFirstMoment) {
     std::int64_t hundredth;
     double seconds;  // 0 for a reading already reached
   };
-  for (const ReadingCase c : {ReadingCase{100.003, 10001, 0.007}, ReadingCase{100.0, 10001, 0.01},
-                              ReadingCase{100.0099, 10001, 0.0001}, ReadingCase{100.0, 10012, 0.12},
-                              ReadingCase{100.005, 10000, 0}, ReadingCase{100.5, 9999, 0},
-                              ReadingCase{86399.995, 0, 0.005}, ReadingCase{86399.9, 2, 0.12},
-                              ReadingCase{0.05, 8639990, 0}}) {
+  for (const ReadingCase c :
+       {ReadingCase{100.003, 10001, 0.007}, ReadingCase{100.0, 10001, 0.01},
+        ReadingCase{100.0099, 10001, 0.0001}, ReadingCase{100.0, 10012, 0.12}, ReadingCase{100.005, 10000, 0},
+        ReadingCase{100.5, 9999, 0}, ReadingCase{86399.995, 0, 0.005}, ReadingCase{86399.9, 2, 0.12},
+        ReadingCase{0.05, 8639990, 0}}) {
     SCOPED_TRACE(c.timeOfDay);
     SCOPED_TRACE(c.hundredth);
     FakeTime time{c.timeOfDay, 0.0};

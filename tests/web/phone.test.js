@@ -538,6 +538,70 @@ test('the first beep, right after the first key, is kept while the sound starts'
   }
 });
 
+// Runs in the page before its scripts: a record of the sound context's resumes and
+// suspends and of every sound queued, each with the context's state and clock then, and
+// of every sound that played to its end.
+function recordSoundContext() {
+  window.soundEvents = [];
+  const note = (what, context, extra = {}) =>
+    window.soundEvents.push({ what, state: context.state, time: context.currentTime, ...extra });
+  const { resume, suspend } = AudioContext.prototype;
+  AudioContext.prototype.resume = function (...args) {
+    note('resume', this);
+    return resume.apply(this, args);
+  };
+  AudioContext.prototype.suspend = function (...args) {
+    note('suspend', this);
+    return suspend.apply(this, args);
+  };
+  const { start } = AudioBufferSourceNode.prototype;
+  AudioBufferSourceNode.prototype.start = function (when = 0, ...rest) {
+    note('start', this.context, { when, seconds: this.buffer.duration });
+    this.addEventListener('ended', () => note('ended', this.context, { seconds: this.buffer.duration }));
+    return start.call(this, when, ...rest);
+  };
+}
+
+test('the sound sleeps after a second of silence, and its first note after is resumed before it is queued and sounds', { timeout: 60000 }, async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await newPage(context, { width: 1400, height: 1000 });
+    await page.evaluateOnNewDocument(recordSoundContext);
+    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await waitForText(page, /ENTER YOUR NAME/, 'the name prompt');
+    // The first key starts the sound, and the refused name beeps.
+    await page.keyboard.type('UNUSED');
+    await page.keyboard.press('Enter');
+    const soundEvents = () => page.evaluate(() => window.soundEvents);
+    await page.waitForFunction(() => window.soundEvents.some((e) => e.what === 'ended' && Math.abs(e.seconds - 0.04) < 0.001),
+      { timeout: 15000 });
+    // Asleep once nothing has sounded for a second.
+    await page.waitForFunction(() => window.soundEvents.some((e) => e.what === 'suspend'), { timeout: 15000 })
+      .catch(async () => { throw new Error(`never suspended: ${JSON.stringify(await soundEvents())}`); });
+    await page.waitForFunction(() => VkWeb.audio.state === 'suspended', { timeout: 15000 });
+    // A sound the program plays with no gesture before it: the bell's 0.04 s.
+    const before = (await soundEvents()).length;
+    await page.evaluate(() => {
+      const count = 1764;
+      const samples = Module._malloc(count * 2);
+      for (let i = 0; i < count; ++i) HEAP16[(samples >> 1) + i] = i % 50 < 25 ? 8000 : -8000;
+      _vk_web_play(samples, count, 44100);
+    });
+    await page.waitForFunction((from) => window.soundEvents.slice(from).some((e) => e.what === 'ended'),
+      { timeout: 15000 }, before).catch(async () => {
+      throw new Error(`the note did not sound: ${JSON.stringify((await soundEvents()).slice(before))}`);
+    });
+    const after = (await soundEvents()).slice(before);
+    const resumed = after.findIndex((e) => e.what === 'resume');
+    const queued = after.findIndex((e) => e.what === 'start');
+    assert.ok(resumed >= 0 && resumed < queued, `resumed before it was queued: ${JSON.stringify(after)}`);
+    // Queued at the context's own clock, which stood still while it slept: not late.
+    assert.ok(Math.abs(after[queued].when - after[queued].time) < 0.001, JSON.stringify(after[queued]));
+  } finally {
+    await context.close();
+  }
+});
+
 test('a word composed by the phone\'s keyboard reaches the game once, when it is committed', { timeout: 60000 }, async () => {
   const context = await browser.createBrowserContext();
   try {
