@@ -169,9 +169,10 @@ struct OneActionDriver : HeadlessDriver {
   int pumpsBefore = 0;
 };
 
-// A program that waits for the clock reads every hundredth in turn, a few calls each,
-// and meets the driver's action at its very millisecond, not a step later.
-TEST(HeadlessBackendTest, AClockPollingLoopReadsEveryHundredthAndMeetsTheAction) {
+// A program that waits for the clock, reading it once a round and waiting for the next
+// hundredth, reads every hundredth in turn and meets the driver's action at its very
+// millisecond, not a step later, in a few rounds of each hundredth.
+TEST(HeadlessBackendTest, AClockWaitReadsEveryHundredthAndMeetsTheAction) {
   for (const double start : {100.0, 100.004, 86399.5}) {
     SCOPED_TRACE(start);
     HeadlessBackend backend({}, start);
@@ -179,38 +180,103 @@ TEST(HeadlessBackendTest, AClockPollingLoopReadsEveryHundredthAndMeetsTheAction)
     backend.SetDriver(&driver);
     Screen screen;
     std::int64_t last = std::llround(start * 1000) / 10;
+    int rounds = 0;
     while (driver.actedAt < 0) {
       backend.Pump(screen);
       const std::int64_t reading = std::llround(backend.SecondsSinceMidnight() * 1000) / 10 % 8640000;
       const std::int64_t step = (reading - last + 8640000) % 8640000;
       ASSERT_LE(step, 1) << reading;  // no hundredth skipped
       last = reading;
+      backend.WaitFor({Awaited::Time, (reading + 1) % 8640000, "Game screen"});
+      ++rounds;
     }
     EXPECT_EQ(driver.actedAt, 2003);
-    EXPECT_LT(driver.pumpsBefore, 3 * 201);  // 2003 a millisecond at a time
+    EXPECT_LT(rounds, 3 * 201);  // not 2003 a millisecond at a time
   }
 }
 
-// A program that polls for keys alone gets the driver's action in few pumps, at its
-// millisecond; a key not yet taken keeps the clock at a millisecond a call.
-TEST(HeadlessBackendTest, AnInputLoopSkipsToTheActionUnlessInputWaits) {
+// A program that waits for keys alone gets the driver's action in a few rounds, at its
+// millisecond; a key not yet taken ends the wait at once, so the clock stays at a
+// millisecond a call until the program reads it.
+TEST(HeadlessBackendTest, AKeyWaitSkipsToTheActionUnlessAKeyWaits) {
   HeadlessBackend backend;
   OneActionDriver driver(60000);
   backend.SetDriver(&driver);
   Screen screen;
+  int rounds = 0;
   while (driver.actedAt < 0) {
     backend.Pump(screen);
     backend.NextKey();
+    backend.WaitFor({Awaited::AnyKey, std::nullopt, "Instructions"});
+    ++rounds;
   }
   EXPECT_EQ(driver.actedAt, 60000);
-  EXPECT_LT(driver.pumpsBefore, 100);
+  EXPECT_LT(rounds, 10);
 
   HeadlessBackend typed;
   OneActionDriver later(1000);
   typed.SetDriver(&later);
   typed.Type("x");
-  for (int i = 0; i < 50; ++i) typed.Pump(screen);  // the key is never read
+  for (int i = 0; i < 50; ++i) {
+    typed.Pump(screen);  // the key is never read
+    typed.WaitFor({Awaited::AnyKey, std::nullopt, "Instructions"});
+  }
   EXPECT_EQ(typed.ElapsedMilliseconds(), 49);
+}
+
+// A driver that acts at the given elapsed times and reports each pump at which it acted:
+// with `tells` false it cannot say when it acts next, and is asked at every pump.
+struct TimetableDriver : HeadlessDriver {
+  TimetableDriver(std::vector<std::int64_t> at, bool tellsWhen) : times(std::move(at)), tells(tellsWhen) {}
+  void Pumped(HeadlessBackend& machine, const Screen&) override {
+    if (next < times.size() && machine.ElapsedMilliseconds() >= times[next]) {
+      actedAt.push_back(machine.ElapsedMilliseconds());
+      ++next;
+    }
+  }
+  void Happened(HeadlessBackend&, std::string_view) override {}
+  std::optional<std::int64_t> NextActionAt(const HeadlessBackend&) const override {
+    if (!tells) return std::nullopt;
+    return next < times.size() ? times[next] : NeverActs;
+  }
+  std::vector<std::int64_t> times;
+  bool tells;
+  std::size_t next = 0;
+  std::vector<std::int64_t> actedAt;
+};
+
+// Whole rounds of a loop are skipped, so that every action meets the loop at the call
+// it would meet with the loop running round at a millisecond a call, whatever the
+// round's length, the actions' times and a deadline among them.
+TEST(HeadlessBackendTest, SkippedRoundsMeetEveryActionAtTheSameCallAsRunningThemWould) {
+  const std::vector<std::int64_t> times{7, 1000, 1001, 5003, 20011};
+  for (int callsPerRound = 1; callsPerRound <= 5; ++callsPerRound) {
+    for (const bool withDeadline : {false, true}) {
+      SCOPED_TRACE(callsPerRound);
+      SCOPED_TRACE(withDeadline);
+      // Which call of its round each action met, for a driver that can tell when it acts
+      // and for one the machine must ask at every call.
+      std::vector<std::vector<std::int64_t>> met;
+      for (const bool tells : {true, false}) {
+        HeadlessBackend backend({}, 100.0);
+        TimetableDriver driver(times, tells);
+        backend.SetDriver(&driver);
+        Screen screen;
+        std::vector<std::int64_t> calls;
+        const std::optional<std::int64_t> deadline =
+            withDeadline ? std::optional<std::int64_t>(10000 + 1234) : std::nullopt;
+        for (std::int64_t call = 0; driver.next < times.size(); ++call) {
+          backend.Pump(screen);
+          if (driver.actedAt.size() > calls.size()) calls.push_back(call % callsPerRound);
+          if (call % callsPerRound == callsPerRound - 1)
+            backend.WaitFor({Awaited::Command, deadline, "Game screen"});
+        }
+        EXPECT_EQ(driver.actedAt, times);
+        met.push_back(calls);
+      }
+      EXPECT_EQ(met[0], met[1]);
+    }
+  }
 }
 
 TEST(HeadlessBackendTest, AQuitRequestIsReportedOnce) {
