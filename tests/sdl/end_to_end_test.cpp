@@ -25,6 +25,7 @@
 #include "tests/sdl/child_process.h"
 #include "tests/sdl/sdl_test_support.h"
 #include "tests/sdl/x_session.h"
+#include "tests/support/eventually.h"
 
 namespace vk {
 namespace {
@@ -298,8 +299,8 @@ class EndToEndTest : public ::testing::Test {
     const int left = geometry_.x + (geometry_.width - ScreenWidth * scale) / 2;
     const int top = geometry_.y + (geometry_.height - ScreenHeight * scale) / 2;
     MovePointerTo(left + x * scale + scale / 2, top + y * scale + scale / 2);
+    // The game keeps every click made while it waits for one, so the next may follow at once.
     x_->Run("xdotool click 1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));  // lets the game poll between clicks
   }
 
   // Off the window, the game draws no arrow over the board.
@@ -320,7 +321,8 @@ class EndToEndTest : public ::testing::Test {
 
   // Keeps taking screenshots until `check` says nothing is wrong, or the time is up; the
   // last complaint is the answer.
-  std::string WaitForWindow(const std::function<std::string(const WindowView&)>& check, double seconds) {
+  std::string WaitForWindow(const std::function<std::string(const WindowView&)>& check,
+                            double seconds = test::GenerousSeconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     std::string problem = "no screenshot";
     while (std::chrono::steady_clock::now() < deadline) {
@@ -340,31 +342,26 @@ class EndToEndTest : public ::testing::Test {
     Keys("Return");
     Keys("x");  // past the greeting
     Keys("x");  // past the instructions
-    EXPECT_EQ(WaitForWindow(
-                  [&](const WindowView& view) {
-                    return view.Credits() == 200 ? ""
-                                                 : std::string("the game screen with 200 credits is not up");
-                  },
-                  15),
+    EXPECT_EQ(WaitForWindow([&](const WindowView& view) {
+                return view.Credits() == 200 ? "" : std::string("the game screen with 200 credits is not up");
+              }),
               "");
   }
 
   void PickAndStart() {
     for (const int n : Picks) ClickNumber(n);
     MovePointerOffTheWindow();
-    EXPECT_EQ(WaitForWindow(
-                  [&](const WindowView& view) {
-                    for (const int n : Picks)
-                      if (view.CellLook(n) != Look::Picked)
-                        return "number " + std::to_string(n) + " is not picked";
-                    return std::string();
-                  },
-                  10),
+    EXPECT_EQ(WaitForWindow([&](const WindowView& view) {
+                for (const int n : Picks)
+                  if (view.CellLook(n) != Look::Picked)
+                    return "number " + std::to_string(n) + " is not picked";
+                return std::string();
+              }),
               "");
     Keys("space");
   }
 
-  std::optional<int> EndStatus(double seconds) {
+  std::optional<int> EndStatus(double seconds = test::GenerousSeconds) {
     const auto status = game_->WaitForExit(seconds);
     if (!status || !WIFEXITED(*status)) return std::nullopt;
     return WEXITSTATUS(*status);
@@ -385,23 +382,19 @@ TEST_F(EndToEndTest, APlayerPlaysOneGameLooksAtThePayTableAndCashesOut) {
   PickAndStart();
 
   DrawResult draw;
-  ASSERT_EQ(WaitForWindow(
-                [&](const WindowView& view) {
-                  draw = ReadFinishedDraw(view);
-                  return draw.problem;
-                },
-                20),
+  ASSERT_EQ(WaitForWindow([&](const WindowView& view) {
+              draw = ReadFinishedDraw(view);
+              return draw.problem;
+            }),
             "");
   const int expectedCredits = 200 - 1 + pictures_->Pays(5, draw.hitSlots);
   std::optional<int> credits;
-  EXPECT_EQ(WaitForWindow(
-                [&](const WindowView& view) {
-                  credits = view.Credits();
-                  return credits == expectedCredits
-                             ? ""
-                             : std::string("credits display is not ") + std::to_string(expectedCredits);
-                },
-                5),
+  EXPECT_EQ(WaitForWindow([&](const WindowView& view) {
+              credits = view.Credits();
+              return credits == expectedCredits
+                         ? ""
+                         : std::string("credits display is not ") + std::to_string(expectedCredits);
+            }),
             "");
 
   // The pay-table switch opens its screen under the banner; a click gives the board back.
@@ -410,27 +403,27 @@ TEST_F(EndToEndTest, APlayerPlaysOneGameLooksAtThePayTableAndCashesOut) {
   const auto bannerShown = [&](const WindowView& view) {
     return view.Shows(pictures_->BannerArea(), pictures_->Banner()) ? "" : std::string("no banner shown");
   };
+  // Each try waits far longer than the tune, however busy the machine.
+  constexpr double OneTrySeconds = 5;
   std::string payTable = "not clicked";
-  for (int attempt = 0; attempt < 5 && !payTable.empty(); ++attempt) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(test::GenerousSeconds);
+  while (!payTable.empty() && std::chrono::steady_clock::now() < giveUp) {
     ClickAt((layout::SwitchColumnLow + layout::SwitchColumnHigh) / 2,
             (layout::PayTableBand.low + layout::PayTableBand.high) / 2);
-    payTable = WaitForWindow(bannerShown, 3);
+    payTable = WaitForWindow(bannerShown, OneTrySeconds);
   }
   EXPECT_EQ(payTable, "");
   ClickAt(320, 300);
   MovePointerOffTheWindow();
-  EXPECT_EQ(WaitForWindow(
-                [&](const WindowView& view) {
-                  return view.Credits() == expectedCredits ? ""
-                                                           : std::string("the game screen did not come back");
-                },
-                5),
+  EXPECT_EQ(WaitForWindow([&](const WindowView& view) {
+              return view.Credits() == expectedCredits ? ""
+                                                       : std::string("the game screen did not come back");
+            }),
             "");
 
-  Keys("End");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  Keys("x");
-  EXPECT_EQ(EndStatus(10), 0);
+  // The farewell takes a key typed before it shows: cash out is the game's last action.
+  Keys("End x");
+  EXPECT_EQ(EndStatus(), 0);
   const auto player = RecordOne(SaveFile());
   ASSERT_TRUE(player.has_value()) << "the save file is not 1166 bytes";
   EXPECT_EQ(player->name, "ALICE     ");
@@ -445,18 +438,16 @@ TEST_F(EndToEndTest, ClosingTheWindowInMidGameSettlesAndStoresTheGame) {
   ASSERT_NO_FATAL_FAILURE(StartGame());
   ToTheGameScreen("bob");
   PickAndStart();
-  ASSERT_EQ(WaitForWindow(
-                [&](const WindowView& view) {
-                  const int first = view.SolidColour(layout::BallSlot(1));
-                  const int last = view.SolidColour(layout::BallSlot(20));
-                  return (first == layout::HitSlotColour || first == layout::MissSlotColour) && last == 0
-                             ? ""
-                             : std::string("not in mid-draw");
-                },
-                10),
+  ASSERT_EQ(WaitForWindow([&](const WindowView& view) {
+              const int first = view.SolidColour(layout::BallSlot(1));
+              const int last = view.SolidColour(layout::BallSlot(20));
+              return (first == layout::HitSlotColour || first == layout::MissSlotColour) && last == 0
+                         ? ""
+                         : std::string("not in mid-draw");
+            }),
             "");
   ASSERT_TRUE(x_->RequestClose(window_));
-  EXPECT_EQ(EndStatus(15), 0);
+  EXPECT_EQ(EndStatus(), 0);
 
   const auto player = RecordOne(SaveFile());
   ASSERT_TRUE(player.has_value()) << "the save file is not 1166 bytes";
@@ -480,9 +471,13 @@ TEST_F(EndToEndTest, TerminatingAtTheNamePromptWritesNothing) {
 
   ASSERT_NO_FATAL_FAILURE(StartGame());
   Type("caro");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // The name as typed so far, behind "ENTER YOUR NAME:  " on row 8: columns 28 to 31.
+  EXPECT_EQ(WaitForWindow([](const WindowView& view) {
+              return view.SolidColour({216, 112, 247, 127}) == 0 ? std::string("the name is not typed") : "";
+            }),
+            "");
   game_->Signal(SIGTERM);
-  EXPECT_EQ(EndStatus(10), 0);
+  EXPECT_EQ(EndStatus(), 0);
   EXPECT_EQ(ReadBytes(SaveFile()), saved);
 }
 
@@ -494,7 +489,7 @@ TEST_P(EndToEndSignalTest, ASignalOnTheGameScreenSettlesAndStoresTheCredits) {
   ASSERT_NO_FATAL_FAILURE(StartGame());
   ToTheGameScreen("dora");
   game_->Signal(GetParam());
-  EXPECT_EQ(EndStatus(10), 0);
+  EXPECT_EQ(EndStatus(), 0);
   const auto player = RecordOne(SaveFile());
   ASSERT_TRUE(player.has_value()) << "the save file is not 1166 bytes";
   EXPECT_EQ(player->name, "DORA      ");

@@ -19,6 +19,7 @@
 #include "tests/sdl/child_process.h"
 #include "tests/sdl/sdl_test_support.h"
 #include "tests/sdl/x_session.h"
+#include "tests/support/eventually.h"
 #include "tests/support/process.h"
 #include "tests/support/scratch_directory.h"
 
@@ -105,7 +106,7 @@ class GameWindowOptionsTest : public ::testing::Test {
 
   // The exit status once the game has ended, or -1.
   static int ExitStatus(ChildProcess& game) {
-    const std::optional<int> status = game.WaitForExit(15);
+    const std::optional<int> status = game.WaitForExit(test::GenerousSeconds);
     return status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
   }
 
@@ -131,10 +132,7 @@ TEST_F(GameWindowOptionsTest, DirPlaysThereInAWindowOfTheEntrysClass) {
   const auto game = Start({"--window", "--dir", there.string()}, here);
   const std::string window = x_->FindGameWindow(*game);
   ASSERT_FALSE(window.empty()) << "no game window appeared";
-  for (int attempt = 0; attempt < 100 && !fs::exists(there / "KENOPLYR.DTR"); ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  EXPECT_TRUE(fs::exists(there / "KENOPLYR.DTR"));
+  EXPECT_TRUE(test::Eventually([&] { return fs::exists(there / "KENOPLYR.DTR"); }));
   EXPECT_FALSE(fs::exists(here / "KENOPLYR.DTR"));
   EXPECT_EQ(x_->Run("xprop -id " + window + " WM_CLASS"), "WM_CLASS(STRING) = \"vaskkeno\", \"vaskkeno\"\n");
   // The window's icon: 64 x 64, its first pixel the board's blue of the desktop icon.
@@ -168,9 +166,7 @@ TEST_F(GameWindowOptionsTest, MissingDataFilesEndWithStatusThreeAndTheirNames) {
   const std::string window = x_->FindGameWindow(*game);
   ASSERT_FALSE(window.empty()) << "no game window appeared";
   // The list is on the window's text screen, which also goes to standard output.
-  for (int attempt = 0; attempt < 100 && FirstLine(scratch.Path() / "out.txt").empty(); ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  test::Eventually([&] { return !FirstLine(scratch.Path() / "out.txt").empty(); });
   EXPECT_EQ(FirstLine(scratch.Path() / "out.txt"), "FILE MISSING FROM RUN TIME DIRECTORY :   KENOMN.DTB");
   ASSERT_TRUE(x_->RequestClose(window));
   EXPECT_EQ(ExitStatus(*game), 3);

@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/tone_synth.h"
 #include "tests/sdl/sdl_test_support.h"
+#include "tests/support/eventually.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/sound_analysis.h"
 #include "tests/support/tunes.h"
@@ -112,17 +113,25 @@ TEST(SoundOutputTest, TuneReachesTheDeviceAtItsPitches) {
   sdltest::UseDummyDrivers("disk");
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   const std::vector<Tone> tones = test::NormalTones(test::WinTuneNotes);
+  const auto recorded = [&file] {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return test::FindNotes(samples, SynthSampleRateHz);
+  };
+  std::vector<test::NoteSegment> notes;
   {
     SdlBackend backend;
     backend.PlayTones("", tones, true);
-    // The disk driver writes at its own pace; let it take the rest of the queue.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The disk driver writes at its own pace: the tune is there once its last note has
+    // ended, with the device's silence behind it.
+    test::Eventually([&] {
+      notes = recorded();
+      return notes.size() == tones.size() &&
+             std::filesystem::file_size(file) / 2 > notes.back().start + notes.back().length;
+    });
   }
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<std::int16_t> samples(bytes.size() / 2);
-  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-  const std::vector<test::NoteSegment> notes = test::FindNotes(samples, SynthSampleRateHz);
   ASSERT_EQ(notes.size(), tones.size());
   for (std::size_t i = 0; i < notes.size(); ++i) {
     EXPECT_NEAR(notes[i].frequencyHz, tones[i].frequencyHz, tones[i].frequencyHz * 0.01) << "note " << i + 1;

@@ -8,6 +8,7 @@
 
 #include "tests/sdl/child_process.h"
 #include "tests/sdl/xwd_image.h"
+#include "tests/support/eventually.h"
 
 namespace vk::sdltest {
 
@@ -35,7 +36,7 @@ class XSession {
   std::optional<std::string> Run(const std::string& commandLine) const;
 
   // The id of the game's window, once `game` has opened it within the time; "" otherwise.
-  std::string FindGameWindow(ChildProcess& game, double timeoutSeconds = 15) const;
+  std::string FindGameWindow(ChildProcess& game, double timeoutSeconds = test::GenerousSeconds) const;
   std::optional<WindowGeometry> Geometry(const std::string& window) const;
   std::optional<XwdImage> Screenshot(const std::string& window) const;
 

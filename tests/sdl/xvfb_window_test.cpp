@@ -18,6 +18,7 @@
 #include "tests/sdl/sdl_test_support.h"
 #include "tests/sdl/x_session.h"
 #include "tests/sdl/xwd_image.h"
+#include "tests/support/eventually.h"
 #include "tests/support/installed_backend.h"
 #include "tests/support/scratch_directory.h"
 
@@ -160,16 +161,18 @@ TEST_F(XvfbWindowTest, WindowShowsTheScreenAtEveryWholeScale) {
       X("xdotool windowsize " + window + " " + std::to_string(ScreenWidth * scale) + " " +
         std::to_string(ScreenHeight * scale));
     std::string difference = "no screenshot";
-    for (int attempt = 0; attempt < 100 && !difference.empty() && game.Running(); ++attempt) {
-      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      if (const auto shot = Screenshot(window)) difference = FirstDifference(*shot, expected, scale);
-    }
+    test::Eventually(
+        [&] {
+          if (const auto shot = Screenshot(window)) difference = FirstDifference(*shot, expected, scale);
+          return difference.empty();
+        },
+        [&] { return !game.Running(); });
     EXPECT_EQ(difference, "");
   }
 
   // Asked to terminate, the game ends as a quit: status 0.
   game.Signal(SIGTERM);
-  const std::optional<int> status = game.WaitForExit(10);
+  const std::optional<int> status = game.WaitForExit(test::GenerousSeconds);
   ASSERT_TRUE(status.has_value()) << "the game did not end on SIGTERM";
   ASSERT_TRUE(WIFEXITED(*status)) << "wait status " << *status;
   EXPECT_EQ(WEXITSTATUS(*status), 0);
@@ -216,12 +219,16 @@ TEST_F(XvfbWindowTest, PointerMovesRedrawTheArrowAndLeaveNoTrace) {
   // screenshots in a row, so that a loaded machine still between two stages of the
   // sign-in is not taken for it.
   std::optional<sdltest::XwdImage> without;
-  for (int attempt = 0, alike = 0; attempt < 200 && alike < 4 && game.Running(); ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    auto shot = Screenshot(window);
-    alike = shot && without && shot->pixels == without->pixels ? alike + 1 : 0;
-    without = std::move(shot);
-  }
+  int alike = 0;
+  test::Eventually(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        auto shot = Screenshot(window);
+        alike = shot && without && shot->pixels == without->pixels ? alike + 1 : 0;
+        without = std::move(shot);
+        return alike >= 4;
+      },
+      [&] { return !game.Running(); });
   ASSERT_TRUE(without.has_value()) << "no screenshot";
   const int scale = without->width / ScreenWidth;
   ASSERT_GE(scale, 1);
@@ -231,10 +238,13 @@ TEST_F(XvfbWindowTest, PointerMovesRedrawTheArrowAndLeaveNoTrace) {
     X("xdotool mousemove --window " + window + " " + std::to_string(x * scale + scale / 2) + " " +
       std::to_string(y * scale + scale / 2));
     std::string difference = "no screenshot";
-    for (int attempt = 0; attempt < 100 && !difference.empty() && game.Running(); ++attempt) {
-      if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      if (const auto shot = Screenshot(window)) difference = ArrowDifference(*shot, *without, scale, x, y);
-    }
+    test::Eventually(
+        [&] {
+          if (const auto shot = Screenshot(window))
+            difference = ArrowDifference(*shot, *without, scale, x, y);
+          return difference.empty();
+        },
+        [&] { return !game.Running(); });
     EXPECT_EQ(difference, "");
   }
   EXPECT_EQ(GraphicsLibrariesMapped(game.Pid()), std::vector<std::string>{});
