@@ -638,6 +638,7 @@ void RenameFile(const std::string& from, const std::string& to) {
   if (SysRename(*found, target) != 0) Fail(errno == ENOENT ? FileNotFound : FileAccessError, target, errno);
   SyncDirectory(target);
   if (DirectoryOf(target) != DirectoryOf(*found)) SyncDirectory(*found);
+  ActiveBackend().FileRenamed(BareName(*found), BareName(target));
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {

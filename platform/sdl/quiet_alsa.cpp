@@ -13,7 +13,7 @@ using AlsaErrorHandler = void (*)(const char* file, int line, const char* functi
 using SetAlsaErrorHandler = int (*)(AlsaErrorHandler handler);
 
 void SayNothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
-                           const char* /*format*/, ...) {}
+                const char* /*format*/, ...) {}
 
 }  // namespace
 
