@@ -58,9 +58,9 @@ async function pageSpot(x, y) {
   return { x: box.x + (x + 0.5) * (box.width / 640), y: box.y + (y + 0.5) * (box.height / 480) };
 }
 
-async function clickScreen(x, y) {
+async function clickScreen(x, y, button = 'left') {
   const spot = await pageSpot(x, y);
-  await page.mouse.click(spot.x, spot.y);
+  await page.mouse.click(spot.x, spot.y, { button });
 }
 
 // The pointer away from the canvas, so that the game's arrow is not drawn over it.
@@ -214,6 +214,25 @@ test('the pay-table and statistics screens open over the game screen and give it
     const back = await waitForPixels(`the game screen after ${key}`, (pixels) => game.firstDifference(pixels, picksPixels) === null);
     assert.equal(game.firstDifference(back, picksPixels), null);
   }
+});
+
+// The right button steps the bet down, the left one up, wrapping at both ends; the
+// middle button is neither.
+test('the right button on BET steps the bet down, the left one up', { timeout: 60000 }, async () => {
+  const betAfter = async (button, bet) => {
+    await clickScreen(516, 236, button);
+    await pointerOffCanvas();
+    await waitForPixels(`bet ${bet} after the ${button} button`, (pixels) => game.betShown(pixels, dataDir) === bet);
+  };
+  assert.equal(game.betShown(await canvasPixels(), dataDir), 1);
+  await betAfter('right', 4);
+  await betAfter('right', 3);
+  await clickScreen(516, 236, 'middle');
+  await pointerOffCanvas();
+  await pause(300);
+  assert.equal(game.betShown(await canvasPixels(), dataDir), 3, 'the middle button changed the bet');
+  await betAfter('left', 4);
+  await betAfter('left', 1);
 });
 
 test('the page shows the canvas scaled up without smoothing', { timeout: 30000 }, async () => {
