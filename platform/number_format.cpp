@@ -66,8 +66,11 @@ std::string FormatNumberInField(std::string_view picture, double value) {
   std::string text = FormatNumber(picture, value);
   // A picture of one place overflows for every number that needs the mark.
   if (text.size() > width) text = FormatNumber("#", value);
-  if (text.size() > width) return std::string(width, '%');
-  return std::string(width - text.size(), ' ') + text;
+  if (text.size() > width)
+    text.assign(width, '%');
+  else
+    text.insert(0, width - text.size(), ' ');
+  return text;
 }
 
 }  // namespace vk
