@@ -205,13 +205,13 @@ for pair in 1 2 3 4 5 6 7 8; do
     sleep 0.05
   done
   kill -0 "$playing_pid" 2>/dev/null || fail "pair $pair: the other game ended too: $(cat "$playing_log")"
-  kill -TERM "$stopped_pid" "$playing_pid"
-  stopped_status=0 playing_status=0
-  wait "$stopped_pid" || stopped_status=$?
-  wait "$playing_pid" || playing_status=$?
-  [ "$stopped_status" = 4 ] || fail "pair $pair: the second game ended with status $stopped_status, not 4"
-  [ "$playing_status" = 0 ] || fail "pair $pair: the game that played ended with status $playing_status: $(cat "$playing_log")"
   ! grep -q '^[a-z-]*: ' "$playing_log" || fail "pair $pair: the game that played said: $(cat "$playing_log")"
+  kill -TERM "$stopped_pid"
+  stopped_status=0
+  wait "$stopped_pid" || stopped_status=$?
+  [ "$stopped_status" = 4 ] || fail "pair $pair: the second game ended with status $stopped_status, not 4"
+  game_pid=$playing_pid
+  end_game
   for file in "$prefix/$datadir"/data/*.DTB; do
     cmp -s "$file" "$home/vask-keno/$(basename "$file")" || fail "pair $pair: $(basename "$file") was not copied"
   done
