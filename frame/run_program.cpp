@@ -22,6 +22,7 @@ void EndWithoutMouse() {
   ClearScreen();
   LocateText(layout::NoMouseRow, layout::NoMouseColumn);
   WriteText("MOUSE NOT PRESENT");
+  frame.mouseMissing = true;
   EndProgram(EndReason::Exit);
 }
 

@@ -27,10 +27,14 @@ struct RunOutcome {
   std::string stopReason;
   vk::ExitStatus stopStatus = ExitStopped;
   std::vector<std::string> missingFiles;
+  bool mouseMissing = false;
 
-  // The status the program exits with: a stop, missing data files, or an ordinary end.
+  // The status the program exits with: a stop, no mouse, missing data files, or an
+  // ordinary end.
   int ExitStatus() const {
-    return stopMessage ? stopStatus : missingFiles.empty() ? ExitOk : ExitMissingFiles;
+    if (stopMessage) return stopStatus;
+    if (mouseMissing) return ExitNoMouse;
+    return missingFiles.empty() ? ExitOk : ExitMissingFiles;
   }
 };
 

@@ -60,7 +60,10 @@ RunOutcome RunToEnd() {
     const RunOutcome finished = Outcome(FinishTextScreenLine);
     if (!outcome.stopMessage && finished.stopMessage) outcome = StoppedBy(outcome.end, finished);
   }
-  if (!outcome.stopMessage) outcome.missingFiles = frame.missingFiles;
+  if (!outcome.stopMessage) {
+    outcome.missingFiles = frame.missingFiles;
+    outcome.mouseMissing = frame.mouseMissing;
+  }
   ReleasePlayerFile();
   return outcome;
 }

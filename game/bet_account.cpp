@@ -11,11 +11,13 @@ namespace vk {
 
 namespace {
 
-// Shown after every transfer, behind the "ACCT. BAL. " label of the game screen.
+// Shown after every transfer, behind the "ACCT. BAL. " label of the game screen. Its
+// eight columns end the row, so a balance too wide for them is shown inside them all the
+// same, rather than run on to the next row.
 void ShowBalance() {
   SetTextColour(layout::BalanceColour);
   LocateText(layout::BalanceRow, layout::BalanceColumn);
-  WriteNumber("#####.##", game.balance);
+  WriteNumberInField("#####.##", game.balance);
   SetTextColour(layout::TextColour);
 }
 

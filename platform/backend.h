@@ -64,11 +64,12 @@ class Backend {
   virtual void Beep() = 0;
 
   // Notes for the record: a line completed on the text screen found at start, a record
-  // written to a file (its bare name and record number), and the end of a commit, once
-  // every record it wrote has been noted.
+  // written to a file (its bare name and record number), the end of a commit, once
+  // every record it wrote has been noted, and a file given a new name (bare names).
   virtual void TextScreenLine(std::string_view line) = 0;
   virtual void RecordWritten(std::string_view /*fileName*/, int /*record*/) {}
   virtual void FileCommitted(std::string_view /*fileName*/) {}
+  virtual void FileRenamed(std::string_view /*from*/, std::string_view /*to*/) {}
 };
 
 // The backend the services use; the runner installs it before the program starts.

@@ -32,6 +32,8 @@ void WriteSpaces(int count);
 
 // Writes a number formatted by a picture such as "#####.##" (see FormatNumber).
 void WriteNumber(std::string_view picture, double value, bool lineEnd = false);
+// The same in a field as wide as the picture, however wide the number (see FormatNumberInField).
+void WriteNumberInField(std::string_view picture, double value);
 
 // Draws a line, a box outline or a filled box between two corners, both included.
 void DrawShape(int x1, int y1, int x2, int y2, int colour, ShapeKind kind);

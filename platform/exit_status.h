@@ -9,6 +9,7 @@ enum ExitStatus : int {
   ExitUsage = 2,           // a bad command line (or, for the runner, a script it cannot use)
   ExitMissingFiles = 3,    // required data files are missing; the list was shown
   ExitAlreadyRunning = 4,  // another game holds the save file
+  ExitNoMouse = 5,         // there is no mouse, without which the game cannot be played
 };
 
 }  // namespace vk

@@ -388,12 +388,32 @@ bool NoRoom(int error) {
   return error == ENOSPC || error == EDQUOT;
 }
 
+// Whether the open file has no name but the one it was opened under.
+bool SoleName(int descriptor) {
+  struct stat info {};
+  return ::fstat(descriptor, &info) != 0 || info.st_nlink <= 1;
+}
+
+// Opens the spare for writing, or makes it. A spare is written into only when it has no
+// other name: a symbolic link, or a hard link that someone made to a file of theirs (or
+// the backup a player made of the save file with ln), is set aside first. Only its name
+// in this directory goes; what it leads to keeps every byte, and a new spare is made with
+// O_EXCL in its place. Gives -1 with errno set when neither can be opened.
+int OpenSpare(const std::string& draft, mode_t mode) {
+  int descriptor = SysOpen(draft, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, mode);
+  if (descriptor >= 0 ? SoleName(descriptor) : errno != ELOOP) return descriptor;
+  if (descriptor >= 0) ::close(descriptor);
+  if (::unlink(draft.c_str()) != 0 && errno != ENOENT) Fail(FileAccessError, draft, errno);
+  descriptor = SysOpen(draft, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK, mode);
+  return descriptor;
+}
+
 // Writes `contents` into the draft beside the file and syncs it. The draft is the spare
 // that the last commit left, the file as it stood before that commit, so writing over it
 // needs no new room on the disk; only a first commit makes it anew. Gives the draft's
 // descriptor, or -1 when the disk has no room for it.
 int WriteDraft(const std::string& draft, std::span<const std::uint8_t> contents, mode_t mode) {
-  const int descriptor = SysOpen(draft, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, mode);
+  const int descriptor = OpenSpare(draft, mode);
   if (descriptor < 0) {
     if (NoRoom(errno)) return -1;
     Fail(FileAccessError, draft, errno);
@@ -499,6 +519,9 @@ void RecordFile::Commit(std::span<const RecordChange> changes) {
 // the kernel holds the new record and the disk the old or the new: a record of the save
 // file lies inside the file's first page, which the disk takes whole.
 void RecordFile::WriteInPlace(int n, std::span<const std::uint8_t> record) {
+  // A save file with a second name (a backup made with ln) would take the record under
+  // both; the backup must keep its bytes.
+  if (!SoleName(descriptor_)) Stop(DeviceError, path_, "disk full");
   const std::int64_t offset = RecordOffset(n, recordLength_);
   const std::int64_t oldLength = SizeOf(descriptor_, path_);
   std::vector<std::uint8_t> oldBytes(record.size());
@@ -538,7 +561,11 @@ bool ExclusiveLock::TakeBeside(const std::string& path, std::string_view lockNam
   const std::string place = RealPlaceOf(FindFile(path).value_or(path));
   const std::string given = PrefixOf(place) + std::string(lockName);
   const std::string lockPath = FindFile(given).value_or(given);
-  const int descriptor = SysOpen(lockPath, O_RDWR | O_CREAT | O_NONBLOCK);
+  // The lock is made in this directory or not at all: a symbolic link at its name would
+  // have it made wherever the link leads. It is refused, not set aside, for two games
+  // starting at once could each remove the lock file the other has just taken.
+  const int descriptor = SysOpen(lockPath, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+  if (descriptor < 0 && errno == ELOOP) Stop(FileAccessError, lockPath, "is a symbolic link");
   if (descriptor < 0) Fail(FileAccessError, lockPath, errno);
   RequireRegularFile(descriptor, lockPath);
   if (SysFlock(descriptor, lockPath) != 0) {
@@ -611,6 +638,7 @@ void RenameFile(const std::string& from, const std::string& to) {
   if (SysRename(*found, target) != 0) Fail(errno == ENOENT ? FileNotFound : FileAccessError, target, errno);
   SyncDirectory(target);
   if (DirectoryOf(target) != DirectoryOf(*found)) SyncDirectory(*found);
+  ActiveBackend().FileRenamed(BareName(*found), BareName(target));
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path) {

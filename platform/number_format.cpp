@@ -59,4 +59,18 @@ std::string FormatNumber(std::string_view picture, double value) {
   return std::string(static_cast<std::size_t>(layout.places - integerWidth), ' ') + digits;
 }
 
+std::string FormatNumberInField(std::string_view picture, double value) {
+  const Picture layout = ReadPicture(picture);
+  const auto width =
+      static_cast<std::size_t>(layout.places + (layout.decimals > 0 ? layout.decimals + 1 : 0));
+  std::string text = FormatNumber(picture, value);
+  // A picture of one place overflows for every number that needs the mark.
+  if (text.size() > width) text = FormatNumber("#", value);
+  if (text.size() > width)
+    text.assign(width, '%');
+  else
+    text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
 }  // namespace vk

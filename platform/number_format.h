@@ -12,4 +12,11 @@ namespace vk {
 // not a finite number ("%INF", "%-INF", "%NAN").
 std::string FormatNumber(std::string_view picture, double value);
 
+// The same for a field that cannot grow (the balance at the end of the game screen's top
+// row): always as wide as the picture. A number too wide for it with its decimals is
+// shown as its whole units behind the "%", right-aligned ("#####.##" with -10005 gives
+// " %-10005"); one too wide even so fills the field with "%"; "%INF" and the like are
+// right-aligned in it.
+std::string FormatNumberInField(std::string_view picture, double value);
+
 }  // namespace vk

@@ -93,4 +93,8 @@ void WriteNumber(std::string_view picture, double value, bool lineEnd) {
   WriteText(FormatNumber(picture, value), lineEnd);
 }
 
+void WriteNumberInField(std::string_view picture, double value) {
+  WriteText(FormatNumberInField(picture, value));
+}
+
 }  // namespace vk

@@ -24,21 +24,29 @@ constexpr const char* GameDirectory = "/game";
 
 constexpr const char* ProgramName = "vaskkeno";
 
-// The files the program writes and keeps from one visit to the next.
-constexpr std::string_view StoredFiles[] = {vk::PlayerFileName};
-
 vk::WebBackend* backend = nullptr;
 
-// Puts each stored file back where the program will look for it.
-void RestoreStoredFiles() {
-  for (const std::string_view stored : StoredFiles) {
-    const std::string name(stored);
-    const int length = vk_web_stored_length(name.c_str());
-    if (length < 0) continue;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
+// Puts a stored file back where the program will look for it. An entry that holds no
+// file's bytes (text that is not base64, or nothing at all) is a damaged file all the
+// same, not a missing one: it is put back as a single byte, so that the program finds a
+// save file of the wrong length and sets it aside, and the entry moves to the backup's
+// name just as it was stored.
+void RestoreStoredFile(const std::string& name) {
+  const int length = vk_web_stored_length(name.c_str());
+  if (length == -1) return;
+  std::vector<std::uint8_t> bytes(1, '?');
+  if (length >= 0) {
+    bytes.resize(static_cast<std::size_t>(length));
     vk_web_stored_bytes(name.c_str(), bytes.data(), length);
-    vk::WriteWholeFile(vk::DirectoryPrefix(GameDirectory) + name, bytes);
   }
+  vk::WriteWholeFile(vk::DirectoryPrefix(GameDirectory) + name, bytes);
+}
+
+// The files the program writes and keeps from one visit to the next: the save file, and
+// the damaged ones it set aside, whose names it must find taken.
+void RestoreStoredFiles() {
+  RestoreStoredFile(std::string(vk::PlayerFileName));
+  for (const std::string_view backup : vk::PlayerBackupNames) RestoreStoredFile(std::string(backup));
 }
 
 // The page shows the last picture with the stop's message over it.

@@ -24,6 +24,17 @@ constexpr const char* ProgramName = "vaskkeno";
 
 int main(int argc, char** argv) {
   const vk::CommandLine line = vk::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  // A directory that cannot be played in is the command line's fault: no window opens.
+  // It is checked before --help and --version are answered, as an unknown option is, so
+  // that `--version` added to any command line checks all of it.
+  if (line.action != vk::CommandLine::Action::UsageError && !line.directory.empty()) {
+    try {
+      vk::ChangeDirectory(line.directory);
+    } catch (const vk::ProgramStop& stop) {
+      std::fputs((vk::StopLine(ProgramName, stop) + "\n").c_str(), stderr);
+      return vk::ExitUsage;
+    }
+  }
   switch (line.action) {
     case vk::CommandLine::Action::Help:
       std::fputs(vk::HelpText().c_str(), stdout);
@@ -36,15 +47,6 @@ int main(int argc, char** argv) {
       return vk::ExitUsage;
     case vk::CommandLine::Action::Play:
       break;
-  }
-  // A directory that cannot be played in is the command line's fault: no window opens.
-  if (!line.directory.empty()) {
-    try {
-      vk::ChangeDirectory(line.directory);
-    } catch (const vk::ProgramStop& stop) {
-      std::fputs((vk::StopLine(ProgramName, stop) + "\n").c_str(), stderr);
-      return vk::ExitUsage;
-    }
   }
   std::unique_ptr<vk::SdlBackend> backend;
   try {

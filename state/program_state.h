@@ -24,8 +24,10 @@ struct FrameValues {
   std::string pathPrefix;            // names a data file in the start-up directory
   float versionNumber = 0.0f;
   RunStage stage = RunStage::StartingUp;
-  // The data files the start-up check found missing, for the program's exit status.
+  // The data files the start-up check found missing, and whether start-up found no
+  // mouse, for the program's exit status.
   std::vector<std::string> missingFiles;
+  bool mouseMissing = false;
 };
 
 struct ProgramState {

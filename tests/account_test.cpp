@@ -94,17 +94,28 @@ TEST_F(AccountTest, EveryTransferShowsTheNewBalance) {
       {TransferMode::BuyCredits, -1234.5f, 0, "-1244.50"},
       {TransferMode::BankWin, 3.0f, 17, "    3.85"},
       {TransferMode::BankWin, -20.0f, 2, "  -19.90"},
+      // Too wide for the field with its cents: the overflow picture, "%" in front of the
+      // whole dollars, stays inside the eight columns rather than run off the row's end
+      // and onto the next row.
+      {TransferMode::BuyCredits, -9995.0f, 0, " %-10005"},
+      {TransferMode::BuyCredits, -99999.0f, 0, "%-100009"},
+      {TransferMode::BankWin, 99999.0f, 20, " %100000"},
   };
   for (const ShowCase& c : cases) {
     SCOPED_TRACE(c.shown);
     LocateText(1, 72);
     SetTextColour(4);
     WriteText("XXXXXXXX");
+    WriteText(" ");
+    LocateText(2, 1);
+    WriteText("VER. 10");
     game.balance = c.before;
     game.winAmount = static_cast<std::int16_t>(c.winAmount);
     players.currentPlayer.name = {'A', 'N', 'N', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
     TransferAccount(c.mode);
     EXPECT_EQ(BalanceText(), c.shown);
+    EXPECT_EQ(CellCharacter(CurrentScreen(), 1, 80), ' ');
+    EXPECT_EQ(ReadTextGrid(CurrentScreen()).substr(81, 7), "VER. 10");
     for (int column = 72; column <= 79; ++column) {
       if (CellCharacter(CurrentScreen(), 1, column) != ' ') {
         EXPECT_EQ(CellColour(CurrentScreen(), 1, column), 11) << column;

@@ -76,11 +76,28 @@ TEST_F(AssetFilesTest, BytesBehindTheDataAreIgnored) {
   EXPECT_EQ(store, (std::array<Word, 8>{0x0201, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+// A file shorter than its header says, by any number of bytes down to one, is damaged;
+// what it holds is in the store all the same.
 TEST_F(AssetFilesTest, AShortFileStopsWithBadFileModeAndKeepsWhatWasRead) {
-  WriteAsset("SHORT.DTB", {1, 2, 3}, 6);
-  EXPECT_TRUE(LoadStops(BadFileMode, "SHORT.DTB", store, 0));
-  EXPECT_EQ(store[0], 0x0201);
-  EXPECT_EQ(store[1], 0x0003);
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> data;
+    int statedLength;
+    std::array<Word, 8> kept;
+  };
+  const Case cases[] = {
+      {"three bytes short", {1, 2, 3}, 6, {0x0201, 0x0003}},
+      {"one byte short", {1, 2, 3, 4, 5}, 6, {0x0201, 0x0403, 0x0005}},
+      {"one byte short of an odd length", {1, 2, 3, 4}, 5, {0x0201, 0x0403}},
+      {"one byte stated, none there", {}, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store = {};
+    WriteAsset("SHORT.DTB", c.data, c.statedLength);
+    EXPECT_TRUE(LoadStops(BadFileMode, "SHORT.DTB", store, 0));
+    EXPECT_EQ(store, c.kept);
+  }
 }
 
 TEST_F(AssetFilesTest, AWrongMarkerOrAShortHeaderStopsAndLoadsNothing) {

@@ -340,6 +340,99 @@ TEST_F(SaveFileTest, ASpareThatIsTheFileItselfIsNeverWrittenInto) {
   }
 }
 
+// A spare that has a name besides its own (a hard link someone made to another file of
+// theirs, or a symbolic link) is set aside: its name goes, a new spare is made in its
+// place, and what the link leads to keeps every byte. The file behind the link lies in
+// a directory of its own, as it would outside the game's directory.
+TEST_F(SaveFileTest, ALinkLeftAtTheSpareIsSetAsideNeverWrittenThrough) {
+  enum class Link { Hard, Symbolic, Dangling };
+  struct Case {
+    const char* what;
+    Link link;
+  };
+  const Case cases[] = {
+      {"a hard link to a file elsewhere", Link::Hard},
+      {"a symbolic link to a file elsewhere", Link::Symbolic},
+      {"a symbolic link to no file yet", Link::Dangling},
+  };
+  fs::create_directory(PathOf("elsewhere"));
+  const std::string precious = PathOf("elsewhere/precious");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(PathOf("KENOPLYR.DTR.new"));
+    fs::remove(precious);
+    WriteContents(save, OldSaveFile());
+    if (c.link != Link::Dangling) WriteContents(precious, "precious");
+    if (c.link == Link::Hard)
+      fs::create_hard_link(precious, PathOf("KENOPLYR.DTR.new"));
+    else
+      fs::create_symlink(precious, PathOf("KENOPLYR.DTR.new"));
+    RecordFile file;
+    file.Open(save, RecordBytes);
+    file.Write(2, NewRecord);
+    file.Close();
+    if (c.link == Link::Dangling)
+      EXPECT_FALSE(fs::exists(precious));
+    else
+      EXPECT_EQ(Contents(precious), "precious");
+    std::string expected = OldSaveFile();
+    expected.replace(RecordBytes, RecordBytes, RecordOf('N'));
+    EXPECT_EQ(Contents(save), expected);
+    EXPECT_FALSE(fs::is_symlink(PathOf("KENOPLYR.DTR.new")));
+    EXPECT_EQ(fs::hard_link_count(PathOf("KENOPLYR.DTR.new")), 1u);
+    EXPECT_EQ(Contents(PathOf("KENOPLYR.DTR.new")), OldSaveFile());
+  }
+}
+
+// A player who backs up with a hard link (ln KENOPLYR.DTR copy) keeps the copy as it
+// was: the first commit leaves it as the spare under a second name, and the next commits
+// make a spare of their own instead of writing into it. On a disk too full for that
+// spare, the record is not written in place either, for that would write into the copy.
+TEST_F(SaveFileTest, ABackupMadeAsAHardLinkKeepsItsBytes) {
+  fs::create_hard_link(save, PathOf("copy"));
+  RecordFile file;
+  file.Open(save, RecordBytes);
+  file.Write(1, NewRecord);
+  file.Write(2, NewRecord);
+  file.Write(3, NewRecord);
+  EXPECT_EQ(Contents(PathOf("copy")), OldSaveFile());
+  std::string expected = OldSaveFile();
+  expected.replace(0, 3 * RecordBytes, std::string(3 * RecordBytes, 'N'));
+  EXPECT_EQ(Contents(save), expected);
+
+  fs::remove(PathOf("KENOPLYR.DTR.new"));
+  fs::remove(PathOf("copy"));
+  fs::create_hard_link(save, PathOf("copy"));
+  {
+    InjectedFileFaults faults({{FileCall::Open, "KENOPLYR.DTR.new", ENOSPC}});
+    EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Write(4, NewRecord); }));
+  }
+  file.Close();
+  EXPECT_EQ(Contents(PathOf("copy")), expected);
+  EXPECT_EQ(Contents(save), expected);
+}
+
+// The lock is made in the game's own directory and nowhere else: a symbolic link at its
+// name, leading to no file or to one, is refused before anything is made through it.
+TEST_F(SaveFileTest, ALinkAtTheLockIsRefusedAndNothingIsMadeThroughIt) {
+  fs::create_directory(PathOf("elsewhere"));
+  const std::string outside = PathOf("elsewhere/LEAK");
+  for (const bool targetExists : {false, true}) {
+    SCOPED_TRACE(targetExists ? "a link to a file" : "a link to no file");
+    fs::remove(PathOf("KENOPLYR.LCK"));
+    fs::remove(outside);
+    if (targetExists) WriteContents(outside, "kept");
+    fs::create_symlink(outside, PathOf("KENOPLYR.LCK"));
+    ExclusiveLock lock;
+    EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { lock.TakeBeside(save, "KENOPLYR.LCK"); }));
+    EXPECT_FALSE(lock.Held());
+    if (targetExists)
+      EXPECT_EQ(Contents(outside), "kept");
+    else
+      EXPECT_FALSE(fs::exists(outside));
+  }
+}
+
 // One holder at a time; a second is refused at once; letting go (or the holder's end)
 // frees it. The lock file lies beside the real file, whatever the case of its name.
 TEST_F(SaveFileTest, AnExclusiveLockHasOneHolder) {

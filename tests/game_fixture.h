@@ -46,9 +46,21 @@ inline void MakeTestDigits() {
   }
 }
 
-// The test digit put at a digit place, from its colour; NoDigit for a blank place.
+constexpr int NotADigit = -2;
+
+// The test digit that a digit place shows, judged by every pixel of the place's 16 x 32:
+// d when they are all colour d + 1 but for the colour-15 corner at the top left, NoDigit
+// when they are all colour 0, NotADigit for anything else (a digit put a pixel off, or
+// half drawn).
 inline int DigitAt(layout::Point place) {
-  return CurrentScreen().At(place.x + 8, place.y + 16) - 1;
+  const Screen& screen = CurrentScreen();
+  const int corner = screen.At(place.x, place.y), body = screen.At(place.x + 1, place.y);
+  const bool blank = corner == 0 && body == 0;
+  if (!blank && (corner != 15 || body < 1 || body > 10)) return NotADigit;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 16; ++x)
+      if ((x > 0 || y > 0 || blank) && screen.At(place.x + x, place.y + y) != body) return NotADigit;
+  return blank ? NoDigit : body - 1;
 }
 
 // The numbers whose cells are picked, in order.

@@ -251,14 +251,12 @@ TEST_F(GameScenarioTest, AWinIsPaidAndShownInLargeDigits) {
   EXPECT_EQ(game.winAmount, win);
   EXPECT_EQ(game.credits, 199 + win);
   EXPECT_EQ(result.Count(WinTune), 1);
-  const std::string digits = std::to_string(win);
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    const int length = static_cast<int>(digits.size());
-    EXPECT_TRUE(ShowsDigit({layout::WinDigitX(length, static_cast<int>(i)), 0}, digits[i] - '0')) << i;
-  }
-  // Left of the digits the message area shows message image 2: putting it again changes
+  // Five hits of ten picks pay 5 a credit: one digit, at the right end of the message area.
+  ASSERT_EQ(win, 5);
+  EXPECT_TRUE(ShowsDigit({360, 0}, 5));
+  // Left of the digit the message area shows message image 2: putting it again changes
   // no pixel there.
-  const int digitsLeft = layout::WinDigitX(static_cast<int>(digits.size()), 0);
+  const int digitsLeft = 360;
   const Screen shown = CurrentScreen();
   PutImage(104, 0, pictures.messageImage2, 0, PutAction::Replace);
   int changedLeftOfDigits = 0;

@@ -96,7 +96,7 @@ struct Exception {
   std::string_view file;
   std::string_view reason;
 };
-constexpr std::array<Exception, 10> OsHeaderExceptions{{
+constexpr std::array<Exception, 11> OsHeaderExceptions{{
     {"bench/return_check.cpp",
      "plays each worker's games in a child process, the program's state being one per process"},
     {"tests/support/process.cpp", "decodes the exit status of a command the tests run"},
@@ -108,6 +108,7 @@ constexpr std::array<Exception, 10> OsHeaderExceptions{{
     {"tests/sdl/end_to_end_test.cpp", "signals the real game and waits for it"},
     {"tests/sdl/game_command_line_test.cpp", "signals the real game and reads its exit status"},
     {"tests/support/small_file_system.cpp", "mounts a full or a read-only file system for a child process"},
+    {"tests/sdl/sound_test.cpp", "keeps standard error aside to read what the sound drivers write on it"},
 }};
 
 bool StartsWith(std::string_view text, std::string_view prefix) {

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "frame/run_program.h"
+#include "platform/headless/script.h"
 #include "platform/stop.h"
+#include "scenario.h"
 #include "state/layout.h"
 #include "state/program_state.h"
 #include "test_backend.h"
@@ -120,6 +122,35 @@ TEST_F(MainLoopTest, ABlinkTicksOnlyOnceTheClockHasPassedItsTime) {
     game.nextBlinkTime = c.nextBlink;
     RunLoop(12);
     EXPECT_EQ(game.blinkActive, c.ticks ? 0 : 1) << "clock " << c.clock << ", next blink " << c.nextBlink;
+  }
+}
+
+class MainLoopScenarioTest : public test::ScenarioTest {};
+
+// The main loop upper-cases a key before it maps it, both characters of an extended key
+// included: the scan codes 111, 114 and 115 (the codes of o, r and s) become those of
+// End, Ins and Del, and do what those keys do.
+TEST_F(MainLoopScenarioTest, AnExtendedKeyIsUpperCasedBeforeItIsMapped) {
+  enum class Does { CashOut, PayTable, Erase };
+  struct Case {
+    int scanCode;
+    Does does;
+  };
+  const Case cases[] = {{111, Does::CashOut}, {114, Does::PayTable}, {115, Does::Erase}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scanCode);
+    Script script = ParseScript(test::ToTheGameScreen + test::ClickNumber(5) + "wait 0.5\n");
+    ScriptCommand key;
+    key.keys = {std::string{'\0', static_cast<char>(c.scanCode)}};
+    script.commands.push_back(key);
+    // The farewell waits for a key; the pay table is left open to be seen.
+    const std::string after = c.does == Does::CashOut ? "wait 0.5\nkey Enter\nwait 0.5\n" : "wait 0.5\n";
+    for (const ScriptCommand& command : ParseScript(after).commands) script.commands.push_back(command);
+    const test::ScenarioResult result = Run(script);
+    EXPECT_EQ(result.Events().back(), c.does == Does::CashOut ? "end cashout" : "end script");
+    EXPECT_EQ(ReadTextGrid(CurrentScreen()).find("NUMBERS  PICKED") != std::string::npos,
+              c.does == Does::PayTable);
+    EXPECT_EQ(game.picks, c.does == Does::Erase ? 0 : 1);
   }
 }
 

@@ -40,6 +40,30 @@ TEST(NumberFormatTest, PicturesOfTheGame) {
   }
 }
 
+// A field that cannot grow keeps the width of its picture: a number that fits is written
+// as FormatNumber writes it; one too wide with its decimals loses them, rounded, and keeps
+// the overflow mark; one too wide even so fills the field with the mark.
+TEST(NumberFormatTest, AFieldThatCannotGrowKeepsThePicturesWidth) {
+  const NumberCase cases[] = {
+      {"#####.##", -9999.99, "-9999.99"},
+      {"#####.##", 99999.99, "99999.99"},
+      {"#####.##", -10005, " %-10005"},
+      {"#####.##", -9999.995, " %-10000"},  // rounding to cents carries into a fifth digit
+      {"#####.##", -10005.5, " %-10006"},   // halves round away from zero
+      {"#####.##", 99999.996, " %100000"},
+      {"#####.##", -100009, "%-100009"},
+      {"#####.##", 9999999.4, "%9999999"},
+      {"#####.##", -1000000, "%%%%%%%%"},
+      {"#####.##", 3.4e38, "%%%%%%%%"},
+      {"#####.##", std::numeric_limits<double>::infinity(), "    %INF"},
+      {"#####.##", std::nan(""), "    %NAN"},
+      {"##", 100, "%%"},
+  };
+  for (const NumberCase& c : cases) {
+    EXPECT_EQ(FormatNumberInField(c.picture, c.value), c.expected) << c.picture << " with " << c.value;
+  }
+}
+
 // Balances are single precision; their nearest float must still print as typed.
 TEST(NumberFormatTest, SinglePrecisionBalancesKeepTheirCents) {
   EXPECT_EQ(FormatNumber("#####.##", static_cast<double>(0.05f)), "    0.05");

@@ -289,10 +289,12 @@ TEST(HeadlessBackendTest, AQuitRequestIsReportedOnce) {
 
 class RunnerTest : public ScenarioTest {};
 
+// A game that cannot start without a mouse says so and ends with a status of its own, not
+// with the status of a run that went well.
 TEST_F(RunnerTest, WithoutAMouseTheProgramSaysSoAndEnds) {
   const test::ScenarioResult result = Run("wait 1\ntext t.txt\n", {.noMouse = true});
   EXPECT_EQ(result.log, "43200.00 text \"MOUSE NOT PRESENT\"\n43200.00 end exit\n");
-  EXPECT_EQ(result.run.ExitStatus(), 0);
+  EXPECT_EQ(result.run.ExitStatus(), 5);
   EXPECT_EQ(ReadFile(PathOf("t.txt")).substr(0, 81), "MOUSE NOT PRESENT" + std::string(63, ' ') + "\n");
 }
 
@@ -333,7 +335,7 @@ TEST_F(RunnerTest, ExecutableExitStatus) {
   EXPECT_NE(ReadFile(PathOf("err.txt")).find(":3:"), std::string::npos);
   EXPECT_EQ(ReadFile(PathOf("out.txt")), "");  // nothing ran
   std::ofstream(PathOf("good.txt")) << "wait 1\n";
-  EXPECT_EQ(RunExecutable("--no-mouse --log run.log good.txt"), 0);
+  EXPECT_EQ(RunExecutable("--no-mouse --log run.log good.txt"), 5);
   EXPECT_EQ(ReadFile(PathOf("run.log")), "43200.00 text \"MOUSE NOT PRESENT\"\n43200.00 end exit\n");
   EXPECT_EQ(RunExecutable("--bogus good.txt"), 2);
 }

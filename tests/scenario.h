@@ -167,9 +167,13 @@ class ScenarioTest : public ::testing::Test {
   void TearDown() override { fs::current_path(previous_); }
 
   ScenarioResult Run(const std::string& script, HeadlessOptions options = {}) {
+    return Run(ParseScript(script), options);
+  }
+  // A script put together by the test, for keys that no key name gives.
+  ScenarioResult Run(const Script& script, HeadlessOptions options = {}) {
     std::ostringstream log;
     ScenarioResult result;
-    result.run = RunHeadless(ParseScript(script), options, log);
+    result.run = RunHeadless(script, options, log);
     result.log = log.str();
     return result;
   }

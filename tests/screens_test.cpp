@@ -84,6 +84,28 @@ TEST_F(GameScreenTest, CellsMessageAndDigitsStandAtTheirPlaces) {
   ExpectArea(104, 448, 119, 479, 0, "blank tens place of picks");
 }
 
+// A balance too wide for its eight columns with its cents (the stored -9,995.00 becomes
+// -10,005.00 at the first purchase) is shown inside them all the same, as whole dollars
+// behind the overflow mark "%": nothing runs past column 80 onto the version of row 2.
+TEST_F(GameScreenTest, ABalanceTooWideForItsFieldStaysInsideIt) {
+  struct Case {
+    float stored;
+    const char* statusRow;  // columns 61 to 80 of row 1
+  };
+  const Case cases[] = {
+      {-9995.0f, "ACCT. BAL.  %-10005 "},
+      {-99999.0f, "ACCT. BAL. %-100009 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    test::WritePlayerFile(PathOf("KENOPLYR.DTR"), {test::Player("ANN", c.stored)});
+    Run("type ann\nkey Enter\nkey n\nkey Enter\nkey Enter\nwait 0.5\n");
+    EXPECT_EQ(Cells(1, 61, 80), c.statusRow);
+    EXPECT_EQ(Cells(2, 1, 7), "VER. 10");
+    ExpectColour(1, 72, 79, 11);
+  }
+}
+
 TEST_F(GameScreenTest, StatusRowsAndTheStateAfterSetUp) {
   Run(ToTheGameScreen);
   EXPECT_EQ(Cells(1, 61, 79), "ACCT. BAL.   -10.00");

@@ -28,10 +28,12 @@ class SettlementTest : public GameTest {
     game.bet = static_cast<std::int16_t>(bet);
     payTable.entries[static_cast<std::size_t>(11 * hits + 2)] = static_cast<std::int16_t>(entry);
   }
-  // The digits shown in the five win places, x 296 to 375, left to right.
+  // The digits shown in the five win places, x 296 to 375, left to right; NoDigit where
+  // message image 2 shows.
   static std::vector<int> WinPlaces() {
     std::vector<int> digits;
-    for (int x = 296; x <= 360; x += 16) digits.push_back(DigitAt(x, 0));
+    for (int x = 296; x <= 360; x += 16)
+      digits.push_back(AllColour({x, 0, x + 15, 31}, test::Message2Colour) ? test::NoDigit : DigitAt(x, 0));
     return digits;
   }
 };
@@ -45,11 +47,17 @@ TEST_F(SettlementTest, TheWinGoesToTheCreditsOrTheAccountAndRunOutCreditsAreBoug
     int credits;
     float balance;  // from 100.00
     bool redrawn;   // a win or a purchase redraws the credits display
+    // The balance on the screen as each transfer's record is stored: the one before the
+    // transfer, for a record is stored before its balance is shown.
+    std::vector<std::string> shownAtEachStore;
   };
   const PayCase cases[] = {
-      {"ReachesTheLimit", 800, 199, 999, 100.0f, true}, {"WouldPassTheLimit", 800, 200, 800, 110.0f, true},
-      {"ShortAndNoWin", -2, 0, 198, 90.0f, true},       {"NoneLeftAndABankedWin", 0, 1000, 200, 140.0f, true},
-      {"OneLeftIsEnough", 1, 0, 1, 100.0f, false},      {"ZeroPlusASmallWin", 0, 5, 5, 100.0f, true},
+      {"ReachesTheLimit", 800, 199, 999, 100.0f, true, {}},
+      {"WouldPassTheLimit", 800, 200, 800, 110.0f, true, {"  100.00"}},
+      {"ShortAndNoWin", -2, 0, 198, 90.0f, true, {"  100.00"}},
+      {"NoneLeftAndABankedWin", 0, 1000, 200, 140.0f, true, {"  100.00", "  150.00"}},
+      {"OneLeftIsEnough", 1, 0, 1, 100.0f, false, {}},
+      {"ZeroPlusASmallWin", 0, 5, 5, 100.0f, true, {}},
   };
   for (const PayCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -57,8 +65,16 @@ TEST_F(SettlementTest, TheWinGoesToTheCreditsOrTheAccountAndRunOutCreditsAreBoug
     Finish(1, c.win);
     game.credits = static_cast<std::int16_t>(c.creditsAfterBet);
     game.balance = 100.0f;
+    LocateText(1, 72);
+    WriteText("  100.00");
+    std::vector<std::string> shownAtEachStore;
+    backend.onRecordWritten = [&](int record) {
+      EXPECT_EQ(record, 1);
+      shownAtEachStore.push_back(BalanceText());
+    };
     DrawShape(584, 448, 635, 479, 3, ShapeKind::FilledBox);  // the display must be redrawn
     SettleGame();
+    EXPECT_EQ(shownAtEachStore, c.shownAtEachStore);
     EXPECT_EQ(game.winAmount, c.win);
     EXPECT_EQ(game.credits, c.credits);
     EXPECT_FLOAT_EQ(game.balance, c.balance);
@@ -100,11 +116,12 @@ TEST_F(SettlementTest, TheWinAmountEndsAtTheRightOfTheMessageArea) {
     SCOPED_TRACE(c.win);
     StartAfresh();
     Finish(2, c.win);
+    // The digits stand before the tune begins, and stay.
+    std::vector<int> placesAtTheTune;
+    backend.onTune = [&] { placesAtTheTune = WinPlaces(); };
     SettleGame();
-    std::vector<int> places = WinPlaces();
-    // Where no digit stands, message image 2 shows.
-    for (int& d : places) d = d + 1 == test::Message2Colour ? test::NoDigit : d;
-    EXPECT_EQ(places, c.places);
+    EXPECT_EQ(placesAtTheTune, c.places);
+    EXPECT_EQ(WinPlaces(), c.places);
     EXPECT_EQ(CurrentScreen().At(200, 16), test::Message2Colour);
     EXPECT_EQ(backend.tunes, std::vector<std::string>{WinTune});
   }

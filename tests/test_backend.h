@@ -50,12 +50,16 @@ class TestBackend : public Backend {
   void PlayTones(std::string_view music, const std::vector<Tone>& played, bool) override {
     tunes.emplace_back(music);
     tones = played;
+    if (onTune) onTune();
   }
   void Beep() override {
     ++beeps;
     events.emplace_back("beep");
   }
   void TextScreenLine(std::string_view line) override { textLines.emplace_back(line); }
+  void RecordWritten(std::string_view, int record) override {
+    if (onRecordWritten) onRecordWritten(record);
+  }
 
   // Queues each character of `text` as a key.
   void Type(std::string_view text) {
@@ -63,7 +67,10 @@ class TestBackend : public Backend {
   }
 
   std::function<void(int pump)> onPump;  // runs at the start of every pump
-  std::vector<std::string> events;       // key reads, pointer samples, shows, hides and beeps, in order
+  // Run as a tune starts, and as each record is stored: a test looks at the screen then.
+  std::function<void()> onTune;
+  std::function<void(int record)> onRecordWritten;
+  std::vector<std::string> events;  // key reads, pointer samples, shows, hides and beeps, in order
   double clockSeconds = 43200.0;
   double secondsPerPump = 0.0;
   int pumps = 0;

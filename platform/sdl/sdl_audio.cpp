@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/sdl/quiet_alsa.h"
 #include "platform/tone_synth.h"
 
 namespace vk {
@@ -19,6 +20,7 @@ SdlAudio::SdlAudio() : bufferSeconds_(static_cast<double>(DeviceBufferSamples) /
 void SdlAudio::Open() {
   if (opened_) return;
   opened_ = true;
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{};
   want.freq = SynthSampleRateHz;

@@ -150,6 +150,13 @@ void WebBackend::FileCommitted(std::string_view fileName) {
     Stop(DeviceError);
 }
 
+// A damaged save file set aside under a backup's name: its entry in the browser's storage
+// takes that name as it was stored, so that the next commit of a new save file does not
+// replace the only copy, whatever the entry held.
+void WebBackend::FileRenamed(std::string_view from, std::string_view to) {
+  if (vk_web_stored_move(std::string(from).c_str(), std::string(to).c_str()) != 1) Stop(DeviceError);
+}
+
 bool WebBackend::PresentIfChanged() {
   if (screen_ == nullptr || screen_->version == shownVersion_) return false;
   shownVersion_ = screen_->version;

@@ -48,6 +48,7 @@ class WebBackend final : public Backend {
 
   void TextScreenLine(std::string_view line) override;
   void FileCommitted(std::string_view fileName) override;
+  void FileRenamed(std::string_view from, std::string_view to) override;
 
   // Called by the page's event handlers while the program waits. KeyPressed returns
   // whether the key was the program's, so the browser does not act on it too. The page

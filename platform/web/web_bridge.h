@@ -31,10 +31,14 @@ void vk_web_play(const std::int16_t* samples, int count, int sampleRateHz);
 void vk_web_silence();
 
 // The browser's storage for the program's files, by bare name: stores the bytes and
-// returns 1 when they reached it; `vk_web_stored_length` is -1 for no stored file.
+// returns 1 when they reached it; `vk_web_stored_length` is -1 for no stored file and -2
+// for an entry that holds no file's bytes (not base64, or empty); `vk_web_stored_move`
+// gives a stored entry a new name, unchanged, and returns 1, or 0 when storage refused
+// or the name was taken.
 int vk_web_store(const char* name, const std::uint8_t* bytes, int length);
 int vk_web_stored_length(const char* name);
 void vk_web_stored_bytes(const char* name, std::uint8_t* bytes, int length);
+int vk_web_stored_move(const char* from, const char* to);
 
 // What the program waits for now, whenever it changes: `kind` is an Awaited (wait.h):
 // 0 the clock alone, 1 any key, 2 an answer, 3 a line, 4 a key or a click, 5 a command.

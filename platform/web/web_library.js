@@ -474,11 +474,41 @@ mergeInto(LibraryManager.library, {
 
   vk_web_stored_length__deps: ['$VkWeb'],
   vk_web_stored_length: function(name) {
+    var text;
     try {
-      var text = window.localStorage.getItem(VkWeb.storagePrefix + UTF8ToString(name));
-      return text === null ? -1 : atob(text).length;
+      text = window.localStorage.getItem(VkWeb.storagePrefix + UTF8ToString(name));
     } catch (e) {
       return -1;
+    }
+    if (text === null) return -1;
+    // Text that is not base64, or none at all, is no file's bytes: a damaged file, not a
+    // missing one.
+    try {
+      var length = atob(text).length;
+      return length > 0 ? length : -2;
+    } catch (e) {
+      return -2;
+    }
+  },
+
+  // A file renamed: its entry takes the new name as it is, whatever it holds; an entry
+  // already under that name is never replaced. Returns 1 when done or when there is
+  // nothing to move.
+  vk_web_stored_move__deps: ['$VkWeb'],
+  vk_web_stored_move: function(from, to) {
+    var source = VkWeb.storagePrefix + UTF8ToString(from);
+    var target = VkWeb.storagePrefix + UTF8ToString(to);
+    try {
+      var storage = window.localStorage;
+      var text = storage.getItem(source);
+      if (text === null) return 1;
+      if (storage.getItem(target) !== null) return 0;
+      storage.setItem(target, text);
+      storage.removeItem(source);
+      return 1;
+    } catch (e) {
+      console.error('vaskkeno: cannot store ' + UTF8ToString(to) + ': ' + e);
+      return 0;
     }
   },
 

@@ -116,6 +116,13 @@ status=0
 [ "$(head -n 1 "$scratch/bogus.err")" = "vaskkeno: unknown option '--bogus'" ] ||
   fail "vask-keno --bogus said: $(cat "$scratch/bogus.err")"
 [ ! -e "$game_dir" ] || fail "vask-keno --bogus made a game directory"
+# Every option is checked before anything is made: a --dir that cannot be played in too.
+status=0
+"$prefix/$bin/vask-keno" --dir "$scratch/no-such-directory" 2>"$scratch/no-dir.err" || status=$?
+[ "$status" = 2 ] || fail "vask-keno --dir of a missing directory exited with $status, not 2"
+[ "$(head -n 1 "$scratch/no-dir.err")" = "vaskkeno: $scratch/no-such-directory: no such directory" ] ||
+  fail "vask-keno --dir of a missing directory said: $(cat "$scratch/no-dir.err")"
+[ ! -e "$game_dir" ] || fail "vask-keno --dir of a missing directory made a game directory"
 
 start_game
 # The desktop matches the window to its entry by the window's class.
@@ -131,9 +138,22 @@ end_game
 # A player's save file, as a game would have left it, must outlive the next start.
 head -c 1166 /dev/urandom >"$game_dir/KENOPLYR.DTR"
 cp "$game_dir/KENOPLYR.DTR" "$scratch/save-before"
-# A data file the player damaged is put right from the installed copy.
+# A data file the player damaged is put right from the installed copy, never through a
+# link left where the launcher might copy it (leading out of the game directory).
 printf 'damaged' >"$game_dir/KENOPAY.DTB"
+printf 'outside' >"$scratch/outside"
+ln -s "$scratch/outside" "$game_dir/KENOPAY.DTB.new"
+printf 'banner' >"$scratch/outside-banner"
+ln -sf "$scratch/outside-banner" "$game_dir/KENOBANR.DTB"
+# What a launcher cut off in mid-copy leaves is cleared away by the next.
+printf 'half' >"$game_dir/.vask-keno-copy.left"
 start_game
+[ ! -e "$game_dir/.vask-keno-copy.left" ] || fail "the copy a cut-off launcher left is still there"
+[ "$(cat "$scratch/outside")" = outside ] && [ "$(cat "$scratch/outside-banner")" = banner ] ||
+  fail "the launcher wrote a data file through a link"
+[ ! -L "$game_dir/KENOPAY.DTB" ] && [ ! -L "$game_dir/KENOBANR.DTB" ] ||
+  fail "the launcher left a data file a link"
+cmp -s "$prefix/$datadir/data/KENOBANR.DTB" "$game_dir/KENOBANR.DTB" || fail "a data file behind a link was not replaced"
 # Opened again from the menu while it runs: the second game stops at once with the lock
 # message (on standard error, and in its window until that is closed) and status 4, and
 # leaves the save file alone.
@@ -154,6 +174,50 @@ kill -0 "$game_pid" 2>/dev/null || fail "the first game ended when the second st
 end_game
 cmp -s "$scratch/save-before" "$game_dir/KENOPLYR.DTR" || fail "the second start changed the save file"
 cmp -s "$prefix/$datadir/data/KENOPAY.DTB" "$game_dir/KENOPAY.DTB" || fail "a damaged data file was not replaced"
+
+# Two launchers at once on a new game directory (two quick starts from the menu) both
+# end as the game would: one plays, the other says the game is already running and
+# ends with status 4; neither trips over the other's copying.
+for pair in 1 2 3 4 5 6 7 8; do
+  home="$scratch/pair-$pair"
+  expected="vaskkeno: VASK KENO is already running with $home/vask-keno/KENOPLYR.DTR"
+  XDG_DATA_HOME="$home" "$prefix/$bin/vask-keno" >"$scratch/pair-1.log" 2>&1 &
+  first_pid=$!
+  XDG_DATA_HOME="$home" "$prefix/$bin/vask-keno" >"$scratch/pair-2.log" 2>&1 &
+  second_pid=$!
+  for _ in $(seq 1 600); do
+    grep -qxF "$expected" "$scratch/pair-1.log" "$scratch/pair-2.log" && break
+    kill -0 "$first_pid" 2>/dev/null && kill -0 "$second_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if grep -qxF "$expected" "$scratch/pair-1.log"; then
+    stopped_pid=$first_pid playing_pid=$second_pid playing_log="$scratch/pair-2.log"
+  elif grep -qxF "$expected" "$scratch/pair-2.log"; then
+    stopped_pid=$second_pid playing_pid=$first_pid playing_log="$scratch/pair-1.log"
+  else
+    kill -TERM "$first_pid" "$second_pid" 2>/dev/null || true
+    fail "pair $pair: neither launcher said the game was already running: $(cat "$scratch/pair-1.log" "$scratch/pair-2.log")"
+  fi
+  # The one that plays has taken the lock and made the save file.
+  for _ in $(seq 1 600); do
+    [ "$(stat -c %s "$home/vask-keno/KENOPLYR.DTR" 2>/dev/null)" = 1166 ] && break
+    kill -0 "$playing_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$playing_pid" 2>/dev/null || fail "pair $pair: the other game ended too: $(cat "$playing_log")"
+  ! grep -q '^[a-z-]*: ' "$playing_log" || fail "pair $pair: the game that played said: $(cat "$playing_log")"
+  kill -TERM "$stopped_pid"
+  stopped_status=0
+  wait "$stopped_pid" || stopped_status=$?
+  [ "$stopped_status" = 4 ] || fail "pair $pair: the second game ended with status $stopped_status, not 4"
+  game_pid=$playing_pid
+  end_game
+  for file in "$prefix/$datadir"/data/*.DTB; do
+    cmp -s "$file" "$home/vask-keno/$(basename "$file")" || fail "pair $pair: $(basename "$file") was not copied"
+  done
+  # Nothing but the game's own files: no copy left half-made.
+  [ -z "$(ls -A "$home/vask-keno" | grep -v '^KENO')" ] || fail "pair $pair: the game directory holds: $(ls -A "$home/vask-keno")"
+done
 
 if [ "$installed" = 1 ]; then
   passed=1

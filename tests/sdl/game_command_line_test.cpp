@@ -61,6 +61,11 @@ TEST(GameCommandLineTest, EachCommandLineEndsWithItsStatusAndFirstLine) {
       {"--dir", 2, "", "vaskkeno: option '--dir' needs a value"},
       {"--dir nowhere", 2, "", "vaskkeno: nowhere: no such directory"},
       {"--dir game.txt", 2, "", "vaskkeno: game.txt: not a directory"},
+      // The directory is a part of the command line that --version checks too, so that
+      // the launcher can have every option checked before it makes anything.
+      {"--dir nowhere --version", 2, "", "vaskkeno: nowhere: no such directory"},
+      {"--version --dir game.txt", 2, "", "vaskkeno: game.txt: not a directory"},
+      {"--dir . --version", 0, "vaskkeno (VASK KENO) " + ChangelogVersion(), ""},
       {"--window extra", 2, "", "vaskkeno: unexpected argument 'extra'"},
   };
   ASSERT_NE(ChangelogVersion(), "");

@@ -166,14 +166,83 @@ TEST(StopBannerTest, MessageAndHintStandCentredOnTheBand) {
   EXPECT_EQ(pixels[(StopBannerTop + StopBannerHeight) * ScreenWidth], 0xFF123456u);
 }
 
-// Only the first line shows, and only as much of it as fits between the screen's edges.
-TEST(StopBannerTest, OverlongMessageIsCutToWhatFitsOnOneLine) {
-  const std::string firstLine = "Cannot open " + std::string(100, 'W');
-  std::vector<std::uint32_t> cut(ScreenWidth * ScreenHeight, 0);
-  DrawStopBanner({cut.data(), ScreenWidth}, firstLine + "\nsecond line");
-  std::vector<std::uint32_t> fitting(ScreenWidth * ScreenHeight, 0);
-  DrawStopBanner({fitting.data(), ScreenWidth}, firstLine.substr(0, StopMessageColumns));
-  EXPECT_EQ(cut, fitting);
+// Whether `text` stands in the program's characters, white on the band, from (left, top).
+::testing::AssertionResult ShowsText(const std::vector<std::uint32_t>& pixels, int left, int top,
+                                     std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const Glyph& glyph = GlyphFor(static_cast<unsigned char>(text[i]));
+    for (int row = 0; row < GlyphHeight; ++row)
+      for (int column = 0; column < GlyphWidth; ++column) {
+        const bool on = (glyph[row] << column) & 0x80;
+        const int x = left + static_cast<int>(i) * GlyphWidth + column;
+        if (pixels[static_cast<std::size_t>((top + row) * ScreenWidth + x)] !=
+            (on ? StopTextArgb : StopBannerArgb))
+          return ::testing::AssertionFailure()
+                 << "'" << text[i] << "' of \"" << text << "\" at (" << x << ", " << top + row << ")";
+      }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A message too long for one line is wrapped, whole, on as many lines as it needs: at
+// blanks, and a word longer than a line (a path) after a slash, or else where the line
+// ends. The band grows with the lines and stays centred on the screen; the hint stands
+// two rows below the last line. Only the message's first line shows.
+TEST(StopBannerTest, ALongMessageIsWrappedWholeOntoTheBand) {
+  const std::string longPath =
+      "/home/ann/" + std::string(30, 'a') + "/" + std::string(40, 'b') + "/KENOPLYR.DTR";
+  struct Case {
+    std::string message;
+    int bandTop, bandBottom;                         // the band's first and last rows
+    std::vector<std::pair<int, std::string>> lines;  // each line's left edge and text
+  };
+  const std::vector<Case> cases = {
+      // The second game's message with a player's save file: the path goes on a line of its own.
+      {"VASK KENO is already running with /home/ann/.local/share/vask-keno/KENOPLYR.DTR\nnot shown",
+       192,
+       287,
+       {{188, "VASK KENO is already running with"}, {140, "/home/ann/.local/share/vask-keno/KENOPLYR.DTR"}}},
+      // A path longer than a line is broken after its last slash that fits.
+      {"VASK KENO is already running with " + longPath,
+       184,
+       295,
+       {{188, "VASK KENO is already running with"},
+        {156, "/home/ann/" + std::string(30, 'a') + "/"},
+        {108, std::string(40, 'b') + "/KENOPLYR.DTR"}}},
+      // A word with no slash is broken where the line ends.
+      {std::string(100, 'W'), 192, 287, {{8, std::string(78, 'W')}, {232, std::string(22, 'W')}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::vector<std::uint32_t> pixels(ScreenWidth * ScreenHeight, 0xFF123456u);
+    DrawStopBanner({pixels.data(), ScreenWidth}, c.message);
+    int top = c.bandTop + 16;
+    for (const auto& [left, text] : c.lines) {
+      EXPECT_TRUE(ShowsText(pixels, left, top, text));
+      top += 16;
+    }
+    EXPECT_TRUE(ShowsText(pixels, 232, top + 16, "Press any key to close"));
+    EXPECT_EQ(pixels[static_cast<std::size_t>(c.bandTop * ScreenWidth)], StopBannerArgb);
+    EXPECT_EQ(pixels[static_cast<std::size_t>(c.bandBottom * ScreenWidth + ScreenWidth - 1)], StopBannerArgb);
+    EXPECT_EQ(pixels[static_cast<std::size_t>((c.bandTop - 1) * ScreenWidth)], 0xFF123456u);
+    EXPECT_EQ(pixels[static_cast<std::size_t>((c.bandBottom + 1) * ScreenWidth)], 0xFF123456u);
+    // Nothing else is written on the band: the rows between the lines stay plain.
+    for (int x = 0; x < ScreenWidth; ++x)
+      ASSERT_EQ(pixels[static_cast<std::size_t>((c.bandTop + 8) * ScreenWidth + x)], StopBannerArgb) << x;
+  }
+}
+
+// However long the message, the band stays on the screen: past its last line the text is cut.
+TEST(StopBannerTest, AMessageTooLongForTheScreenIsCutAtTheBandsLastLine) {
+  std::vector<std::uint32_t> pixels(ScreenWidth * ScreenHeight, 0);
+  DrawStopBanner({pixels.data(), ScreenWidth}, std::string(78 * 40, 'W'));
+  // 22 lines of the 40: the band covers rows 32 to 447.
+  EXPECT_EQ(pixels[31 * ScreenWidth], 0u);
+  EXPECT_EQ(pixels[32 * ScreenWidth], StopBannerArgb);
+  EXPECT_EQ(pixels[447 * ScreenWidth], StopBannerArgb);
+  EXPECT_EQ(pixels[448 * ScreenWidth], 0u);
+  EXPECT_TRUE(ShowsText(pixels, 8, 48 + 21 * 16, std::string(78, 'W')));
+  EXPECT_TRUE(ShowsText(pixels, 232, 48 + 23 * 16, "Press any key to close"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The SDL backend's tunes and bell: waiting, not waiting, staying responsive, real output.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -139,6 +141,33 @@ TEST(SoundOutputTest, TuneReachesTheDeviceAtItsPitches) {
                 0.005)
         << "note " << i + 1;
   }
+}
+
+// Without a sound card ALSA, which SDL asks first, has a line to say about every card and
+// device it cannot find; none of them reaches the terminal, where the game's own lines
+// are all a player should see, and those still get there.
+TEST(SoundOutputTest, WithoutASoundCardOnlyTheGamesOwnLinesReachStandardError) {
+  const test::ScratchDirectory scratch;
+  const std::filesystem::path file = scratch / "stderr.txt";
+  sdltest::UseDummyDrivers("alsa");
+  std::fflush(stderr);
+  const int kept = dup(STDERR_FILENO);
+  const int capture = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ASSERT_GE(kept, 0);
+  ASSERT_GE(capture, 0);
+  dup2(capture, STDERR_FILENO);
+  close(capture);
+  {
+    SdlBackend backend;
+    backend.Beep();  // the first sound opens the device
+  }
+  std::fputs("vaskkeno: the game's own line\n", stderr);
+  std::fflush(stderr);
+  dup2(kept, STDERR_FILENO);
+  close(kept);
+  std::ifstream in(file);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written, "vaskkeno: the game's own line\n");
 }
 
 }  // namespace

@@ -153,4 +153,12 @@ function creditsShown(rgba, dataDir) {
   return value;
 }
 
+// The digit the bet display shows, from the same pictures; null when it shows none.
+function betShown(rgba, dataDir) {
+  const digits = assetData(dataDir, 'KENONUMB.DTB');
+  for (let d = 0; d < 10; ++d) if (showsImage(rgba, imageBlock(digits, d * 260), 584, 400)) return d;
+  return null;
+}
+
 module.exports.creditsShown = creditsShown;
+module.exports.betShown = betShown;

@@ -8,7 +8,7 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { serve, launch, pause, canvasPixels: pixelsOf, storedRecord, cents } = require('./browser');
+const { serve, launch, BlankPage, pause, canvasPixels: pixelsOf, storedRecord, cents } = require('./browser');
 const game = require('./game_data');
 const { readPalettedPng, readTrueColourPng } = require('./png');
 
@@ -58,9 +58,9 @@ async function pageSpot(x, y) {
   return { x: box.x + (x + 0.5) * (box.width / 640), y: box.y + (y + 0.5) * (box.height / 480) };
 }
 
-async function clickScreen(x, y) {
+async function clickScreen(x, y, button = 'left') {
   const spot = await pageSpot(x, y);
-  await page.mouse.click(spot.x, spot.y);
+  await page.mouse.click(spot.x, spot.y, { button });
 }
 
 // The pointer away from the canvas, so that the game's arrow is not drawn over it.
@@ -214,6 +214,25 @@ test('the pay-table and statistics screens open over the game screen and give it
     const back = await waitForPixels(`the game screen after ${key}`, (pixels) => game.firstDifference(pixels, picksPixels) === null);
     assert.equal(game.firstDifference(back, picksPixels), null);
   }
+});
+
+// The right button steps the bet down, the left one up, wrapping at both ends; the
+// middle button is neither.
+test('the right button on BET steps the bet down, the left one up', { timeout: 60000 }, async () => {
+  const betAfter = async (button, bet) => {
+    await clickScreen(516, 236, button);
+    await pointerOffCanvas();
+    await waitForPixels(`bet ${bet} after the ${button} button`, (pixels) => game.betShown(pixels, dataDir) === bet);
+  };
+  assert.equal(game.betShown(await canvasPixels(), dataDir), 1);
+  await betAfter('right', 4);
+  await betAfter('right', 3);
+  await clickScreen(516, 236, 'middle');
+  await pointerOffCanvas();
+  await pause(300);
+  assert.equal(game.betShown(await canvasPixels(), dataDir), 3, 'the middle button changed the bet');
+  await betAfter('left', 4);
+  await betAfter('left', 1);
 });
 
 test('the page shows the canvas scaled up without smoothing', { timeout: 30000 }, async () => {
@@ -543,6 +562,39 @@ test('storage that refuses the save file stops the game with the device error, t
     await full.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: 30000 });
     assert.deepEqual(await full.evaluate(() => window.vaskkenoEnded), { message: 'Device I/O error', stopped: true });
     assert.match(await full.$eval('#note', (note) => note.textContent), /Device I\/O error/);
+  } finally {
+    await context.close();
+  }
+});
+
+// A save file the storage holds damaged (the wrong length, text that is not base64, an
+// empty entry) is kept as the desktop keeps one: under the first free backup name,
+// exactly as it was stored, and never replaced; the game goes on with a new save file.
+test('a damaged save in the storage is kept under the first free backup name, never replaced', { timeout: 120000 }, async () => {
+  const damaged = [
+    ['500 bytes', Buffer.from('a'.repeat(500), 'latin1').toString('base64')],
+    ['text that is not base64', 'this is not a save file!'],
+    ['an empty entry', ''],
+    ['1167 bytes', Buffer.from('k'.repeat(1167), 'latin1').toString('base64')],
+  ];
+  const backups = ['BAK', 'BA1', 'BA2', 'BA3'];
+  const context = await browser.createBrowserContext();
+  try {
+    const visit = await context.newPage();
+    // The storage is set on a page of the same address before the game's first load.
+    await visit.goto(url + BlankPage.slice(1), { timeout: 30000 });
+    for (const [i, [what, entry]] of damaged.entries()) {
+      await visit.evaluate((text) => localStorage.setItem('vaskkeno/KENOPLYR.DTR', text), entry);
+      await visit.goto(url, { waitUntil: 'load', timeout: 30000 });
+      await visit.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 30000 });
+      const stored = await visit.evaluate(() => Object.fromEntries(Object.keys(localStorage)
+        .filter((key) => key.startsWith('vaskkeno/')).map((key) => [key, localStorage.getItem(key)])));
+      for (const [j, [, kept]] of damaged.slice(0, i + 1).entries())
+        assert.equal(stored[`vaskkeno/KENOPLYR.${backups[j]}`], kept, `${what}: the backup ${backups[j]}`);
+      assert.equal(stored[`vaskkeno/KENOPLYR.${backups[i + 1]}`], undefined, `${what}: a backup too many`);
+      assert.equal(Buffer.from(stored['vaskkeno/KENOPLYR.DTR'], 'base64').length, 1166, `${what}: no new save file`);
+      await visit.goto(url + BlankPage.slice(1), { timeout: 30000 });
+    }
   } finally {
     await context.close();
   }
