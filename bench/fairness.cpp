@@ -238,6 +238,7 @@ struct Certificate {
   std::vector<std::uint64_t> orderedPairs;  // (Numbers + 1)^2, first number times 81 plus second
   double numberDeviation = 0, pairDeviation = 0;
   std::uint64_t pairMin = 0, pairMax = 0;
+  bool turnsBy20 = false;
   std::size_t startStates = 0;
   std::uint64_t fewestReadings = 0, mostReadings = 0;
   std::vector<std::string> failures;
@@ -247,6 +248,21 @@ struct Certificate {
 constexpr double NumberShare = static_cast<double>(Drawn) / Numbers;
 // The chance that two given numbers are both drawn with the first before the second.
 constexpr double OrderedPairShare = static_cast<double>(Drawn) * (Drawn - 1) / (Numbers * (Numbers - 1)) / 2;
+
+// Whether the draw from state s + 2^22 is the draw from s with every number moved on by
+// 20 (80 coming round to 20), for every state: the generator's step carries a difference of
+// 2^22 between two states on to the next ones, and a quarter of the way round r is 20
+// numbers further on the board.
+bool DrawsTurnBy20(const DrawTable& table) {
+  const std::size_t shift = table.Words() / 4;
+  for (int n = 1; n <= Numbers; ++n) {
+    const std::uint64_t* plane = table.Plane(n);
+    const std::uint64_t* turned = table.Plane((n + 19) % Numbers + 1);
+    for (std::size_t w = 0; w < table.Words(); ++w)
+      if (turned[(w + shift) % table.Words()] != plane[w]) return false;
+  }
+  return true;
+}
 
 void CheckNumbersAndPairs(const DrawTable& table, Certificate& c) {
   std::uint64_t all = 0;
@@ -291,6 +307,7 @@ Certificate Count(const Options& o, const std::array<HitCounts, MostPicks + 1>& 
   const DrawTable table(GeneratorStates, o.threads);
   c.drawSeconds = Seconds(phase);
   CheckNumbersAndPairs(table, c);
+  c.turnsBy20 = DrawsTurnBy20(table);
 
   // Every pick set of the report, in one count: per pick count the two named sets first,
   // then the random ones.
@@ -416,6 +433,11 @@ void PrintReport(const Options& o, const Certificate& c, double wallSeconds) {
   }
   std::printf("largest relative deviation from the expected: %s %%\n",
               Fixed(100 * c.numberDeviation, 3).c_str());
+  if (c.turnsBy20) {
+    std::printf(
+        "Numbers 20 apart are drawn equally often: the draw from state s + 2^22 is the draw from s\n");
+    std::printf("with every number moved on by 20 (61 to 80 coming round to 1 to 20), for every state.\n");
+  }
   std::printf(
       "Ordered pairs (one number drawn before another in the same draw), 6,320 of them: %s to %s draws,\n",
       Grouped(c.pairMin).c_str(), Grouped(c.pairMax).c_str());
@@ -509,6 +531,7 @@ std::string Json(const Options& o, const Certificate& c, double wallSeconds) {
   for (int n = 1; n <= Numbers; ++n)
     out << (n == 1 ? "" : ", ") << c.numberDraws[static_cast<std::size_t>(n)];
   out << "],\n  \"number_largest_relative_deviation\": " << Fixed(c.numberDeviation, 9)
+      << ",\n  \"draws_turn_by_20_numbers_every_2_to_the_22_states\": " << (c.turnsBy20 ? "true" : "false")
       << ",\n  \"ordered_pair_draws\": [";
   for (int n = 1; n <= Numbers; ++n) {
     out << (n == 1 ? "\n    [" : ",\n    [");
@@ -539,8 +562,8 @@ int main(int argc, char** argv) {
   try {
     pays = LoadPays(o.data);
   } catch (const vk::ProgramStop& stop) {
-    std::fprintf(stderr, "fairness: the pay table cannot be loaded: %s %s %s\n", stop.message.c_str(),
-                 stop.subject.c_str(), stop.reason.c_str());
+    std::fprintf(stderr, "fairness: the pay table cannot be loaded: %s: %s (%s)\n", stop.subject.c_str(),
+                 stop.reason.c_str(), stop.message.c_str());
     return 2;
   }
   const Certificate certificate = Count(o, pays);
