@@ -25,7 +25,7 @@ CLANG_CXX ?= clang++
 
 .PHONY: play test check build deps game-deps configure data bench format format-check tidy clean install uninstall
 .PHONY: asan-test fuzz screenshot deb deb-deps package-test
-.PHONY: web serve web-deps web-test return-check bench-check
+.PHONY: web serve web-deps web-test fairness bench-check
 
 # The browser version: built with Emscripten into WEB_DIR, tested in headless Chromium.
 WEB_DIR ?= build-web
@@ -161,11 +161,15 @@ bench: build web-test
 bench-check: build web-test
 	VK_BENCH_JUDGE=1 VK_WEB_DIR=$(abspath $(WEB_SITE)) bench/run-benchmarks $(BUILD_DIR)
 
-# A million real games per pick count on every core, against the pay table's exact
-# return and the hypergeometric hit-count chances (RETURN_GAMES to change the count).
-RETURN_GAMES ?= 1000000
-return-check: build
-	$(BUILD_DIR)/return-check data $(RETURN_GAMES)
+# The fairness certificate: every one of the generator's 2^24 draws counted through the
+# game's own code on every core, the exact returns beside the pay table's ideal, as text
+# and as $(BUILD_DIR)/fairness.json. FAIRNESS_SETS random pick sets per count (1,000 unless
+# given), drawn from FAIRNESS_SEED when given, else from a seed the report prints.
+FAIRNESS_SETS ?= 1000
+FAIRNESS_SEED ?=
+fairness: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target fairness
+	$(BUILD_DIR)/fairness data $(BUILD_DIR)/fairness.json --sets $(FAIRNESS_SETS) $(if $(FAIRNESS_SEED),--seed $(FAIRNESS_SEED))
 
 SOURCE_FILES = $$(git ls-files '*.cpp' '*.h')
 

@@ -51,8 +51,12 @@ void SetUpGameScreenBeforeAQuit() {
 
 }  // namespace
 
-void RunProgram() {
+void SeedFromTheClock() {
   SeedRandom(static_cast<double>(ClockSeconds()));
+}
+
+void RunProgram() {
+  SeedFromTheClock();
   ClearScreen();
   if (!MousePresent()) EndWithoutMouse();
   AllocateStores();

@@ -17,6 +17,10 @@ constexpr float VersionNumber = 10.0f;
 // game screen and runs the main loop. Ends only by throwing ProgramEnd or ProgramStop.
 [[noreturn]] void RunProgram();
 
+// Called first by RunProgram, and by the fairness count for every reading of a day's
+// clock: seeds the generator with the clock's reading, widened to double precision.
+void SeedFromTheClock();
+
 // How a run came to its end: the reason, and the message when a stop ended it, with what
 // failed and why for standard error (both may be empty) and the stop's exit status; the
 // data files that were missing when the start-up check ended the run.

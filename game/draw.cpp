@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/number_choice.h"
 #include "game/settlement.h"
 #include "input/mouse.h"
+#include "platform/platform_state.h"
 #include "platform/quit.h"
 #include "platform/services.h"
 #include "platform/stop.h"
@@ -43,17 +45,6 @@ void WaitForTheClockToStep() {
   while (ClockHundredths() == reading) WaitFor({Awaited::Time, next, screen_names::GameScreen});
 }
 
-// A number not drawn yet in this game, from r uniform in [0, 1). The product is formed in
-// double precision: in single precision it rounds up to the next whole number for a few
-// values of r (0.2624999881 x 80 would give number 22 instead of 21).
-int DrawNumber() {
-  for (;;) {
-    const double r = RandomFraction();
-    const int n = static_cast<int>(std::floor(r * 80.0)) + 1;
-    if (board[n].drawn == 0) return n;
-  }
-}
-
 void CountHit(int n) {
   Beep();
   ++game.hits;
@@ -61,12 +52,11 @@ void CountHit(int n) {
   RefreshDisplays(1, 0, 0, 0);
 }
 
-// One ball: its deadline is read before its number is drawn, so that drawing and marking
-// count towards its interval.
-void DrawBall(int b) {
+// One ball, showing number n: its deadline is read before its number is shown, so that
+// marking counts towards its interval.
+void DrawBall(int b, int n) {
   const std::int64_t deadline =
       (ClockHundredths() + std::lround(static_cast<double>(BallInterval) * 100.0)) % HundredthsPerDay;
-  const int n = DrawNumber();
   game.currentNumber = static_cast<std::int16_t>(n);
   board[n].drawn = 1;
   game.currentBall = static_cast<std::int16_t>(b);
@@ -102,7 +92,8 @@ void StartGame() {
   game.credits = static_cast<std::int16_t>(game.credits - game.bet);
   RefreshDisplays(0, 0, 0, 1);
   WaitForTheClockToStep();
-  for (int b = 1; b <= BallsPerGame; ++b) DrawBall(b);
+  const TwentyNumbers numbers = ChooseTwentyNumbers(Platform().randomState);
+  for (int b = 1; b <= BallsPerGame; ++b) DrawBall(b, numbers[static_cast<std::size_t>(b - 1)]);
   game.boardClean = 0;
   SettleGame();
 }

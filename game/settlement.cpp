@@ -62,7 +62,7 @@ void ShowWinAmount() {
 // into the credits or the account, buys credits when they have run out, counts the game,
 // arms the blinking, shows the result and plays its tune.
 void SettleGame() {
-  game.winAmount = static_cast<std::int16_t>(payTable.At(game.picks, game.hits) * game.bet);
+  game.winAmount = static_cast<std::int16_t>(WinFor(game.picks, game.hits, game.bet));
   PayWin();
   BuyCreditsWhenRunOut();
   UpdateStatistics(game.hits);
@@ -76,6 +76,10 @@ void SettleGame() {
   RefreshDisplays(0, 0, 0, 1);
   ShowWinAmount();
   PlayTune(WinTune);
+}
+
+int WinFor(int picks, int hits, int bet) {
+  return payTable.At(picks, hits) * bet;
 }
 
 // Called by MainLoop while the blinking is armed and its time has come. Lays the number or

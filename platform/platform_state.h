@@ -44,7 +44,6 @@ struct PlatformState {
   TextState text;
   MusicSettings music;
   std::uint32_t randomState = 0x50000;
-  std::uint64_t randomDraws = 0;  // numbers drawn from the generator since the reset
   QuitState quit;
   DecodedBlocks decodedBlocks;
 };

@@ -13,11 +13,13 @@ constexpr std::uint32_t Modulus = 1u << 24;
 
 }  // namespace
 
+float RandomFraction(std::uint32_t& state) {
+  state = static_cast<std::uint32_t>((static_cast<std::uint64_t>(state) * 16598013u + 12820163u) % Modulus);
+  return static_cast<float>(state) / static_cast<float>(Modulus);
+}
+
 float RandomFraction() {
-  ++Platform().randomDraws;
-  std::uint32_t& s = Platform().randomState;
-  s = static_cast<std::uint32_t>((static_cast<std::uint64_t>(s) * 16598013u + 12820163u) % Modulus);
-  return static_cast<float>(s) / static_cast<float>(Modulus);
+  return RandomFraction(Platform().randomState);
 }
 
 // The two most significant 16-bit words of the value's double form, exclusive-or-ed,

@@ -26,6 +26,11 @@ float SecondsPast(float now, float deadline);
 void SeedRandom(double value);
 float RandomFraction();
 
+// The generator's step on a state of the caller's: the next state, and r = state / 2^24 in
+// [0, 1). RandomFraction is this step on the program's one state; the game's draw takes it
+// on that state, and the fairness count on every state at once.
+float RandomFraction(std::uint32_t& state);
+
 // The next key without waiting: "" for none, one character, or "\0" and the scan code.
 std::string ReadKey();
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "game/number_choice.h"
 #include "game_fixture.h"
 #include "platform/platform_state.h"
 #include "screens/game_screen.h"
@@ -215,6 +216,23 @@ TEST_F(DrawTest, TheNumberIsTheExactProductOfTheRandomValue) {
     Platform().randomState = c.state;
     StartGame();
     EXPECT_EQ(game.drawnNumbers[1], c.firstNumber);
+  }
+}
+
+// The game shows the numbers that the choice the fairness count counts gives from the
+// state the game begins with, in its order, and leaves the generator where the choice
+// leaves it: the count's draws are the game's.
+TEST_F(DrawTest, TheGameShowsTheNumbersChosenFromItsStartState) {
+  backend.secondsPerPump = 0.05;
+  Pick({10, 20});
+  for (const std::uint32_t start : {0x50000u, 0u, 11909424u, 16777215u}) {
+    SCOPED_TRACE(start);
+    std::uint32_t state = start;
+    const TwentyNumbers chosen = ChooseTwentyNumbers(state);
+    Platform().randomState = start;
+    StartGame();
+    EXPECT_EQ(DrawnNumbers(), std::vector<int>(chosen.begin(), chosen.end()));
+    EXPECT_EQ(Platform().randomState, state);
   }
 }
 

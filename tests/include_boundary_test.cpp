@@ -96,9 +96,7 @@ struct Exception {
   std::string_view file;
   std::string_view reason;
 };
-constexpr std::array<Exception, 11> OsHeaderExceptions{{
-    {"bench/return_check.cpp",
-     "plays each worker's games in a child process, the program's state being one per process"},
+constexpr std::array<Exception, 10> OsHeaderExceptions{{
     {"tests/support/process.cpp", "decodes the exit status of a command the tests run"},
     {"tests/support/named_pipe.cpp", "makes a named pipe, a file that is not a regular file"},
     {"tests/sdl/child_process.h", "starts, signals and waits for the game as a child process"},
@@ -224,9 +222,9 @@ TEST(IncludeBoundaryTest, TheRuleTellsAllowedIncludesFromBreaches) {
       {"tests/scenario.h", "unistd.h", false},
       {"tests/sdl/keyboard_test.cpp", "unistd.h", false},  // only the listed test files
       {"tests/support/process.cpp", "sys/wait.h", true},
-      {"bench/return_check.cpp", "sys/wait.h", true},
-      {"bench/sdl_peer.cpp", "SDL.h", true},    // the peer, named
-      {"bench/sdl_bench.cpp", "SDL.h", false},  // no other benchmark
+      {"bench/fairness.cpp", "sys/wait.h", false},  // the count runs on threads, not processes
+      {"bench/sdl_peer.cpp", "SDL.h", true},        // the peer, named
+      {"bench/sdl_bench.cpp", "SDL.h", false},      // no other benchmark
       {"tools/build_data_files.cpp", "dirent.h", false},
       {"game/draw.cpp", "windows.h", false},
       {"tests/runner_test.cpp", "csignal", true},  // a standard header
