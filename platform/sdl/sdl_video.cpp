@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sdl/late_wake_ups.h"
 #include "platform/sdl/window_scale.h"
 #include "platform/stop.h"
 
@@ -77,6 +78,7 @@ void FillBorders(std::uint32_t* pixels, int pitch, int width, int height, const 
 SdlVideo::SdlVideo(bool fullscreen)
     : frame_(static_cast<std::size_t>(ScreenWidth) * ScreenHeight, ArgbPixel(0, 0, 0)) {
   SetVideoHints();
+  LetLateWakeUpsPass();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) StopWithSdlError("Cannot open the game window");
   // Without a display SDL may fall back to an invisible window nobody could play in.
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {

@@ -6,29 +6,59 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <random>
 #include <sstream>
 #include <thread>
 
 namespace vk::sdltest {
 
-XSession::XSession(int width, int height) {
+namespace {
+
+// Display numbers far above the ones servers pick for themselves, each session's drawn at
+// random. A server that picks the lowest free number can take the number of one that is
+// ending at that moment, whose clean-up then removes the new server's socket, so that no
+// program can connect to it.
+constexpr int FirstDisplay = 1000;
+constexpr int Displays = 30000;
+constexpr int Tries = 20;
+
+std::string DisplayName(int number) {
+  std::string name(1, ':');
+  name += std::to_string(number);
+  return name;
+}
+
+// Starts Xvfb on display `number`; its readiness comes as the number written on a pipe,
+// and nothing comes when the number was taken.
+std::unique_ptr<ChildProcess> StartServer(int number, int width, int height) {
   int fds[2];
-  if (pipe(fds) != 0) return;
+  if (pipe(fds) != 0) return nullptr;
   ChildProcess::Options options;
-  options.arguments = {
-      "Xvfb",      "-displayfd", std::to_string(fds[1]),
-      "-screen",   "0",          std::to_string(width) + "x" + std::to_string(height) + "x24",
-      "-nolisten", "tcp"};
+  const std::string display = DisplayName(number);
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  options.arguments = {"Xvfb", display,     "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                       screen, "-nolisten", "tcp"};
   options.errorFile = "/dev/null";
   auto server = std::make_unique<ChildProcess>(options);
   close(fds[1]);
-  std::string number;
+  std::string written;
   char c;
-  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') written += c;
   close(fds[0]);
-  if (number.empty()) return;
-  display_ = ":" + number;
-  server_ = std::move(server);
+  if (written != std::to_string(number)) return nullptr;
+  return server;
+}
+
+}  // namespace
+
+XSession::XSession(int width, int height) {
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int> display(FirstDisplay, FirstDisplay + Displays - 1);
+  for (int attempt = 0; attempt < Tries && server_ == nullptr; ++attempt) {
+    const int number = display(random);
+    server_ = StartServer(number, width, height);
+    if (server_ != nullptr) display_ = DisplayName(number);
+  }
 }
 
 XSession::~XSession() {

@@ -26,7 +26,8 @@ bool Eventually(Holds holds, Stop stop, double seconds = GenerousSeconds) {
 
 template <typename Holds>
 bool Eventually(Holds holds, double seconds = GenerousSeconds) {
-  return Eventually(holds, [] { return false; }, seconds);
+  return Eventually(
+      holds, [] { return false; }, seconds);
 }
 
 }  // namespace vk::test
