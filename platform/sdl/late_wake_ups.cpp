@@ -28,14 +28,13 @@ int LetSendsToClosedWindowsPass(Display* display, XErrorEvent* error) {
 // lets its own copy go. The game links nothing of X, and where X is not installed this
 // does nothing.
 void LetLateWakeUpsPass() {
-  static bool set = false;
-  if (set) return;
-  void* x11 = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-  if (x11 == nullptr) return;
-  const auto setHandler = reinterpret_cast<SetErrorHandler>(::dlsym(x11, "XSetErrorHandler"));
+  static const auto setHandler = [] {
+    void* x11 = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    return x11 == nullptr ? nullptr : reinterpret_cast<SetErrorHandler>(::dlsym(x11, "XSetErrorHandler"));
+  }();
   if (setHandler == nullptr) return;
-  replaced = setHandler(&LetSendsToClosedWindowsPass);
-  set = true;
+  const XErrorHandler before = setHandler(&LetSendsToClosedWindowsPass);
+  if (before != &LetSendsToClosedWindowsPass) replaced = before;
 }
 
 }  // namespace vk
