@@ -140,7 +140,7 @@ PREFIX ?= $(if $(filter 0,$(shell id -u)),/usr/local,$(HOME)/.local)
 # Configured for PREFIX, so that the game's help and man pages name the real directories.
 install: game-deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$(abspath $(PREFIX))"
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target vaskkeno
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target installable
 	cmake --install $(BUILD_DIR) --prefix "$(abspath $(PREFIX))"
 	@echo "Installed under $(abspath $(PREFIX)). Start the game from the desktop's menu or with $(abspath $(PREFIX))/bin/vask-keno"
 
