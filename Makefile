@@ -12,8 +12,10 @@ GAME_PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev
 PACKAGES := $(GAME_PACKAGES) libgtest-dev libgmock-dev \
             libbenchmark-dev xvfb xdotool x11-apps x11-utils libx11-dev desktop-file-utils appstream clang libclang-rt-14-dev \
             libfuzzer-14-dev llvm clang-format clang-tidy strace
-# What building and checking the Debian package needs besides the game's packages.
-DEB_PACKAGES := $(GAME_PACKAGES) debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils
+# What building and checking the Debian package needs besides the game's packages;
+# mmdebstrap makes the throwaway Debian root that the package's autopkgtest runs in.
+DEB_PACKAGES := $(GAME_PACKAGES) libgtest-dev debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils \
+                mmdebstrap
 DEB_DIR ?= build-deb
 
 # The second build of the test suite, under AddressSanitizer and UndefinedBehaviorSanitizer,
@@ -56,12 +58,12 @@ test: check web-test
 	$(MAKE) package-test
 	$(MAKE) asan-test
 
-# The Debian package into DEB_DIR.
+# The Debian source and binary packages into DEB_DIR.
 deb: deb-deps
 	platform/desktop/build-deb $(DEB_DIR) $(JOBS)
 
-# The package built into a scratch directory and checked: lintian, the desktop entry and
-# the metainfo, and, as root, dpkg -i, the installed game played, dpkg -r. Where the
+# The Debian package built and checked, its unit tests run by the build and its
+# autopkgtest in a throwaway Debian root: nothing is installed on this machine. Where the
 # packaging tools cannot be installed (not Debian), the test says so and is skipped.
 package-test:
 	-$(call install-missing,$(DEB_PACKAGES))
