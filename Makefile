@@ -3,17 +3,20 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-# Debian packages the game alone needs (`make play`); then what the tests and the
+# Debian packages the game alone needs (`make play`), python3 for tests/run-stage, through
+# which every build and test stage prints its line; then what the tests and the
 # benchmarks need besides; clang, its runtimes and the symbolizer that names the lines in
 # a sanitizer's report, for the sanitizer and fuzzing builds; appstream and
 # desktop-file-utils check the desktop files; strace kills and fails the runner's file
 # calls in the crash-consistency test.
-GAME_PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev
+GAME_PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev python3
 PACKAGES := $(GAME_PACKAGES) libgtest-dev libgmock-dev \
             libbenchmark-dev xvfb xdotool x11-apps x11-utils libx11-dev desktop-file-utils appstream clang libclang-rt-14-dev \
             libfuzzer-14-dev llvm clang-format clang-tidy strace
-# What building and checking the Debian package needs besides the game's packages.
-DEB_PACKAGES := $(GAME_PACKAGES) debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils
+# What building and checking the Debian package needs besides the game's packages;
+# mmdebstrap makes the throwaway Debian root that the package's autopkgtest runs in.
+DEB_PACKAGES := $(GAME_PACKAGES) libgtest-dev debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils \
+                mmdebstrap
 DEB_DIR ?= build-deb
 
 # The second build of the test suite, under AddressSanitizer and UndefinedBehaviorSanitizer,
@@ -37,41 +40,63 @@ WEB_PACKAGES := emscripten node-acorn chromium
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 WEB_MODULES := tests/web/node_modules/.package-lock.json
 
-# VK_WERROR=ON turns every compiler warning into an error, as CI builds.
+# VK_WERROR=ON turns every compiler warning into an error, as CI builds, the browser's too.
 VK_WERROR ?= OFF
 
-# Builds the game alone (no tests) and plays in data/.
+# Where `make install` puts the game: /usr/local for root, ~/.local for anyone else.
+PREFIX ?= $(if $(filter 0,$(shell id -u)),/usr/local,$(HOME)/.local)
+
+# The builds and the test stages print a line each, and a failing one its output whole
+# (tests/run-stage); V=1 prints every command and all that it prints.
+V ?= 0
+export VK_VERBOSE := $(V)
+ifneq ($(V),1)
+Q := @
+MAKEFLAGS += --no-print-directory
+endif
+STAGE := tests/run-stage
+# The counts of the stages that `make test` runs, added up at its end.
+TEST_TALLY := $(abspath $(BUILD_DIR))/test-tally.txt
+
+# The one way build/ is configured, whatever the target: the game, its tests where
+# GoogleTest is installed (make deps), and the install prefix its help and man pages name.
+CONFIGURE = $(Q)$(STAGE) step "configure $(BUILD_DIR)/" $(BUILD_DIR)/configure.log -- \
+  cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DVK_WERROR=$(VK_WERROR) \
+  -DCMAKE_INSTALL_PREFIX="$(abspath $(PREFIX))"
+
+# Builds the game alone and plays in data/.
 play: game-deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVK_WERROR=$(VK_WERROR)
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target vaskkeno
+	$(CONFIGURE)
+	$(Q)$(STAGE) step "compile the game" $(BUILD_DIR)/build.log -- cmake --build $(BUILD_DIR) -j $(JOBS) --target vaskkeno
 	cd data && $(abspath $(BUILD_DIR))/vaskkeno
 
 # The quick loop for C++ work: build, and run the C++ test suite; no browser, no sanitizers.
 check: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	$(Q)$(STAGE) ctest "C++ suite" $(BUILD_DIR) -- -j $(JOBS) --timeout 600
 
-test: check web-test
-	VK_WEB_DIR=$(abspath $(WEB_SITE)) VK_HEADLESS=$(abspath $(BUILD_DIR))/vaskkeno-headless \
-	  node --test --test-reporter=spec tests/web/
-	$(MAKE) package-test
-	$(MAKE) asan-test
+# The stages in turn, stopping at the first that fails, then their counts added up.
+test: deps
+	$(Q)$(STAGE) begin $(TEST_TALLY)
+	$(Q)VK_TEST_TALLY=$(TEST_TALLY) $(MAKE) check web-test asan-test package-test; status=$$?; \
+	  $(STAGE) end $(TEST_TALLY); exit $$status
 
-# The Debian package into DEB_DIR.
+# The Debian source and binary packages into DEB_DIR.
 deb: deb-deps
 	platform/desktop/build-deb $(DEB_DIR) $(JOBS)
 
-# The package built into a scratch directory and checked: lintian, the desktop entry and
-# the metainfo, and, as root, dpkg -i, the installed game played, dpkg -r. Where the
+# The Debian package built and checked, its unit tests run by the build and its
+# autopkgtest in a throwaway Debian root: nothing is installed on this machine. Where the
 # packaging tools cannot be installed (not Debian), the test says so and is skipped.
 package-test:
 	-$(call install-missing,$(DEB_PACKAGES))
-	tests/package/package_test.sh $(JOBS)
+	$(Q)$(STAGE) check "package" $(DEB_DIR)/package-test.log -- tests/package/package_test.sh $(JOBS)
 
 # The whole test suite again, built by clang with the sanitizers; any report fails it.
 asan-test: deps
-	cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(CLANG_CXX) -DVK_SANITIZE=ON
-	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
-	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 900
+	$(Q)$(STAGE) step "configure $(ASAN_BUILD_DIR)/" $(ASAN_BUILD_DIR)/configure.log -- \
+	  cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(CLANG_CXX) -DVK_SANITIZE=ON
+	$(Q)$(STAGE) step "compile $(ASAN_BUILD_DIR)/" $(ASAN_BUILD_DIR)/build.log -- cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
+	$(Q)$(STAGE) ctest "sanitizer suite" $(ASAN_BUILD_DIR) -- -j $(JOBS) --timeout 900
 
 # Runs each fuzz target for FUZZ_SECONDS from its seeds and prints one line per target.
 fuzz: deps
@@ -79,11 +104,12 @@ fuzz: deps
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_targets
 	tests/fuzz/run-fuzzers $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
 
-build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+build: deps
+	$(CONFIGURE)
+	$(Q)$(STAGE) step "compile $(BUILD_DIR)/" $(BUILD_DIR)/build.log -- cmake --build $(BUILD_DIR) -j $(JOBS)
 
-configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVK_WERROR=$(VK_WERROR)
+configure: game-deps
+	$(CONFIGURE)
 
 # A recipe that installs with apt-get, through sudo when not run as root, the Debian
 # packages of $(1) that are not installed, and the package of each "command=package" pair
@@ -116,8 +142,9 @@ web-deps:
 # The page, the script and the wasm with the data files inside, gathered with the manifest,
 # the icons and the service worker in WEB_SITE.
 web: web-deps
-	$(WEB_ENV) emcmake cmake -S platform/web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	$(WEB_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
+	$(Q)$(WEB_ENV) $(STAGE) step "configure $(WEB_DIR)/" $(WEB_DIR)/configure.log -- \
+	  emcmake cmake -S platform/web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release -DVK_WERROR=$(VK_WERROR)
+	$(Q)$(WEB_ENV) $(STAGE) step "compile $(WEB_DIR)/" $(WEB_DIR)/build.log -- cmake --build $(WEB_DIR) -j $(JOBS)
 
 # Serves the browser version's folder, and nothing else, on this machine only.
 serve: web
@@ -126,21 +153,22 @@ serve: web
 
 # The browser tests' packages, from the committed lock file.
 $(WEB_MODULES): tests/web/package.json tests/web/package-lock.json
-	cd tests/web && npm ci --no-audit --no-fund
+	$(Q)$(STAGE) step "npm ci tests/web" $(WEB_DIR)/npm.log -- npm ci --prefix tests/web --no-audit --no-fund
 
-web-test: web $(WEB_MODULES)
+# The browser version in headless Chromium, beside the headless runner it is compared with.
+web-test: web $(WEB_MODULES) build
+	$(Q)VK_WEB_DIR=$(abspath $(WEB_SITE)) VK_HEADLESS=$(abspath $(BUILD_DIR))/vaskkeno-headless \
+	  $(STAGE) node "browser tests" $(WEB_DIR)/test-logs -- tests/web/
 
 # Rebuilds the data files in data/ and writes the preview sheet of the pictures.
 data: build
 	$(BUILD_DIR)/build-data-files data $(BUILD_DIR)/preview.png platform/desktop/icons platform/web
 
-# Where `make install` puts the game: /usr/local for root, ~/.local for anyone else.
-PREFIX ?= $(if $(filter 0,$(shell id -u)),/usr/local,$(HOME)/.local)
-
 # Configured for PREFIX, so that the game's help and man pages name the real directories.
 install: game-deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$(abspath $(PREFIX))"
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target vaskkeno
+	$(CONFIGURE)
+	$(Q)$(STAGE) step "compile what is installed" $(BUILD_DIR)/build.log -- \
+	  cmake --build $(BUILD_DIR) -j $(JOBS) --target installable
 	cmake --install $(BUILD_DIR) --prefix "$(abspath $(PREFIX))"
 	@echo "Installed under $(abspath $(PREFIX)). Start the game from the desktop's menu or with $(abspath $(PREFIX))/bin/vask-keno"
 
@@ -154,11 +182,11 @@ screenshot: build
 	cd $(BUILD_DIR)/screenshot && $(abspath $(BUILD_DIR))/vaskkeno-headless --log log.txt $(abspath docs/screenshot.script)
 	cp $(BUILD_DIR)/screenshot/screenshot.png docs/screenshot.png
 
-bench: build web-test
+bench: build web $(WEB_MODULES)
 	VK_WEB_DIR=$(abspath $(WEB_SITE)) bench/run-benchmarks $(BUILD_DIR)
 
 # The same, failing when a figure is over its budget.
-bench-check: build web-test
+bench-check: build web $(WEB_MODULES)
 	VK_BENCH_JUDGE=1 VK_WEB_DIR=$(abspath $(WEB_SITE)) bench/run-benchmarks $(BUILD_DIR)
 
 # The fairness certificate: every one of the generator's 2^24 draws counted through the
