@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/bench_marks.h"
 #include "platform/sdl/local_clock.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/tone_synth.h"
@@ -31,6 +32,7 @@ void SdlBackend::PlayTones(std::string_view /*music*/, const std::vector<Tone>& 
   const double drainLimit = SteadySeconds() + DrainGraceSeconds;
   while (!quitRequested_ && audio_.StillQueued() && SteadySeconds() < drainLimit)
     WaitUntil(SteadySeconds() + DrainCheckSeconds);
+  ReportBenchMark("tune played");
 }
 
 void SdlBackend::Beep() {

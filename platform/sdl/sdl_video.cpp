@@ -3,11 +3,10 @@
 
 #include <SDL.h>
 
-#include <chrono>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "platform/sdl/bench_marks.h"
 #include "platform/sdl/late_wake_ups.h"
 #include "platform/sdl/window_scale.h"
 #include "platform/stop.h"
@@ -133,15 +132,11 @@ void SdlVideo::PresentAll(const Screen& screen, const Overlay& overlay) {
   ReportFirstFrame(screen);
 }
 
-// For the start-up benchmark: with VK_REPORT_FIRST_FRAME set, the wall-clock time at
-// which the first picture of the graphics mode was shown goes to standard error.
+// For the start-up benchmark: the moment the first picture of the graphics mode was shown.
 void SdlVideo::ReportFirstFrame(const Screen& screen) {
-  if (firstFrameReported_ || !screen.graphicsMode || SDL_getenv("VK_REPORT_FIRST_FRAME") == nullptr) return;
+  if (firstFrameReported_ || !screen.graphicsMode) return;
   firstFrameReported_ = true;
-  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-  std::fprintf(
-      stderr, "first frame at %lld ns\n",
-      static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count()));
+  ReportBenchMark("first frame");
 }
 
 void SdlVideo::PresentAreas(const Screen& screen, std::span<const PixelArea> areas, const Overlay& overlay) {
