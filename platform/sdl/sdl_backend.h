@@ -66,7 +66,7 @@ class SdlBackend final : public Backend {
     friend bool operator==(const Picture&, const Picture&) = default;
   };
 
-  bool TakeEvents();
+  void TakeEvents(bool ask = true);
   void TakeEvent(const SDL_Event& event);
   void TakeKeyPress(const SDL_KeyboardEvent& key);
   void TakeWindowEvent(const SDL_Event& event);
@@ -74,7 +74,6 @@ class SdlBackend final : public Backend {
   Picture WantedPicture() const;
   bool PresentIfDue(bool atOnce);
   bool Arrived(Awaited what) const;
-  double SecondsUntilHeldBackPicture() const;
   void WaitForAnEvent(double seconds);
   void WaitUntil(double deadlineSeconds);
 

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 
 #include "platform/sdl/picture_scaling.h"
 #include "platform/sdl/pointer_arrow.h"
@@ -102,6 +103,26 @@ TEST_F(PresentTest, ChangedPixelsShowAfterTheNextPumps) {
   for (int x = 0; x < ScreenWidth; ++x) screen_.pixels[240 * ScreenWidth + x] = 15;
   ++screen_.version;
   PumpFor();
+  EXPECT_EQ(FirstDifference(ReadWindow(window_), 1), "");
+}
+
+// A wait that has already reached its deadline: the backend takes in what came and shows
+// the picture, then returns.
+Wait WaitEndingNow(SdlBackend& backend) {
+  return {Awaited::Time, static_cast<std::int64_t>(backend.SecondsSinceMidnight() * 100.0), "Game screen"};
+}
+
+// The program has finished its picture when it waits: the picture is shown then, though
+// a picture was shown only a moment before, which holds back the pumps of a program
+// still drawing until the next refresh.
+TEST_F(PresentTest, APictureIsShownWhenTheProgramWaitsHoweverSoonAfterTheLast) {
+  PumpFor();
+  for (int x = 0; x < ScreenWidth; ++x) screen_.pixels[100 * ScreenWidth + x] = 15;
+  screen_.MarkChanged({0, 100, ScreenWidth, 101});
+  backend_->Pump(screen_);
+  for (int x = 0; x < ScreenWidth; ++x) screen_.pixels[300 * ScreenWidth + x] = 9;
+  screen_.MarkChanged({0, 300, ScreenWidth, 301});
+  backend_->WaitFor(WaitEndingNow(*backend_));
   EXPECT_EQ(FirstDifference(ReadWindow(window_), 1), "");
 }
 
@@ -318,6 +339,18 @@ TEST(PictureScalingTest, StretchedPictureCoversEachScreenPixelWithTheOutputPixel
       EXPECT_EQ(scaling.ScreenX(covered.x + covered.width), x + 1) << c.width << ": column " << x;
     }
     EXPECT_LT(scaling.ScreenX(0), c.picture.x > 0 ? 0 : 1);  // a border pixel lies off the screen
+  }
+}
+
+// While the program waits, the arrow follows each move as it comes, as a pointer drawn
+// by the display would, however close the moves follow each other.
+TEST_F(ArrowTest, ArrowFollowsEveryMoveWhileTheProgramWaits) {
+  backend_->SetPointerVisible(true);
+  PointAt(200, 100);
+  for (const auto& [x, y] : {std::pair{210, 110}, std::pair{220, 120}, std::pair{230, 130}}) {
+    sdltest::PushMotion(window_, x, y);
+    backend_->WaitFor(WaitEndingNow(*backend_));
+    EXPECT_EQ(ArrowDifference(ReadWindow(window_), x, y), "") << "arrow at " << x << ", " << y;
   }
 }
 
