@@ -3,9 +3,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "platform/pointer_arrow_shape.h"
 #include "platform/sdl/bench_marks.h"
 #include "platform/sdl/late_wake_ups.h"
 #include "platform/sdl/window_scale.h"
@@ -47,6 +49,10 @@ int StartScale() {
   return InitialWindowScale(usable.w, usable.h);
 }
 
+// The rows converted at a time: as many as the arrow's box, which a pointer move sends
+// twice; a band stays in the processor's caches until it is scaled.
+constexpr int BandRows = ArrowHeight;
+
 // Surfaces whose pixels are 0xAARRGGBB or 0x00RRGGBB words take the frame's pixels as
 // they are.
 bool TakesArgb(const SDL_Surface* surface) {
@@ -74,8 +80,7 @@ void FillBorders(std::uint32_t* pixels, int pitch, int width, int height, const 
 
 }  // namespace
 
-SdlVideo::SdlVideo(bool fullscreen)
-    : frame_(static_cast<std::size_t>(ScreenWidth) * ScreenHeight, ArgbPixel(0, 0, 0)) {
+SdlVideo::SdlVideo(bool fullscreen) : band_(static_cast<std::size_t>(ScreenWidth) * BandRows) {
   SetVideoHints();
   LetLateWakeUpsPass();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) StopWithSdlError("Cannot open the game window");
@@ -125,10 +130,7 @@ bool SdlVideo::SurfaceChanged(SDL_Surface* surface) const {
 void SdlVideo::PresentAll(const Screen& screen, const Overlay& overlay) {
   SDL_Surface* surface = Target();
   if (surface == nullptr) return;
-  const ArgbFrame frame{frame_.data(), ScreenWidth};
-  ConvertFrame(screen, frame);
-  if (overlay) overlay(frame);
-  SendAreas(surface, {&WholeScreen, 1}, true);
+  SendAreas(surface, screen, {&WholeScreen, 1}, overlay, true);
   ReportFirstFrame(screen);
 }
 
@@ -146,16 +148,15 @@ void SdlVideo::PresentAreas(const Screen& screen, std::span<const PixelArea> are
     PresentAll(screen, overlay);
     return;
   }
-  const ArgbFrame frame{frame_.data(), ScreenWidth};
-  for (const PixelArea& area : areas) ConvertArea(screen, area.OnScreen(), frame);
-  if (overlay) overlay(frame);
-  SendAreas(surface, areas, false);
+  SendAreas(surface, screen, areas, overlay, false);
   ReportFirstFrame(screen);
 }
 
-// Scales the areas of the frame into the surface (and the borders round the picture
-// black, when asked), then sends just those rectangles to the display.
-void SdlVideo::SendAreas(SDL_Surface* surface, std::span<const PixelArea> areas, bool borders) {
+// Converts the areas of the screen a band of rows at a time, draws the overlay on each
+// band and scales it into the surface (and the borders round the picture black, when
+// asked), then sends just those rectangles to the display.
+void SdlVideo::SendAreas(SDL_Surface* surface, const Screen& screen, std::span<const PixelArea> areas,
+                         const Overlay& overlay, bool borders) {
   SDL_Surface* target = surface;
   if (!TakesArgb(surface)) {
     if (staging_ == nullptr || staging_->w != surface->w || staging_->h != surface->h) {
@@ -173,7 +174,13 @@ void SdlVideo::SendAreas(SDL_Surface* surface, std::span<const PixelArea> areas,
   for (const PixelArea& area : areas) {
     const PixelArea visible = area.OnScreen();
     if (visible.Empty()) continue;
-    scaling_.Scale(frame_.data(), visible, pixels, pitch);
+    for (int top = visible.top; top < visible.bottom; top += BandRows) {
+      const PixelArea band{visible.left, top, visible.right, std::min(top + BandRows, visible.bottom)};
+      const ArgbFrame frame{band_.data(), ScreenWidth, band.top, band.bottom};
+      ConvertArea(screen, band, frame);
+      if (overlay) overlay(frame);
+      scaling_.Scale(frame, band, pixels, pitch);
+    }
     rects.push_back(ToSdl(scaling_.Covering(visible)));
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
