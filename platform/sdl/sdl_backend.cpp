@@ -159,12 +159,7 @@ void SdlBackend::SetWindowIcon(int width, int height, std::span<const std::uint3
   if (width <= 0 || height <= 0 ||
       argb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
     return;
-  // SDL copies the pixels, so the surface only borrows them for the call.
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb.data()), width,
-                                                         height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (icon == nullptr) return;  // the window keeps the desktop's default icon
-  SDL_SetWindowIcon(video_.Window(), icon);
-  SDL_FreeSurface(icon);
+  video_.SetIcon(width, height, argb);
 }
 
 }  // namespace vk

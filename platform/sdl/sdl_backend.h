@@ -50,7 +50,7 @@ class SdlBackend final : public Backend {
 
   // Called by the program once the window is open: the picture the desktop shows for
   // the window (its title bar, the task switcher), `width` x `height` pixels 0xAARRGGBB
-  // row by row from the top.
+  // row by row from the top. The desktop is given it once the first picture is shown.
   void SetWindowIcon(int width, int height, std::span<const std::uint32_t> argb);
 
   SDL_Window* Window() const { return video_.Window(); }

@@ -95,7 +95,6 @@ SdlVideo::SdlVideo(bool fullscreen) : band_(static_cast<std::size_t>(ScreenWidth
   window_ = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * scale,
                              ScreenHeight * scale, flags);
   if (window_ == nullptr) StopWithSdlError("Cannot open the game window");
-  SDL_SetWindowMinimumSize(window_, ScreenWidth, ScreenHeight);
   if (Target() == nullptr) StopWithSdlError("Cannot draw in the game window", window_);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
@@ -132,6 +131,34 @@ void SdlVideo::PresentAll(const Screen& screen, const Overlay& overlay) {
   if (surface == nullptr) return;
   SendAreas(surface, screen, {&WholeScreen, 1}, overlay, true);
   ReportFirstFrame(screen);
+  FinishOpening();
+}
+
+void SdlVideo::SetIcon(int width, int height, std::span<const std::uint32_t> argb) {
+  icon_.assign(argb.begin(), argb.end());
+  iconWidth_ = width;
+  iconHeight_ = height;
+  if (opened_) GiveIcon();
+}
+
+// The window's least size, the picture's own, and its icon.
+void SdlVideo::FinishOpening() {
+  if (opened_) return;
+  opened_ = true;
+  SDL_SetWindowMinimumSize(window_, ScreenWidth, ScreenHeight);
+  GiveIcon();
+}
+
+void SdlVideo::GiveIcon() {
+  if (icon_.empty()) return;
+  // SDL copies the pixels, so the surface only borrows them for the call.
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(icon_.data(), iconWidth_, iconHeight_, 32,
+                                                         iconWidth_ * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (icon != nullptr) {  // else the window keeps the desktop's default icon
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
+  icon_ = {};
 }
 
 // For the start-up benchmark: the moment the first picture of the graphics mode was shown.

@@ -49,6 +49,11 @@ class SdlVideo {
   // Called when the window's size changes: the picture's place in it is worked out again.
   void OutputSizeChanged() { Target(); }
 
+  // The picture the desktop shows for the window, `width` x `height` pixels 0xAARRGGBB:
+  // given to it with the window's least size once the first picture has been shown, since
+  // neither is needed for that picture and each costs the desktop's time.
+  void SetIcon(int width, int height, std::span<const std::uint32_t> argb);
+
   // Gives the window another size, as a player dragging its frame would (for benchmarks).
   void Resize(int width, int height);
 
@@ -72,6 +77,8 @@ class SdlVideo {
   SDL_Surface* Target();
   bool SurfaceChanged(SDL_Surface* surface) const;
   void ReportFirstFrame(const Screen& screen);
+  void FinishOpening();
+  void GiveIcon();
   void SendAreas(SDL_Surface* surface, const Screen& screen, std::span<const PixelArea> areas,
                  const Overlay& overlay, bool borders);
 
@@ -84,6 +91,10 @@ class SdlVideo {
   bool surfaceResized_ = false;          // since it was last drawn on whole
   SDL_Surface* staging_ = nullptr;       // for a window surface of another pixel format
   bool firstFrameReported_ = false;
+  bool opened_ = false;  // the first picture was shown, and the window's dressing given
+  std::vector<std::uint32_t> icon_;
+  int iconWidth_ = 0;
+  int iconHeight_ = 0;
 };
 
 }  // namespace vk
