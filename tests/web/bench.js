@@ -268,8 +268,9 @@ async function pointerMoveCost(browser, url, state) {
 async function pointerFigures(browser, url) {
   const game = [], blank = [];
   for (let run = 0; run < Runs; ++run) {
-    game.push(await pointerMoveCost(browser, url, 'game'));
-    blank.push(await pointerMoveCost(browser, url, 'blank'));
+    for (const state of run % 2 ? ['blank', 'game'] : ['game', 'blank']) {
+      (state === 'game' ? game : blank).push(await pointerMoveCost(browser, url, state));
+    }
   }
   console.log(`one pointer move, the whole browser: ${spread(game, 3, ' ms')}; on a page with no script ${spread(blank, 3, ' ms')}; ratio of medians ${(median(game) / median(blank)).toFixed(2)} (load average ${loadAverage()})`);
   return budgetRow('browser, one pointer move, all processes', game, blank, 'ms', 3, `<= ${PointerMoveBudgetRatio}x blank page`,
@@ -354,10 +355,12 @@ async function main() {
 
     if (wanted('idle')) {
       const idle = [], blinking = [], blank = [];
-      for (let run = 0; run < Math.min(Runs, 3); ++run) {
-        idle.push(await idleShare(browser, url, 'game') * 100);
-        blank.push(await idleShare(browser, url, 'blank') * 100);
-        blinking.push(await idleShare(browser, url, 'blinking') * 100);
+      // The game's tab and the blank page in turn, each first in every other run.
+      for (let run = 0; run < Runs; ++run) {
+        for (const state of run % 2 ? ['blank', 'game'] : ['game', 'blank']) {
+          (state === 'game' ? idle : blank).push(await idleShare(browser, url, state) * 100);
+        }
+        if (run < 3) blinking.push(await idleShare(browser, url, 'blinking') * 100);
       }
       console.log(`the whole browser, a tab idle in the main loop: ${spread(idle, 3, ' %')} of a core; with a page with no script: ${spread(blank, 3, ' %')} (load average ${loadAverage()})`);
       console.log(`  the same while a game's hits blink: ${spread(blinking, 3, ' %')}`);
