@@ -173,7 +173,8 @@ void WebBackend::ShowLastPicture() {
 }
 
 // Keeps the page alive until `deadlineSeconds` on the steady clock: events are taken in
-// (keys typed now are read later) and changes shown at each of the page's turns. A closing tab ends the wait at once.
+// (keys typed now are read later) and changes shown at each of the page's turns. A
+// closing tab ends the wait at once.
 void WebBackend::WaitUntil(double deadlineSeconds) {
   for (;;) {
     if (closing_) {
