@@ -63,6 +63,22 @@ class Backend {
   virtual void PlayTones(std::string_view music, const std::vector<Tone>& tones, bool foreground) = 0;
   virtual void Beep() = 0;
 
+  // The sound switch: with the sound off, tunes and the bell are silent but take the
+  // same time, so the game keeps its pace. A backend that keeps the setting from one run
+  // to the next stores it when it is set; one without sound keeps it only in mind.
+  virtual bool SoundOn() const { return soundOn_; }
+  virtual void SetSoundOn(bool on) { soundOn_ = on; }
+
+  // What the game says in words for a listener: a screen's text, a change, a refusal.
+  // Delivered to a screen reader, a speech server or a log where the player asked for
+  // it; nothing else of the game depends on it, and a backend that cannot deliver it
+  // drops it.
+  virtual void Say(std::string_view /*words*/) {}
+
+  // A one-line summary of the game in hand (picks, the last result, credits, balance),
+  // given whenever it changes, for a backend with room beside the picture to show it.
+  virtual void ShowSummary(std::string_view /*line*/) {}
+
   // Notes for the record: a line completed on the text screen found at start, a record
   // written to a file (its bare name and record number), the end of a commit, once
   // every record it wrote has been noted, and a file given a new name (bare names).
@@ -70,6 +86,9 @@ class Backend {
   virtual void RecordWritten(std::string_view /*fileName*/, int /*record*/) {}
   virtual void FileCommitted(std::string_view /*fileName*/) {}
   virtual void FileRenamed(std::string_view /*from*/, std::string_view /*to*/) {}
+
+ private:
+  bool soundOn_ = true;
 };
 
 // The backend the services use; the runner installs it before the program starts.
