@@ -6,6 +6,7 @@
 
 #include "platform/display.h"
 #include "platform/files.h"
+#include "platform/services.h"
 #include "platform/stop.h"
 #include "players/player_file.h"
 #include "screens/asset_files.h"
@@ -46,6 +47,11 @@ bool ListMissingFiles() {
   WriteText("                     ---Sorry---", true);
   WriteText("", true);
   WriteText("                 <Press any key>", true);
+  std::string names;
+  for (const std::string& name : frame.missingFiles) names += (names.empty() ? "" : ", ") + name;
+  Say("Files missing from the run time directory: " + names +
+      ". All required files must be in the same directory as the game, and that directory must be the "
+      "active directory at run time. Sorry. Press any key.");
   WaitForKey(Awaited::AnyKey, screen_names::MissingFiles);
   EndProgram(EndReason::Exit);
 }

@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "platform/stop.h"
 #include "screens/instructions.h"
+#include "screens/narration.h"
 #include "screens/sign_in.h"
 #include "state/layout.h"
 #include "state/program_state.h"
@@ -47,6 +48,7 @@ void SetUpGameScreenBeforeAQuit() {
   const QuitDeferral firstPurchase;
   SetUpGameScreen();
   frame.stage = RunStage::Playing;
+  narration::SayGameScreen();
 }
 
 }  // namespace

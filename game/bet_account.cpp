@@ -4,6 +4,7 @@
 #include "platform/display.h"
 #include "players/player_file.h"
 #include "screens/game_screen.h"
+#include "screens/narration.h"
 #include "state/layout.h"
 #include "state/program_state.h"
 
@@ -43,6 +44,7 @@ void ChangeBet() {
   if (bet < 1) bet = MaxBet;
   game.bet = static_cast<std::int16_t>(bet);
   RefreshDisplays(0, 0, 1, 0);
+  narration::SayBet();
 }
 
 // Called by SettleGame and once by SetUpGameScreen. Buys 200 credits for 10.00 dollars or
@@ -61,6 +63,8 @@ void TransferAccount(TransferMode mode) {
   players.Entry(1) = players.currentPlayer;
   WritePlayerRecord(1, players.currentPlayer);
   ShowBalance();
+  // The game screen's first showing says the balance with the rest.
+  if (frame.stage == RunStage::Playing) narration::SayBalance();
 }
 
 }  // namespace vk

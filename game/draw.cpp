@@ -15,6 +15,7 @@
 #include "platform/wait.h"
 #include "screens/board_cells.h"
 #include "screens/game_screen.h"
+#include "screens/narration.h"
 #include "screens/screen_names.h"
 #include "screens/screen_steps.h"
 #include "state/layout.h"
@@ -68,6 +69,7 @@ void DrawBall(int b, int n) {
   game.drawnNumbers[static_cast<std::size_t>(b)] = static_cast<std::int16_t>(n);
   FillBox(layout::BallSlot(b), barColour);
   PutCellImage(n, DrawnMarkerImage, PutAction::Or);
+  narration::SayBall(b, n, board[n].picked == 1);
   WaitUntilTheClockReaches(deadline);
 }
 
@@ -80,6 +82,7 @@ void DrawBall(int b, int n) {
 void StartGame() {
   if (game.picks < MinPicksToStart) {
     Beep();
+    narration::SayTooFewPicksToStart();
     return;
   }
   const QuitDeferral settledFirst;  // a quit waits for the draw and its settlement to end
@@ -91,6 +94,7 @@ void StartGame() {
   ShowMessage(static_cast<std::int16_t>(MessageMode::ClearMessage));
   game.credits = static_cast<std::int16_t>(game.credits - game.bet);
   RefreshDisplays(0, 0, 0, 1);
+  narration::SayCredits();
   WaitForTheClockToStep();
   const TwentyNumbers numbers = ChooseTwentyNumbers(Platform().randomState);
   for (int b = 1; b <= BallsPerGame; ++b) DrawBall(b, numbers[static_cast<std::size_t>(b - 1)]);

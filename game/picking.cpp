@@ -7,6 +7,7 @@
 #include "platform/stop.h"
 #include "screens/board_cells.h"
 #include "screens/game_screen.h"
+#include "screens/narration.h"
 #include "state/program_state.h"
 
 namespace vk {
@@ -23,6 +24,7 @@ void ReopenPicking() {
   ClearLastDraw();
   game.pickMode = PickMode::Picking;
   SetPointerRange();
+  narration::SayLastDrawCleared();
 }
 
 void Unpick(int number) {
@@ -58,11 +60,13 @@ void TogglePick() {
     Unpick(n);
   } else if (game.picks == MaxPicks) {
     Beep();
+    narration::SayTooManyPicks();
     return;
   } else {
     Pick(n);
   }
   RefreshPicksDisplay();
+  narration::SayPickOf(n);
 }
 
 // Called by TogglePick for the erase command while picking. Unmarks every picked number
@@ -70,6 +74,7 @@ void TogglePick() {
 void EraseAllPicks() {
   if (game.picks == 0) {
     Beep();
+    narration::SayNothingToErase();
     return;
   }
   for (int n = 1; n <= 80; ++n) {
@@ -77,6 +82,7 @@ void EraseAllPicks() {
   }
   if (game.picks != 0) Stop(FailedCheck);
   RefreshPicksDisplay();
+  narration::SayPicksErased();
 }
 
 }  // namespace vk

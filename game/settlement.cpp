@@ -10,6 +10,7 @@
 #include "players/statistics.h"
 #include "screens/board_cells.h"
 #include "screens/game_screen.h"
+#include "screens/narration.h"
 #include "state/layout.h"
 #include "state/program_state.h"
 
@@ -36,6 +37,7 @@ void BuyCreditsWhenRunOut() {
   if (game.credits >= 1) return;
   TransferAccount(TransferMode::BuyCredits);
   RefreshDisplays(0, 0, 0, 1);
+  narration::SayCredits();
 }
 
 void ArmBlinking() {
@@ -63,7 +65,10 @@ void ShowWinAmount() {
 // arms the blinking, shows the result and plays its tune.
 void SettleGame() {
   game.winAmount = static_cast<std::int16_t>(WinFor(game.picks, game.hits, game.bet));
+  narration::SayResult();
+  const std::int16_t creditsBefore = game.credits;
   PayWin();
+  if (game.credits != creditsBefore) narration::SayCredits();
   BuyCreditsWhenRunOut();
   UpdateStatistics(game.hits);
   ArmBlinking();
