@@ -43,7 +43,7 @@ Round PollOnce() {
   if (frame.keyString.empty()) return Round::NothingNew;
   frame.keyString = ToUpper(frame.keyString);
   KeyToCommand(frame.keyString);
-  if (frame.command == NoCommand) TakeGameScreenKey(frame.keyString);
+  TakeGameScreenKey(frame.keyString);
   if (frame.command != NoCommand) DispatchCommand();
   return Round::KeyRead;
 }

@@ -68,9 +68,13 @@ bool IsArrow(std::string_view key) {
 }  // namespace
 
 void TakeGameScreenKey(std::string_view key) {
+  const bool digit = key.size() == 1 && key[0] >= '0' && key[0] <= '9';
+  // Any other key ends a number being typed, a switch's key among them.
+  if (!digit) cursor.firstDigit = -1;
+  if (frame.command != NoCommand) return;
   if (IsArrow(key)) {
     TakeArrow(key);
-  } else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
+  } else if (digit) {
     TakeDigit(key[0] - '0');
   } else if (key == keys::Enter) {
     if (cursor.number != 0) frame.command = static_cast<std::int16_t>(cursor.number);

@@ -100,7 +100,8 @@ std::string StatisticsWords() {
       continue;
     }
     const double since = static_cast<double>(player.totalGameCycles) - player.lastHitCycle[i];
-    words += std::to_string(static_cast<long>(player.timesHit[i])) + " times, " +
+    const long times = static_cast<long>(player.timesHit[i]);
+    words += std::to_string(times) + (times == 1 ? " time, " : " times, ") +
              std::to_string(static_cast<long>(since)) + " cycles since the last.";
   }
   return words + " The reset switch zeroes them; any key goes back.";

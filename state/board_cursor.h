@@ -15,7 +15,7 @@ struct BoardCursor {
   // The cell as it is under the frame, as an image block, to be put back when the
   // cursor moves on.
   std::array<Word, ImageBlockWords(layout::CellImageSide, layout::CellImageSide)> under{};
-  int firstDigit = -1;         // a digit typed and waiting for a second, or -1
+  int firstDigit = -1;        // a digit typed and waiting for a second, or -1
   float firstDigitAt = 0.0f;  // the clock reading when it was typed
 };
 
