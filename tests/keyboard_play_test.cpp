@@ -127,7 +127,8 @@ TEST_F(KeyboardPlayTest, EnterActsAsAClickOnTheCursorsNumber) {
   EXPECT_EQ(full.Count("beep"), 1);
 
   // After a game, Enter on a number clears the draw, reopens picking and toggles it.
-  Run(test::ToTheGameScreen + Keys({"5", "Enter", "6", "Enter", "Space"}) + "wait 4\n" + Keys({"7", "Enter"}));
+  Run(test::ToTheGameScreen + Keys({"5", "Enter", "6", "Enter", "Space"}) + "wait 4\n" +
+      Keys({"7", "Enter"}));
   EXPECT_EQ(game.pickMode, PickMode::Picking);
   EXPECT_EQ(game.boardClean, 1);
   EXPECT_EQ(PickedNumbers(), (std::vector<int>{5, 6, 7}));
@@ -187,7 +188,8 @@ TEST_F(KeyboardPlayTest, TheFrameStaysOverItsCellThroughEveryRedraw) {
     // laid over it for a number of the draw (a hit blinks between the pick mark and its
     // number). The same pictures put in a corner of the screen give what it must be.
     const bool blinkedToNumber = game.blinkActive == 1 && game.blinkPhase == 1;
-    const int base = board[hit].picked == 1 && !(board[hit].drawn == 1 && blinkedToNumber) ? PickMarkImage : hit;
+    const int base =
+        board[hit].picked == 1 && !(board[hit].drawn == 1 && blinkedToNumber) ? PickMarkImage : hit;
     PutImage(560, 400, pictures.cellImageStore, CellImageElement(base), PutAction::Replace);
     if (board[hit].drawn == 1)
       PutImage(560, 400, pictures.cellImageStore, CellImageElement(DrawnMarkerImage), PutAction::Or);
@@ -212,7 +214,8 @@ TEST_F(KeyboardPlayTest, HelpAgainGivesTheGameScreenBackAsItWas) {
   Run(toTheGame + Keys({"End"}));
   const std::vector<std::uint8_t> farewell(CurrentScreen().pixels.begin(), CurrentScreen().pixels.end());
   Run(toTheGame + Keys({"F1", "x", "End"}));
-  const std::vector<std::uint8_t> farewellAfterHelp(CurrentScreen().pixels.begin(), CurrentScreen().pixels.end());
+  const std::vector<std::uint8_t> farewellAfterHelp(CurrentScreen().pixels.begin(),
+                                                    CurrentScreen().pixels.end());
   EXPECT_EQ(farewell, farewellAfterHelp);
 }
 
