@@ -18,7 +18,7 @@ namespace {
 void ShowBalance() {
   SetTextColour(layout::BalanceColour);
   LocateText(layout::BalanceRow, layout::BalanceColumn);
-  WriteNumberInField("#####.##", game.balance);
+  WriteNumberInField(layout::BalancePicture, game.balance);
   SetTextColour(layout::TextColour);
 }
 
@@ -36,8 +36,8 @@ int BetStep() {
 
 }  // namespace
 
-// Called by DispatchCommand for the change-bet command. Steps the bet of 1 to 4 up or
-// down, wrapping at both ends, and redraws the bet display even when it did not change.
+// The change-bet command: steps the bet of 1 to 4 up or down, wrapping at both ends, and
+// redraws the bet display even when it did not change.
 void ChangeBet() {
   int bet = game.bet + BetStep();
   if (bet > MaxBet) bet = 1;
@@ -47,9 +47,9 @@ void ChangeBet() {
   narration::SayBet();
 }
 
-// Called by SettleGame and once by SetUpGameScreen. Buys 200 credits for 10.00 dollars or
-// banks the win at 0.05 dollars a credit, stores the signed-in player's record and shows
-// the balance; the credits display is the caller's to redraw.
+// Buys 200 credits for 10.00 dollars or banks the win at 0.05 dollars a credit, stores
+// the signed-in player's record and shows the balance: every change of the account is
+// stored before the game goes on. The credits display is the caller's to redraw.
 // The new balance is worked out in double precision from the single-precision values
 // and rounded to single precision only when stored.
 void TransferAccount(TransferMode mode) {

@@ -75,7 +75,7 @@ void DrawBall(int b, int n) {
 
 }  // namespace
 
-// Called by DispatchCommand for the start command. With fewer than two picks it only
+// The start command. With fewer than two picks it only
 // beeps. Otherwise it confines the pointer to the switches, clears the last game off the
 // board, takes the bet without a check, draws twenty balls and settles the game; no input
 // is read until the settlement has ended.
@@ -91,7 +91,7 @@ void StartGame() {
     SetPointerRange();
   }
   if (game.boardClean == 0) ClearLastDraw();
-  ShowMessage(static_cast<std::int16_t>(MessageMode::ClearMessage));
+  ShowMessage(MessageMode::ClearMessage);
   game.credits = static_cast<std::int16_t>(game.credits - game.bet);
   RefreshDisplays(0, 0, 0, 1);
   narration::SayCredits();
@@ -102,7 +102,8 @@ void StartGame() {
   SettleGame();
 }
 
-// Called by StartGame and TogglePick while a draw is on the board. Every drawn number goes
+// Needs a draw on the board: it is cleared before the next game and when picking opens
+// again after one. Every drawn number goes
 // back to its resting image (the pick mark or its own), the ball bar and the hit count are
 // cleared and the blinking ends; the picks and the pick mode stay.
 void ClearLastDraw() {

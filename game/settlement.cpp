@@ -60,7 +60,7 @@ void ShowWinAmount() {
 
 }  // namespace
 
-// Called by StartGame after the twentieth ball. Pays the pay table's entry times the bet
+// After the twentieth ball: pays the pay table's entry times the bet
 // into the credits or the account, buys credits when they have run out, counts the game,
 // arms the blinking, shows the result and plays its tune.
 void SettleGame() {
@@ -73,11 +73,11 @@ void SettleGame() {
   UpdateStatistics(game.hits);
   ArmBlinking();
   if (game.winAmount == 0) {
-    ShowMessage(static_cast<std::int16_t>(MessageMode::NoWinMessage));
+    ShowMessage(MessageMode::NoWinMessage);
     PlayTune(NoWinTune);
     return;
   }
-  ShowMessage(static_cast<std::int16_t>(MessageMode::WinMessage));
+  ShowMessage(MessageMode::WinMessage);
   RefreshDisplays(0, 0, 0, 1);
   ShowWinAmount();
   PlayTune(WinTune);
@@ -87,7 +87,7 @@ int WinFor(int picks, int hits, int bet) {
   return payTable.At(picks, hits) * bet;
 }
 
-// Called by MainLoop while the blinking is armed and its time has come. Lays the number or
+// A blink tick, due every BlinkInterval while the blinking is armed. Lays the number or
 // the pick mark over the drawn marker of every hit, in turn; a game without hits switches
 // the blinking off at its first tick. Leaves the pointer as it is.
 void BlinkHits() {

@@ -19,7 +19,7 @@ void ShowFarewellScreen() {
   WriteText(std::string_view(players.currentPlayer.name.data(), players.currentPlayer.name.size()), true);
   LocateText(layout::FarewellBalanceRow, layout::FarewellBalanceColumn);
   WriteText("Your account has been updated to a new balance of ");
-  WriteNumber("#####.##", game.balance, true);
+  WriteNumber(layout::BalancePicture, game.balance, true);
 }
 
 void ThankAndWaitForAKey() {

@@ -101,7 +101,7 @@ void DrawGameScreen() {
   DrawPanelsAndLoadCells();
   DrawBoardFrame();
   PutPlainNumbers();
-  ShowMessage(static_cast<std::int16_t>(MessageMode::NoWinMessage));
+  ShowMessage(MessageMode::NoWinMessage);
   // The label takes the colour the instructions screen left in force.
   LocateText(layout::BalanceLabelRow, layout::BalanceLabelColumn);
   WriteText("ACCT. BAL. ");
@@ -123,8 +123,8 @@ void DrawBoardFrame() {
   DrawDivider();
 }
 
-void ShowMessage(std::int16_t mode) {
-  switch (static_cast<MessageMode>(mode)) {
+void ShowMessage(MessageMode mode) {
+  switch (mode) {
     case MessageMode::ClearMessage:
       FillBox(layout::MessageArea, layout::BackgroundColour);
       break;

@@ -20,7 +20,7 @@ void WriteNameAndVersion();
 void DrawBoardFrame();
 
 // Clears the message area or shows message image 1 or 2; any other mode does nothing.
-void ShowMessage(std::int16_t mode);
+void ShowMessage(MessageMode mode);
 
 // Redraws the hits, picks, bet and credits displays whose flag is 1.
 void RefreshDisplays(int hitsFlag, int picksFlag, int betFlag, int creditsFlag);

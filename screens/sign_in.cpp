@@ -98,7 +98,7 @@ void Greet(bool returning) {
 void ShowBalanceAt(int column) {
   SetTextColour(layout::BalanceColour);
   LocateText(layout::SignInGreetingRow, column);
-  WriteNumber("#####.##", players.currentPlayer.balance);
+  WriteNumber(layout::BalancePicture, players.currentPlayer.balance);
 }
 
 void ShowBalanceLine() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace vk::layout {
 
@@ -44,6 +45,8 @@ inline constexpr int FrameFillColour = 7;
 inline constexpr int FrameOutlineColour = 8;
 inline constexpr int NameColour = 10;
 inline constexpr int BalanceColour = 11;
+// How every screen writes a balance of dollars: five places, the point, the cents.
+inline constexpr std::string_view BalancePicture = "#####.##";
 inline constexpr int LabelColour = 14;
 inline constexpr int TextColour = 15;
 
