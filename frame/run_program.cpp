@@ -12,6 +12,7 @@
 #include "screens/instructions.h"
 #include "screens/narration.h"
 #include "screens/sign_in.h"
+#include "screens/start_up_messages.h"
 #include "state/layout.h"
 #include "state/program_state.h"
 
@@ -20,9 +21,7 @@ namespace vk {
 namespace {
 
 void EndWithoutMouse() {
-  ClearScreen();
-  LocateText(layout::NoMouseRow, layout::NoMouseColumn);
-  WriteText("MOUSE NOT PRESENT");
+  ShowNoMouse();
   frame.mouseMissing = true;
   EndProgram(EndReason::Exit);
 }

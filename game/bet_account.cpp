@@ -12,16 +12,6 @@ namespace vk {
 
 namespace {
 
-// Shown after every transfer, behind the "ACCT. BAL. " label of the game screen. Its
-// eight columns end the row, so a balance too wide for them is shown inside them all the
-// same, rather than run on to the next row.
-void ShowBalance() {
-  SetTextColour(layout::BalanceColour);
-  LocateText(layout::BalanceRow, layout::BalanceColumn);
-  WriteNumberInField(layout::BalancePicture, game.balance);
-  SetTextColour(layout::TextColour);
-}
-
 // +1 for the "+" key or a left click, -1 for the "-" key or a right click, 0 otherwise
 // (a click with both buttons among them). A click decides over the key, though a command
 // never comes from both.

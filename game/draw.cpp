@@ -61,15 +61,12 @@ void DrawBall(int b, int n) {
   game.currentNumber = static_cast<std::int16_t>(n);
   board[n].drawn = 1;
   game.currentBall = static_cast<std::int16_t>(b);
-  int barColour = layout::MissSlotColour;
-  if (board[n].picked == 1) {
-    CountHit(n);
-    barColour = layout::HitSlotColour;
-  }
+  const bool hit = board[n].picked == 1;
+  if (hit) CountHit(n);
   game.drawnNumbers[static_cast<std::size_t>(b)] = static_cast<std::int16_t>(n);
-  FillBox(layout::BallSlot(b), barColour);
+  ShowBallSlot(b, hit);
   PutCellImage(n, DrawnMarkerImage, PutAction::Or);
-  narration::SayBall(b, n, board[n].picked == 1);
+  narration::SayBall(b, n, hit);
   WaitUntilTheClockReaches(deadline);
 }
 
@@ -123,7 +120,7 @@ void ClearLastDraw() {
   if (game.hits != 0) Stop(FailedCheck);
   game.drawnNumbers = {};
   game.hitNumbers = {};
-  FillBox(layout::BallBar, layout::BackgroundColour);
+  ClearBallBar();
   game.boardClean = 1;
   game.blinkActive = 0;
   RefreshDisplays(1, 0, 0, 0);

@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::string_view NoWinTune = "MN o1 L16 F < o0 L6 F";
 constexpr std::string_view WinTune = "MN o3 L16 C D E F G A B > L8 C";
-constexpr int MaxWinDigits = 5;
 
 // A win that would carry the credits past the limit goes to the account instead; a total
 // of exactly the limit still goes to the credits.
@@ -46,18 +45,6 @@ void ArmBlinking() {
   game.nextBlinkTime = ClockSeconds() + BlinkInterval;
 }
 
-// The win's digits, without sign, end at the right edge of the message area whatever
-// their number.
-void ShowWinAmount() {
-  const std::string digits = std::to_string(std::abs(static_cast<int>(game.winAmount)));
-  const int length = static_cast<int>(digits.size());
-  if (length < 1 || length > MaxWinDigits) Stop(FailedCheck);
-  for (int i = 0; i < length; ++i) {
-    PutImage(layout::WinDigitX(length, i), layout::WinDigitsY, pictures.digitImages,
-             DigitImageElement(digits[static_cast<std::size_t>(i)] - '0'), PutAction::Replace);
-  }
-}
-
 }  // namespace
 
 // After the twentieth ball: pays the pay table's entry times the bet
@@ -79,7 +66,7 @@ void SettleGame() {
   }
   ShowMessage(MessageMode::WinMessage);
   RefreshDisplays(0, 0, 0, 1);
-  ShowWinAmount();
+  ShowWinAmount(game.winAmount);
   PlayTune(WinTune);
 }
 

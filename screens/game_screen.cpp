@@ -2,8 +2,10 @@
 #include "screens/game_screen.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/display.h"
+#include "platform/stop.h"
 #include "screens/asset_files.h"
 #include "screens/board_cells.h"
 #include "screens/screen_steps.h"
@@ -115,6 +117,31 @@ void WriteNameAndVersion() {
   WriteText("VER. ");
   WriteNumber("##", frame.versionNumber);
   SetTextColour(layout::TextColour);
+}
+
+void ShowBalance() {
+  SetTextColour(layout::BalanceColour);
+  LocateText(layout::BalanceRow, layout::BalanceColumn);
+  WriteNumberInField(layout::BalancePicture, game.balance);
+  SetTextColour(layout::TextColour);
+}
+
+void ShowBallSlot(int ball, bool hit) {
+  FillBox(layout::BallSlot(ball), hit ? layout::HitSlotColour : layout::MissSlotColour);
+}
+
+void ClearBallBar() {
+  FillBox(layout::BallBar, layout::BackgroundColour);
+}
+
+void ShowWinAmount(int amount) {
+  constexpr int MaxWinDigits = 5;
+  const std::string digits = std::to_string(std::abs(amount));
+  const int length = static_cast<int>(digits.size());
+  if (length < 1 || length > MaxWinDigits) Stop(FailedCheck);
+  for (int i = 0; i < length; ++i) {
+    PutDigit(digits[static_cast<std::size_t>(i)] - '0', {layout::WinDigitX(length, i), layout::WinDigitsY});
+  }
 }
 
 void DrawBoardFrame() {
