@@ -162,8 +162,8 @@ TEST_F(KeyboardPlayTest, TheFrameStaysOverItsCellThroughEveryRedraw) {
   const int other = game.drawnNumbers[2];  // picked too, so that the draw has two hits
   const std::string number = std::to_string(hit);
   std::vector<std::string> toHit;
-  for (const char digit : number) toHit.push_back(std::string(1, digit));
-  toHit.push_back("Enter");
+  for (const char digit : number) toHit.emplace_back(1, digit);
+  toHit.emplace_back("Enter");
   const std::string pickBoth = Keys(toHit) + test::ClickNumbers({other});
   struct Stage {
     const char* what;
