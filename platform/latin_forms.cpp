@@ -38,12 +38,34 @@ struct SpelledLetter {
 constexpr LetterRun LetterRuns[] = {
     // Latin-1 Supplement, from A WITH GRAVE to Y WITH DIAERESIS; the multiplication and
     // division signs have no Latin form.
-    {0x00C0, "AAAAAA*C" "EEEEIIII" "DNOOOOO-" "OUUUUY**" "aaaaaa*c" "eeeeiiii" "dnooooo-" "ouuuuy*y"},
+    {0x00C0,
+     "AAAAAA*C"
+     "EEEEIIII"
+     "DNOOOOO-"
+     "OUUUUY**"
+     "aaaaaa*c"
+     "eeeeiiii"
+     "dnooooo-"
+     "ouuuuy*y"},
     // Latin Extended-A, A WITH MACRON to LONG S: the kra is a k, the long s an s, N
     // PRECEDED BY APOSTROPHE an n.
-    {0x0100, "AaAaAaCc" "CcCcCcDd" "DdEeEeEe" "EeEeGgGg" "GgGgHhHh" "IiIiIiIi" "Ii**JjKk"
-             "kLlLlLlL" "lLlNnNnN" "nnNnOoOo" "Oo**RrRr" "RrSsSsSs" "SsTtTtTt" "UuUuUuUu"
-             "UuUuWwYy" "YZzZzZzs"},
+    {0x0100,
+     "AaAaAaCc"
+     "CcCcCcDd"
+     "DdEeEeEe"
+     "EeEeGgGg"
+     "GgGgHhHh"
+     "IiIiIiIi"
+     "Ii**JjKk"
+     "kLlLlLlL"
+     "lLlNnNnN"
+     "nnNnOoOo"
+     "Oo**RrRr"
+     "RrSsSsSs"
+     "SsTtTtTt"
+     "UuUuUuUu"
+     "UuUuWwYy"
+     "YZzZzZzs"},
     // Latin Extended-B: F WITH HOOK, U WITH HORN; LETTER J WITH CARON.
     {0x0191, "Ff"},
     {0x01AF, "Uu"},
@@ -82,22 +104,20 @@ constexpr SpelledLetter SpelledLetters[] = {
     {0x00AA, "a"},  // FEMININE ORDINAL INDICATOR
     {0x00AD, ""},   // SOFT HYPHEN, which shows only where a line breaks
     {0x00BA, "o"},  // MASCULINE ORDINAL INDICATOR
-    {0x00C6, "AE"},   {0x00DE, "TH"},   {0x00DF, "ss"},   {0x00E6, "ae"},   {0x00FE, "th"},
-    {0x0132, "IJ"},   {0x0133, "ij"},   {0x0152, "OE"},   {0x0153, "oe"},   {0x01C4, "DZ"},
-    {0x01C5, "Dz"},   {0x01C6, "dz"},   {0x01C7, "LJ"},   {0x01C8, "Lj"},   {0x01C9, "lj"},
-    {0x01CA, "NJ"},   {0x01CB, "Nj"},   {0x01CC, "nj"},   {0x01E2, "AE"},   {0x01E3, "ae"},
-    {0x01F1, "DZ"},   {0x01F2, "Dz"},   {0x01F3, "dz"},   {0x01FC, "AE"},   {0x01FD, "ae"},
-    {0x0490, "G"},  // CYRILLIC CAPITAL LETTER GHE WITH UPTURN
-    {0x0491, "g"},
-    {0x1E9E, "SS"},  // LATIN CAPITAL LETTER SHARP S
-    {0x3000, " "},   // IDEOGRAPHIC SPACE
+    {0x00C6, "AE"}, {0x00DE, "TH"}, {0x00DF, "ss"}, {0x00E6, "ae"}, {0x00FE, "th"}, {0x0132, "IJ"},
+    {0x0133, "ij"}, {0x0152, "OE"}, {0x0153, "oe"}, {0x01C4, "DZ"}, {0x01C5, "Dz"}, {0x01C6, "dz"},
+    {0x01C7, "LJ"}, {0x01C8, "Lj"}, {0x01C9, "lj"}, {0x01CA, "NJ"}, {0x01CB, "Nj"}, {0x01CC, "nj"},
+    {0x01E2, "AE"}, {0x01E3, "ae"}, {0x01F1, "DZ"}, {0x01F2, "Dz"}, {0x01F3, "dz"}, {0x01FC, "AE"},
+    {0x01FD, "ae"}, {0x0490, "G"},   // CYRILLIC CAPITAL LETTER GHE WITH UPTURN
+    {0x0491, "g"},  {0x1E9E, "SS"},  // LATIN CAPITAL LETTER SHARP S
+    {0x3000, " "},                   // IDEOGRAPHIC SPACE
 };
 
 // Greek, ALPHA to OMEGA: the capitals' forms, in the order of the small letters, where
 // FINAL SIGMA stands between RHO and SIGMA (as the capitals have a gap there).
 constexpr std::array<std::string_view, 25> GreekLetters = {
-    "A", "V", "G", "D", "E", "Z", "I", "TH", "I", "K", "L", "M", "N",
-    "X", "O", "P", "R", "S", "S", "T", "Y", "F", "CH", "PS", "O",
+    "A", "V", "G", "D", "E", "Z", "I", "TH", "I", "K",  "L",  "M", "N",
+    "X", "O", "P", "R", "S", "S", "T", "Y",  "F", "CH", "PS", "O",
 };
 constexpr std::size_t FinalSigma = 17;
 
@@ -105,8 +125,8 @@ constexpr std::size_t FinalSigma = 17;
 // after them, IE WITH GRAVE to DZHE: the capitals' forms. The hard sign is IE and the
 // soft sign is left out, as passports write them.
 constexpr std::array<std::string_view, 32> CyrillicLetters = {
-    "A", "B", "V", "G",  "D",  "E",  "ZH",   "Z",  "I", "I", "K", "L",  "M",  "N",  "O",  "P",
-    "R", "S", "T", "U",  "F",  "KH", "TS",   "CH", "SH", "SHCH", "IE", "Y", "", "E", "IU", "IA",
+    "A", "B", "V", "G", "D", "E",  "ZH", "Z",  "I",  "I",    "K",  "L", "M", "N", "O",  "P",
+    "R", "S", "T", "U", "F", "KH", "TS", "CH", "SH", "SHCH", "IE", "Y", "",  "E", "IU", "IA",
 };
 constexpr std::array<std::string_view, 16> CyrillicExtraLetters = {
     "E", "E", "D", "G", "IE", "DZ", "I", "I", "J", "LJ", "NJ", "C", "K", "I", "U", "DZ",
@@ -188,7 +208,8 @@ std::optional<std::string> LatinFormOf(char32_t codePoint) {
       (codePoint >= 0xFE00 && codePoint <= 0xFE0F))
     return std::string();
   // The full-width forms of the printable ASCII characters, as East Asian keyboards type them.
-  if (codePoint >= 0xFF01 && codePoint <= 0xFF5E) return std::string(1, static_cast<char>(codePoint - 0xFEE0));
+  if (codePoint >= 0xFF01 && codePoint <= 0xFF5E)
+    return std::string(1, static_cast<char>(codePoint - 0xFEE0));
   if (std::optional<std::string> spelled = FromSpelled(codePoint)) return spelled;
   return FromRuns(codePoint);
 }

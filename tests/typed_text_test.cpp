@@ -46,8 +46,12 @@ TEST(TypedKeyTextsTest, LettersWithALatinFormComeAsTheirPlainLetters) {
       {"\xC3\x86\xC3\xA6", "AEae"},
       {"\xC3\x9E\xC3\xBE", "THth"},
       {"\xC2\xAA\xC2\xBA", "ao"},  // the ordinal indicators
-      {"a\xC2\xA0" "b", "a b"},     // a no-break space is a blank
-      {"ab\xC2\xAD" "c", "abc"},    // a soft hyphen shows nothing
+      {"a\xC2\xA0"
+       "b",
+       "a b"},  // a no-break space is a blank
+      {"ab\xC2\xAD"
+       "c",
+       "abc"},  // a soft hyphen shows nothing
       // Latin Extended-A, from both ends and the letters that break its pairs.
       {"\xC4\x80\xC4\x81", "Aa"},
       {"\xC5\x81\xC3\xB3\x64\xC5\xBA", "Lodz"},
@@ -71,7 +75,8 @@ TEST(TypedKeyTextsTest, LettersWithALatinFormComeAsTheirPlainLetters) {
       // A letter and its combining accent, as a decomposing keyboard types it.
       {"Jose\xCC\x81", "Jose"},
       // Greek, letter for letter, accents dropped.
-      {"\xCE\x98\xCE\xB5\xCF\x83\xCF\x83\xCE\xB1\xCE\xBB\xCE\xBF\xCE\xBD\xCE\xAF\xCE\xBA\xCE\xB7", "THessaloniki"},
+      {"\xCE\x98\xCE\xB5\xCF\x83\xCF\x83\xCE\xB1\xCE\xBB\xCE\xBF\xCE\xBD\xCE\xAF\xCE\xBA\xCE\xB7",
+       "THessaloniki"},
       {"\xCE\xA8\xCE\xA7\xCF\x88\xCF\x87\xCF\x82", "PSCHpschs"},
       {"\xCE\x86\xCE\x8F\xCE\xB0\xCF\x8E", "AOyo"},
       // Cyrillic, as passports spell it: the hard sign as ie, the soft sign left out.
@@ -90,12 +95,14 @@ TEST(TypedKeyTextsTest, LettersWithALatinFormComeAsTheirPlainLetters) {
 
 TEST(TypedKeyTextsTest, WhatHasNoLatinFormIsTheUnusableKeyOnce) {
   const TypedCase cases[] = {
-      {"a\xE6\x97\xA5" "b", "a#b"},           // an ideograph
-      {"\xF0\x9F\x98\x80", "#"},             // an emoji beyond the first plane, once
-      {"\xE2\x9D\xA4\xEF\xB8\x8F", "#"},     // an emoji and its variation selector
+      {"a\xE6\x97\xA5"
+       "b",
+       "a#b"},                                  // an ideograph
+      {"\xF0\x9F\x98\x80", "#"},                // an emoji beyond the first plane, once
+      {"\xE2\x9D\xA4\xEF\xB8\x8F", "#"},        // an emoji and its variation selector
       {"\xE2\x82\xAC\xC3\x97\xC3\xB7", "###"},  // the euro, multiplication and division signs
-      {"\xCE\x87\xD2\x9A", "##"},            // the ano teleia; a Cyrillic letter not in the table
-      {"\xC2\x85", "#"},                     // a control character beyond ASCII
+      {"\xCE\x87\xD2\x9A", "##"},               // the ano teleia; a Cyrillic letter not in the table
+      {"\xC2\x85", "#"},                        // a control character beyond ASCII
       // Malformed UTF-8, byte by byte: a stray continuation, a sequence cut short, an
       // overlong form, a surrogate, a value past the last code point.
       {"a\x80z", "a#z"},

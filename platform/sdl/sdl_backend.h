@@ -42,6 +42,19 @@ class SdlBackend final : public Backend {
   void PlayTones(std::string_view music, const std::vector<Tone>& tones, bool foreground) override;
   void Beep() override;
 
+  // The sound switch. Off, tunes and the bell keep their time but nothing reaches the
+  // speaker, which is not even opened; each change is stored where KeepSettingsIn said.
+  bool SoundOn() const override { return soundSwitchOn_; }
+  void SetSoundOn(bool on) override;
+
+  // Called by the program before the game starts: the sound switch is set as the
+  // player's settings file at `path` says, and each change of it is stored there. A
+  // file that cannot be read or written never stops the game: the switch is on, and a
+  // failed write is told once on standard error. A silent run (--no-sound) starts with
+  // the switch off and neither reads nor stores anything. Without the call the switch
+  // is on and nothing is stored.
+  void KeepSettingsIn(std::string path, bool silentRun = false);
+
   void TextScreenLine(std::string_view line) override;
 
   // Called by the program's runner after a stop: shows the message over the last
@@ -94,6 +107,9 @@ class SdlBackend final : public Backend {
   bool pointerInWindow_ = false;
   bool quitRequested_ = false;  // the player asked to end: the window is hidden, the speaker silent
   bool quitReported_ = false;   // TakeQuitRequest has told the program
+  bool soundSwitchOn_ = true;
+  std::string settingsPath_;          // where a change of the sound switch is stored; "" nowhere
+  bool settingsFailureTold_ = false;  // a failed store has been told on standard error
 };
 
 }  // namespace vk
