@@ -142,9 +142,8 @@ std::string WritePlayerSettings(const std::string& path, const PlayerSettings& s
   // Whatever a cut-off write or anyone else left at the draft's name goes first (a link
   // itself, never what it leads to); O_EXCL then makes a file of this write's own.
   if (::unlink(draft.c_str()) != 0 && errno != ENOENT) return ReasonOf(errno);
-  const int descriptor = Retrying([&] {
-    return ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  });
+  const int descriptor = Retrying(
+      [&] { return ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600); });
   if (descriptor < 0) return ReasonOf(errno);
   bool good = WriteAll(descriptor, SettingsText(settings)) && ::fsync(descriptor) == 0;
   error = good ? 0 : errno;

@@ -12,6 +12,7 @@
 #include "platform/exit_status.h"
 #include "platform/files.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/speech_dispatcher_speaker.h"
 #include "platform/stop.h"
 #include "programs/command_line.h"
 #include "programs/program_end.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
   }
   // --no-sound silences this run and leaves the stored setting as it is.
   backend->KeepSettingsIn(SettingsPath(line), !line.sound);
+  if (line.speak) backend->SetSpeaker(std::make_unique<vk::SpeechDispatcherSpeaker>());
   const vk::WindowIconPixels icon = vk::WindowIcon();
   backend->SetWindowIcon(icon.width, icon.height, icon.argb);
   vk::InstallBackend(*backend);

@@ -37,14 +37,14 @@ TEST(PlayerSettingsTest, ADamagedLineGivesTheDefault) {
   const std::pair<const char*, bool> cases[] = {
       {"sound=off\n", false},
       {"sound=on\n", true},
-      {"  sound = off \r\n", false},              // blanks and a line end of another system
-      {"sound=off", false},                       // no line end at the end
-      {"# sound=off\n", true},                    // a comment
-      {"sound=OFF\n", true},                      // not a value the game writes
+      {"  sound = off \r\n", false},  // blanks and a line end of another system
+      {"sound=off", false},           // no line end at the end
+      {"# sound=off\n", true},        // a comment
+      {"sound=OFF\n", true},          // not a value the game writes
       {"sound=\n", true},
       {"sound\n", true},
-      {"volume=3\nsound=off\n", false},           // a line of another setting is passed over
-      {"sound=off\nsound=maybe\n", false},        // a damaged line after a good one
+      {"volume=3\nsound=off\n", false},     // a line of another setting is passed over
+      {"sound=off\nsound=maybe\n", false},  // a damaged line after a good one
       {"\x00\xff\xfe garbage", true},
       {"", true},
   };

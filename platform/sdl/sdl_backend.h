@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "platform/sdl/present_pacer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/speaker.h"
 #include "platform/type_ahead.h"
 
 union SDL_Event;
@@ -55,6 +57,14 @@ class SdlBackend final : public Backend {
   // is on and nothing is stored.
   void KeepSettingsIn(std::string path, bool silentRun = false);
 
+  // Words for a listener go to the speaker, when the program gave one (--speak).
+  void Say(std::string_view words) override;
+
+  // Called by the program before the game starts, when the player asked for speech:
+  // the speaker every line the game says goes to. A key or a button the player presses
+  // hushes it, so that what is said never lags behind what the player does.
+  void SetSpeaker(std::unique_ptr<Speaker> speaker);
+
   void TextScreenLine(std::string_view line) override;
 
   // Called by the program's runner after a stop: shows the message over the last
@@ -92,6 +102,7 @@ class SdlBackend final : public Backend {
   void WaitUntil(double deadlineSeconds);
 
   void BeginQuit();
+  void HushSpeech();
 
   LocalClock clock_;  // before the window, so that the clock starts first
   SdlVideo video_;
@@ -99,6 +110,7 @@ class SdlBackend final : public Backend {
   PresentPacer pacer_;
   PointerLatch pointer_;
   TypeAhead keys_;
+  std::unique_ptr<Speaker> speaker_;  // none unless speech was asked for
 
   const Screen* screen_ = nullptr;  // the screen of the last pump, shown by later presents
   Picture shown_;
