@@ -123,7 +123,7 @@ class SpeechServerTest : public ::testing::Test {
     fs::permissions(standIn, fs::perms::owner_all);
     for (const char* name : {"SPEECHD_ADDRESS", "SPEECHD_CMD", "XDG_RUNTIME_DIR"}) {
       const char* value = std::getenv(name);
-      kept_.push_back({name, value != nullptr ? std::optional<std::string>(value) : std::nullopt});
+      kept_.emplace_back(name, value != nullptr ? std::optional<std::string>(value) : std::nullopt);
     }
     setenv("SPEECHD_ADDRESS", ("unix_socket:" + socket_.string()).c_str(), 1);
     setenv("SPEECHD_CMD", standIn.c_str(), 1);
