@@ -23,6 +23,10 @@ void UninstallBackend() {
   installedBackend = nullptr;
 }
 
+bool BackendInstalled() {
+  return installedBackend != nullptr;
+}
+
 Backend& ActiveBackend() {
   if (installedBackend == nullptr) Stop("No platform backend installed");
   return *installedBackend;

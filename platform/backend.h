@@ -94,6 +94,7 @@ class Backend {
 // The backend the services use; the runner installs it before the program starts.
 void InstallBackend(Backend& backend);
 Backend& ActiveBackend();
+bool BackendInstalled();
 
 // Leaves no backend installed, so that a service called after its backend is gone stops
 // instead of reaching it; the tests call it when their backend goes.

@@ -117,6 +117,7 @@ std::string InputLine(std::string_view prompt, std::string_view screen) {
     if (item.onlyItem) return item.text;
     WriteText("", true);
     WriteText("Redo from start", true);
+    Say("Redo from start");
   }
 }
 

@@ -11,7 +11,6 @@
 #include "platform/files.h"
 #include "platform/stop.h"
 #include "platform/text_readback.h"
-#include "platform/web/announce_game.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_bridge.h"
 #include "players/player_file.h"
@@ -97,7 +96,6 @@ int main() {
     return vk::ReportStop(ProgramName, stop, ShowStop);
   }
   backend = &web;
-  web.ObserveEachWait([](const vk::Wait& wait) { vk::AnnounceGameChanges(wait.screen); });
   vk::InstallBackend(web);
   vk_web_start();
   const vk::RunOutcome outcome = vk::RunToEnd();

@@ -186,6 +186,10 @@ void HeadlessBackend::TextScreenLine(std::string_view line) {
   Tell("text \"" + std::string(line) + "\"");
 }
 
+void HeadlessBackend::Say(std::string_view words) {
+  if (options_.speak) Tell("say \"" + std::string(words) + "\"");
+}
+
 void HeadlessBackend::RecordWritten(std::string_view fileName, int record) {
   Tell("record " + std::string(fileName) + " " + std::to_string(record));
 }

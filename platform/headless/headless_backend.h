@@ -16,6 +16,7 @@ namespace vk {
 struct HeadlessOptions {
   bool noMouse = false;
   bool realtime = false;  // the real clock and real waiting instead of the virtual clock
+  bool speak = false;     // the game's words for a listener are told as "say" events
 };
 
 class HeadlessBackend;
@@ -29,7 +30,8 @@ class HeadlessDriver {
   // run where it stands.
   virtual void Pumped(HeadlessBackend& machine, const Screen& screen) = 0;
   // Called for every sound, record written and line of the start-up text screen, each
-  // told as its log event: "beep", "tune \"MUSIC\" SECONDS", "record FILE N", "text \"LINE\"".
+  // told as its log event: "beep", "tune \"MUSIC\" SECONDS", "record FILE N", "text \"LINE\"",
+  // and, when the machine speaks, "say \"WORDS\"".
   virtual void Happened(HeadlessBackend& machine, std::string_view event) = 0;
   // The elapsed milliseconds (ElapsedMilliseconds) at which the driver next makes
   // something happen: at or before now when it acts at the coming pump, NeverActs when
@@ -68,6 +70,7 @@ class HeadlessBackend : public Backend {
   void Beep() override;
   void TextScreenLine(std::string_view line) override;
   void RecordWritten(std::string_view fileName, int record) override;
+  void Say(std::string_view words) override;
 
   // What the driver makes happen. Pointer changes are kept inside the confinement range.
   void Type(const std::string& key) { keys_.push_back(key); }

@@ -45,7 +45,6 @@ void WebBackend::Pump(const Screen& screen) {
 // nothing. The page wakes it for keys, buttons and a closing tab; a wait for the clock
 // alone keeps the keys typed meanwhile for later.
 void WebBackend::WaitFor(const Wait& wait) {
-  if (observer_) observer_(wait);
   pointer_.Listen(TakesClicks(wait.what));
   TellWhatIsAwaited(wait.what);
   for (;;) {
@@ -134,6 +133,10 @@ void WebBackend::ConfinePointer(int xMin, int yMin, int xMax, int yMax) {
 void WebBackend::TellPointerState() {
   vk_web_pointer_state(pointerVisible_ ? 1 : 0, pointerRange_[0], pointerRange_[1], pointerRange_[2],
                        pointerRange_[3]);
+}
+
+void WebBackend::Say(std::string_view words) {
+  vk_web_announce(std::string(words).c_str());
 }
 
 void WebBackend::TextScreenLine(std::string_view line) {

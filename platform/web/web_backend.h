@@ -47,6 +47,8 @@ class WebBackend final : public Backend {
   void Beep() override;
 
   void TextScreenLine(std::string_view line) override;
+  // The game's words go to the page's live region, which a screen reader reads out.
+  void Say(std::string_view words) override;
   void FileCommitted(std::string_view fileName) override;
   void FileRenamed(std::string_view from, std::string_view to) override;
 
@@ -65,10 +67,6 @@ class WebBackend final : public Backend {
   // Called by the page's entry once the program has ended: hands the last picture over.
   void ShowLastPicture();
 
-  // Called at every wait of the program, before it blocks: the page's entry looks at the
-  // game there.
-  void ObserveEachWait(std::function<void(const Wait&)> observer) { observer_ = std::move(observer); }
-
  private:
   bool PresentIfChanged();
   void WaitForPage(int timeoutMilliseconds);
@@ -78,7 +76,6 @@ class WebBackend final : public Backend {
   void TellWhatIsAwaited(Awaited what);
   void TellPointerState();
 
-  std::function<void(const Wait&)> observer_;
   int awaitedTold_ = -1;  // the kind of wait the page was told of last
 
   CanvasFrame frame_;

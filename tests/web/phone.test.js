@@ -384,7 +384,7 @@ test('the canvas has a name for screen readers, and the page says what it needs 
     const find = (node) => (node.role === 'image' && /VASK KENO/.test(node.name) ? node : (node.children || []).map(find).find(Boolean));
     assert.ok(find(tree), `no named picture in ${JSON.stringify(tree)}`);
     assert.equal(await page.$eval('#announcer', (region) => region.getAttribute('aria-live')), 'polite');
-    await waitForAnnouncement(page, 'Sign in');
+    await waitForAnnouncement(page, 'Sign in. Welcome to Vask Keno. Enter your name.');
     assert.match(await page.$eval('noscript', (element) => element.textContent), /needs JavaScript/);
   } finally {
     await context.close();

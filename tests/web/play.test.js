@@ -173,12 +173,13 @@ test('the game screen fills the page at a whole-number scale, letterboxed, crisp
 });
 
 test('the game\'s keys are kept from the browser, its shortcuts are not', { timeout: 30000 }, async () => {
-  // On the game screen without picks none of these keys changes anything.
+  // On the game screen without picks none of these keys changes anything; the arrows
+  // and F1 to F3 act there, and are tried with the keyboard alone.
   await page.evaluate(() => {
     window.keysSeen = [];
     window.addEventListener('keydown', (event) => window.keysSeen.push([event.code, event.defaultPrevented]));
   });
-  const keys = ['Backspace', 'Space', 'ArrowLeft', 'ArrowDown', 'PageDown', 'Home', 'Tab', 'F1', 'F5', 'F10', 'F11', 'F12'];
+  const keys = ['Backspace', 'Space', 'PageDown', 'Home', 'Tab', 'F5', 'F10', 'F11', 'F12'];
   for (const key of keys) await page.keyboard.press(key);
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyF');

@@ -1,10 +1,9 @@
 // Display services: the graphics mode, text cells and cursor, shapes and image blocks.
-#include "platform/display.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/screen.h"
 #include "platform/stop.h"
 #include "platform/text_readback.h"
