@@ -45,8 +45,8 @@ SPDConnection* Connect() {
   if (connection != nullptr) return connection;
   const std::string reason = error != nullptr ? error : "no reason given";
   std::free(error);
-  const std::string line =
-      "vaskkeno: --speak: no speech server could be reached (" + reason + "); the game plays on without speech\n";
+  const std::string line = "vaskkeno: --speak: no speech server could be reached (" + reason +
+                           "); the game plays on without speech\n";
   std::fputs(line.c_str(), stderr);
   return nullptr;
 }
