@@ -1,6 +1,7 @@
 // The game's entry on a desktop: reads the command line, opens the window, runs the
 // program and reports how it ended.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/exit_status.h"
 #include "platform/files.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/speech_dispatcher_speaker.h"
 #include "platform/stop.h"
 #include "programs/command_line.h"
 #include "programs/program_end.h"
@@ -19,6 +21,34 @@
 namespace {
 
 constexpr const char* ProgramName = "vaskkeno";
+constexpr const char* SettingsFileName = "vask-keno.conf";
+
+// An absolute directory from the environment variable `name`, or empty text: a relative
+// one is invalid and ignored, as desktops ignore it.
+std::string AbsoluteDirectoryFrom(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
+}
+
+// Where the player's settings file lies: beside the save file when the game plays in a
+// directory it was given (the current one by now), else in the user's configuration
+// directory; nowhere when neither the configuration directory nor the home is known.
+std::string SettingsPath(const vk::CommandLine& line) {
+  if (!line.directory.empty()) {
+    try {
+      return vk::DirectoryPrefix(vk::CurrentDirectory()) + SettingsFileName;
+    } catch (const vk::ProgramStop&) {
+      return SettingsFileName;  // the same file, named from the directory the game plays in
+    }
+  }
+  std::string configuration = AbsoluteDirectoryFrom("XDG_CONFIG_HOME");
+  if (configuration.empty()) {
+    const std::string home = AbsoluteDirectoryFrom("HOME");
+    if (home.empty()) return {};
+    configuration = vk::DirectoryPrefix(home) + ".config";
+  }
+  return vk::DirectoryPrefix(configuration) + "vask-keno/" + SettingsFileName;
+}
 
 }  // namespace
 
@@ -56,6 +86,9 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     return vk::ReportStop(ProgramName, {error.what(), {}, {}});
   }
+  // --no-sound silences this run and leaves the stored setting as it is.
+  backend->KeepSettingsIn(SettingsPath(line), !line.sound);
+  if (line.speak) backend->SetSpeaker(std::make_unique<vk::SpeechDispatcherSpeaker>());
   const vk::WindowIconPixels icon = vk::WindowIcon();
   backend->SetWindowIcon(icon.width, icon.height, icon.argb);
   vk::InstallBackend(*backend);

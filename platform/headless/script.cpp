@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/key_codes.h"
 #include "platform/time_of_day.h"
+#include "platform/typed_text.h"
 
 namespace vk {
 
@@ -149,7 +150,7 @@ void ParseLine(std::string_view line, int lineNumber, Script& script) {
     // line is indented.
     const std::string_view rest = line.substr(line.find(verb) + verb.size());
     const std::string_view text = rest.empty() ? rest : rest.substr(1);
-    for (const char c : text) typed.keys.emplace_back(1, c);
+    typed.keys = TypedKeyTexts(text);
     script.commands.push_back(typed);
   } else if (verb == "key") {
     RequireCount(words, 2, 2, lineNumber);

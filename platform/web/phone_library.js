@@ -286,7 +286,9 @@ mergeInto(LibraryManager.library, {
         VkWeb.sendKey('Backspace', 'Backspace', 0);
       } else {
         var typed = text.indexOf(sentinel) === 0 ? text.slice(sentinel.length) : text.trim();
-        for (var i = 0; i < typed.length; ++i) VkWeb.sendKey(typed.charAt(i), '', 0);
+        // By characters, not UTF-16 units: a character beyond the first plane (an emoji)
+        // is one key, never two halves.
+        Array.from(typed).forEach(function(character) { VkWeb.sendKey(character, '', 0); });
       }
       field.value = sentinel;
       field.setSelectionRange(sentinel.length, sentinel.length);

@@ -210,9 +210,9 @@ void WebBackend::Beep() {
 }
 
 bool WebBackend::KeyPressed(std::string_view key, std::string_view code, int modifiers) {
-  std::string text = WebKeyText(key, code, modifiers);
-  if (text.empty()) return false;
-  keys_.Push(std::move(text));
+  std::vector<std::string> texts = WebKeyText(key, code, modifiers);
+  if (texts.empty()) return false;
+  for (std::string& text : texts) keys_.Push(std::move(text));
   return true;
 }
 

@@ -600,3 +600,38 @@ test('a damaged save in the storage is kept under the first free backup name, ne
     await context.close();
   }
 });
+
+// Letters with marks reach the game as their plain letters, as on the desktop, through
+// the page's own key path (keydown events that name the character typed); a character
+// with no Latin form is refused with the bell. The name is cut to its ten places.
+test('a name in letters with marks is stored in their plain letters, a character with none beeps', { timeout: 60000 }, async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const visit = await context.newPage();
+    await visit.evaluateOnNewDocument(recordSounds);
+    await visit.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await visit.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 30000 });
+    await visit.evaluate(() => {
+      for (const key of Array.from('Jos\u00e9 \u00d1and\u00fa-M\u00fcller\u65e5')) {
+        window.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+      }
+    });
+    await visit.waitForFunction(() => /ENTER YOUR NAME: {2}Jose Nandu-Muller_/.test(Module.UTF8ToString(Module._vk_web_screen_text())),
+      { timeout: 15000 });
+    const bells = await visit.evaluate(() => window.soundsPlayed.filter((sound) => Math.abs(sound.seconds - 0.04) < 0.001).length);
+    assert.equal(bells, 1);
+    await visit.keyboard.press('Enter');
+    await visit.waitForFunction(() => /Welcome JOSE NANDU !!!/.test(Module.UTF8ToString(Module._vk_web_screen_text())),
+      { timeout: 15000 });
+    for (const key of ['Enter', 'Enter']) {
+      await pause(200);
+      await visit.keyboard.press(key);
+    }
+    // The first credits bought write the new player's record.
+    await visit.waitForFunction(() => atob(localStorage.getItem('vaskkeno/KENOPLYR.DTR') || '').startsWith('JOSE'),
+      { timeout: 15000 });
+    assert.equal((await storedRecord(visit)).name, 'JOSE NANDU');
+  } finally {
+    await context.close();
+  }
+});
