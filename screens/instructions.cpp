@@ -74,7 +74,8 @@ std::string InstructionsWords() {
   for (std::size_t i = 0; i < std::size(SwitchNames); ++i) {
     std::string lines;
     for (const char* line : Descriptions[i]) lines += std::string(line) + " ";
-    words += " " + narration::Spoken(SwitchNames[i]) + ": " + narration::Spoken(lines) + ".";
+    words.append(" ").append(narration::Spoken(SwitchNames[i])).append(": ");
+    words.append(narration::Spoken(lines)).append(".");
   }
   std::string note;
   for (const char* line : NoteLines) note += std::string(line) + " ";

@@ -73,9 +73,9 @@ std::string PicksRow(int picks) {
 std::string PayTableWords() {
   std::string words = "Pay table, credits paid for each credit bet.";
   const int own = game.picks >= 2 && game.picks <= 10 ? game.picks : 0;
-  if (own != 0) words += " " + PicksRow(own);
+  if (own != 0) words.append(" ").append(PicksRow(own));
   for (int picks = 2; picks <= 10; ++picks)
-    if (picks != own) words += " " + PicksRow(picks);
+    if (picks != own) words.append(" ").append(PicksRow(picks));
   return words + " Press any key to continue.";
 }
 

@@ -90,11 +90,11 @@ void PrintStatisticsTable() {
 // The table as a listener hears it, a row for each number of hits.
 std::string StatisticsWords() {
   const PlayerRecord& player = players.currentPlayer;
-  std::string words =
-      "Game statistics. Total game cycles " + std::to_string(static_cast<long>(player.totalGameCycles)) + ".";
+  std::string words = "Game statistics. Total game cycles ";
+  words.append(std::to_string(static_cast<long>(player.totalGameCycles))).append(".");
   for (int h = 0; h < HitCounts; ++h) {
     const auto i = static_cast<std::size_t>(h);
-    words += " " + std::to_string(h) + (h == 1 ? " hit: " : " hits: ");
+    words.append(" ").append(std::to_string(h)).append(h == 1 ? " hit: " : " hits: ");
     if (player.timesHit[i] == 0) {
       words += "never.";
       continue;
