@@ -120,7 +120,8 @@ std::string HelpText() {
              "\n"
              "and the launcher vask-keno plays in ${XDG_DATA_HOME:-~/.local/share}/vask-keno.\n"
              "The sound switch (F2) is kept in vask-keno.conf in\n"
-             "${XDG_CONFIG_HOME:-~/.config}/vask-keno, or beside the save file with --dir.\n"
+             "${XDG_CONFIG_HOME:-~/.config}/vask-keno, or beside the save file with a --dir of\n"
+             "the player's own (the launcher's game directory keeps it in the former).\n"
              "\n"
              "Exit status:\n") +
          "  " + std::to_string(ExitOk) +

@@ -16,39 +16,12 @@
 #include "platform/stop.h"
 #include "programs/command_line.h"
 #include "programs/program_end.h"
+#include "programs/settings_place.h"
 #include "programs/window_icon.h"
 
 namespace {
 
 constexpr const char* ProgramName = "vaskkeno";
-constexpr const char* SettingsFileName = "vask-keno.conf";
-
-// An absolute directory from the environment variable `name`, or empty text: a relative
-// one is invalid and ignored, as desktops ignore it.
-std::string AbsoluteDirectoryFrom(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && value[0] == '/' ? std::string(value) : std::string();
-}
-
-// Where the player's settings file lies: beside the save file when the game plays in a
-// directory it was given (the current one by now), else in the user's configuration
-// directory; nowhere when neither the configuration directory nor the home is known.
-std::string SettingsPath(const vk::CommandLine& line) {
-  if (!line.directory.empty()) {
-    try {
-      return vk::DirectoryPrefix(vk::CurrentDirectory()) + SettingsFileName;
-    } catch (const vk::ProgramStop&) {
-      return SettingsFileName;  // the same file, named from the directory the game plays in
-    }
-  }
-  std::string configuration = AbsoluteDirectoryFrom("XDG_CONFIG_HOME");
-  if (configuration.empty()) {
-    const std::string home = AbsoluteDirectoryFrom("HOME");
-    if (home.empty()) return {};
-    configuration = vk::DirectoryPrefix(home) + ".config";
-  }
-  return vk::DirectoryPrefix(configuration) + "vask-keno/" + SettingsFileName;
-}
 
 }  // namespace
 
@@ -87,7 +60,7 @@ int main(int argc, char** argv) {
     return vk::ReportStop(ProgramName, {error.what(), {}, {}});
   }
   // --no-sound silences this run and leaves the stored setting as it is.
-  backend->KeepSettingsIn(SettingsPath(line), !line.sound);
+  backend->KeepSettingsIn(vk::SettingsPath(line), !line.sound);
   if (line.speak) backend->SetSpeaker(std::make_unique<vk::SpeechDispatcherSpeaker>());
   const vk::WindowIconPixels icon = vk::WindowIcon();
   backend->SetWindowIcon(icon.width, icon.height, icon.argb);
