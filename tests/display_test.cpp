@@ -91,6 +91,28 @@ TEST_F(DisplayTest, BoxOutlineAndFilledBoxCoverTheirPixels) {
   EXPECT_EQ(CountPixels(6), 512);
 }
 
+// A filled box at every width a row is stored in a different way (one pixel at a time,
+// four, eight, sixteen, the last store of a row overlapping the one before it or not), at
+// the screen's left and right edges and cut by them: exactly its pixels change, whatever
+// lay under and beside it, and a colour number above 15 gives its low four bits.
+TEST_F(DisplayTest, AFilledBoxCoversItsPixelsAndNothingBesideThemAtEveryWidth) {
+  constexpr int Top = 200, Height = 3;
+  for (int width = 1; width <= 70; ++width) {
+    for (const int left : {0, 101, 640 - width, 620}) {
+      SCOPED_TRACE(testing::Message() << "width " << width << " left " << left);
+      PaintPattern(0, Top - 1, ScreenWidth, Height + 2);
+      DrawShape(left + width - 1, Top, left, Top + Height - 1, 0x1B, ShapeKind::FilledBox);
+      for (int y = Top - 1; y <= Top + Height; ++y) {
+        for (int x = 0; x < ScreenWidth; ++x) {
+          const bool inside = x >= left && x < left + width && y >= Top && y < Top + Height;
+          ASSERT_EQ(CurrentScreen().At(x, y), inside ? 0xB : (x * 3 + (y - Top + 1) * 5) % 16)
+              << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(DisplayTest, LinesIncludeBothEnds) {
   DrawShape(10, 20, 20, 25, 3, ShapeKind::Line);
   EXPECT_EQ(CurrentScreen().At(10, 20), 3);
