@@ -31,12 +31,21 @@ struct DecodedBlock {
   // The row copies for its width on this processor, chosen when it is decoded.
   RowsPut replace = nullptr;
   RowsPut orOnto = nullptr;
+  std::uint64_t cameHome = 0;  // when it last came to its home slot (DecodedBlocks::moves)
 };
 
-// The blocks put most lately, looked up by store and element.
+// The blocks put most lately, looked up by store and element. A block is put from its
+// home slot; two blocks with one home take turns in it, the other kept in a slot of the
+// home's group, so that blocks put by turns are decoded once.
 struct DecodedBlocks {
-  static constexpr std::size_t Slots = 256;
+  static constexpr std::size_t Slots = 1024;
+  static constexpr std::size_t GroupSlots = 8;
   std::vector<DecodedBlock> slots = std::vector<DecodedBlock>(Slots);
+  std::uint64_t moves = 0;  // blocks brought to their home slot so far
+  // The addresses of every word decoded since the start lie from `lowest` up to before
+  // `highest`: a write elsewhere (the saved screen's strips) forgets nothing.
+  std::uintptr_t lowest = UINTPTR_MAX;
+  std::uintptr_t highest = 0;
 };
 
 struct PlatformState {

@@ -216,6 +216,45 @@ TEST_F(DisplayTest, APutAfterTheStoreIsToldWrittenShowsTheNewWords) {
   }
 }
 
+// Far more blocks than are kept decoded, put by turns and again in the reverse order,
+// with some written anew between the rounds: every put shows its own block as its store
+// holds it now, however the blocks share, take turns in and give up their places.
+TEST_F(DisplayTest, ManyBlocksPutByTurnsEachShowTheirOwnPixels) {
+  constexpr int Blocks = 3000;
+  constexpr std::size_t BlockWords = 4;  // 8 x 1 pixels: the header and a byte per plane
+  // Pixel x of a block shows bits 4x to 4x + 3 of its code, so no two blocks look alike.
+  const auto code = [](int block, int round) {
+    return static_cast<std::uint32_t>(block * 2654435761u + round);
+  };
+  std::vector<Word> store(Blocks * BlockWords);
+  const auto write = [&](int block, std::uint32_t pixels) {
+    std::array<int, 4> planes{};
+    for (int x = 0; x < 8; ++x)
+      for (int plane = 0; plane < 4; ++plane)
+        if ((pixels >> (4 * x + plane)) & 1) planes[plane] |= 0x80 >> x;
+    Word* words = &store[block * BlockWords];
+    words[0] = 8;
+    words[1] = 1;
+    words[2] = static_cast<Word>(planes[0] | planes[1] << 8);
+    words[3] = static_cast<Word>(planes[2] | planes[3] << 8);
+  };
+  const auto expectShown = [&](int block, std::uint32_t pixels) {
+    PutImage(0, 0, store, block * BlockWords, PutAction::Replace);
+    for (int x = 0; x < 8; ++x)
+      ASSERT_EQ(CurrentScreen().At(x, 0), (pixels >> (4 * x)) & 15) << "block " << block << " pixel " << x;
+  };
+  for (int b = 0; b < Blocks; ++b) write(b, code(b, 0));
+  for (int b = 1; b < Blocks; ++b) {
+    expectShown(b, code(b, 0));
+    expectShown(b - 1, code(b - 1, 0));
+  }
+  for (int b = 0; b < Blocks; b += 7) {
+    write(b, code(b, 1));
+    ImageStoreWritten(std::span<const Word>(store).subspan(b * BlockWords, BlockWords));
+  }
+  for (int b = Blocks - 1; b >= 0; --b) expectShown(b, code(b, b % 7 == 0 ? 1 : 0));
+}
+
 TEST_F(DisplayTest, PutMustLieWhollyOnTheScreen) {
   std::vector<Word> digit(ImageBlockWords(16, 32));
   GetImage(0, 0, 15, 31, digit, 0);
