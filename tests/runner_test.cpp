@@ -67,6 +67,26 @@ TEST(ScriptTest, LongestWaitIsADayAndOutputsMayFollowQuit) {
   EXPECT_EQ(ParseScript("quit\nsnap a.png\ntext a.txt\n").commands.size(), 3u);
 }
 
+// A wait's seconds are read as the C library reads a number, every form of it, and words
+// are split at every blank it knows; scripts written so far keep their meaning.
+TEST(ScriptTest, SecondsAndBlanksAreReadAsTheCLibraryReadsThem) {
+  const std::pair<const char*, double> cases[] = {
+      {"wait 4\n", 4.0},     {"wait .5\n", 0.5},          {"wait 2.\n", 2.0},      {"wait +1\n", 1.0},
+      {"wait 1e2\n", 100.0}, {"wait 0x10\n", 16.0},       {"wait 0X1p-2\n", 0.25}, {"wait -0\n", 0.0},
+      {"wait\v3\f\n", 3.0},  {"\twait 0.001\r\n", 0.001}, {"wait 0.1e1 \n", 1.0},
+  };
+  for (const auto& [text, seconds] : cases) {
+    const Script script = ParseScript(text);
+    ASSERT_EQ(script.commands.size(), 1u) << text;
+    EXPECT_EQ(script.commands[0].seconds, seconds) << text;
+  }
+  // Not numbers, or numbers too small to be held without losing digits.
+  for (const char* text : {"wait 1e-310\n", "wait 5e-324\n", "wait inf\n", "wait nan\n", "wait 1e400\n",
+                           "wait 0.5s\n", "wait 1,5\n", "wait 0x\n"}) {
+    EXPECT_THROW(ParseScript(text), ScriptError) << text;
+  }
+}
+
 TEST(ScriptTest, MistakesAreReportedWithTheirLine) {
   const std::pair<const char*, int> cases[] = {
       {"wait 1\nclock 5\n", 2},  // clock only as the first command
