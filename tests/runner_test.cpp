@@ -360,6 +360,37 @@ TEST_F(RunnerTest, ExecutableExitStatus) {
   EXPECT_EQ(RunExecutable("--bogus good.txt"), 2);
 }
 
+// A log longer than the pieces it is written in comes out whole and in order, to a file
+// and to standard output alike.
+TEST_F(RunnerTest, ALongLogIsWrittenWholeAndInOrder) {
+  constexpr int Beeps = 6000;  // lines of 14 bytes: over 80 KB
+  std::string script = test::ToTheGameScreen;
+  // With fewer than two numbers picked, the start key only beeps.
+  for (int i = 0; i < Beeps; ++i) script += "key Space\nwait 0.01\n";
+  std::ofstream(PathOf("long.txt")) << script;
+  EXPECT_EQ(RunExecutable("--log long.log long.txt"), 0);
+  const std::string log = ReadFile(PathOf("long.log"));
+  EXPECT_EQ(ReadFile(PathOf("out.txt")), "");
+  std::filesystem::remove(PathOf("KENOPLYR.DTR"));  // the second run starts as the first did
+  EXPECT_EQ(RunExecutable("long.txt"), 0);
+  EXPECT_EQ(ReadFile(PathOf("out.txt")), log);
+  std::istringstream lines(log);
+  int beeps = 0;
+  double last = 0;
+  std::string lastLine;
+  for (std::string line; std::getline(lines, line); lastLine = line) {
+    SCOPED_TRACE(line);
+    ASSERT_EQ(line.find('.'), 5u);
+    ASSERT_EQ(line.find(' '), 8u);
+    const double reading = std::stod(line.substr(0, 8));
+    ASSERT_GE(reading, last);
+    last = reading;
+    beeps += line.substr(9) == "beep";
+  }
+  EXPECT_EQ(beeps, Beeps);
+  EXPECT_TRUE(lastLine.ends_with(" end script")) << lastLine;
+}
+
 TEST_F(RunnerTest, AStopIsLoggedAndGivesStatusOne) {
   std::filesystem::remove(PathOf("KENOSTSW.DTB"));  // passes the start-up check, missed at set-up
   std::ofstream(PathOf("s.txt")) << test::SignInAs("PLAYER") << "key Enter\nwait 1\n";
