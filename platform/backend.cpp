@@ -7,12 +7,7 @@
 
 namespace vk {
 
-namespace {
-
 Backend* installedBackend = nullptr;
-
-}  // namespace
-
 PlatformState platformState;
 
 void InstallBackend(Backend& backend) {
@@ -23,9 +18,8 @@ void UninstallBackend() {
   installedBackend = nullptr;
 }
 
-Backend& ActiveBackend() {
-  if (installedBackend == nullptr) Stop("No platform backend installed");
-  return *installedBackend;
+void StopForNoBackend() {
+  Stop("No platform backend installed");
 }
 
 void ServiceCall() {

@@ -2,6 +2,7 @@
 // a window and speaker for players (SDL), or a scripted in-memory machine for tests.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,11 @@ class Backend {
   // Seconds since midnight of the backend's clock, unrounded.
   virtual double SecondsSinceMidnight() = 0;
 
+  // The clock's reading in whole hundredths since midnight, as ClockHundredths gives it:
+  // SecondsSinceMidnight times 100, rounded down, 0 outside the day. A backend whose
+  // clock counts in whole units gives the same count without the floating point.
+  virtual std::int64_t HundredthsSinceMidnight();
+
   // The next key typed, in the order typed, without waiting: one character for an
   // ordinary key, character 0 and the scan code for an extended key, empty for none.
   virtual std::string NextKey() = 0;
@@ -74,7 +80,15 @@ class Backend {
 
 // The backend the services use; the runner installs it before the program starts.
 void InstallBackend(Backend& backend);
-Backend& ActiveBackend();
+
+// Reached inline: every input and clock service reaches the backend through it.
+extern Backend* installedBackend;
+[[noreturn]] void StopForNoBackend();
+inline Backend& ActiveBackend() {
+  if (installedBackend == nullptr) [[unlikely]]
+    StopForNoBackend();
+  return *installedBackend;
+}
 
 // Leaves no backend installed, so that a service called after its backend is gone stops
 // instead of reaching it; the tests call it when their backend goes.

@@ -7,12 +7,15 @@
 
 namespace vk {
 
+std::int64_t Backend::HundredthsSinceMidnight() {
+  const double hundredths = std::floor(SecondsSinceMidnight() * 100.0);
+  if (!(hundredths >= 0 && hundredths < static_cast<double>(HundredthsPerDay))) return 0;
+  return static_cast<std::int64_t>(hundredths);
+}
+
 std::int64_t ClockHundredths() {
   ServiceCall();
-  const double seconds = ActiveBackend().SecondsSinceMidnight();
-  const double hundredths = std::floor(seconds * 100.0);
-  if (hundredths >= static_cast<double>(HundredthsPerDay) || hundredths < 0) return 0;
-  return static_cast<std::int64_t>(hundredths);
+  return ActiveBackend().HundredthsSinceMidnight();
 }
 
 float ClockSeconds() {

@@ -48,6 +48,13 @@ struct DecodedBlocks {
   std::uintptr_t highest = 0;
 };
 
+// The last deadline each of FirstHundredthPast and FirstHundredthAtOrPast was asked
+// about, and its answer: a loop asks about the same deadline at every round.
+struct DeadlineAnswer {
+  std::uint32_t deadlineBits = 0;
+  std::int64_t hundredth = -1;  // -1: none asked yet
+};
+
 struct PlatformState {
   Screen screen;
   TextState text;
@@ -55,6 +62,7 @@ struct PlatformState {
   std::uint32_t randomState = 0x50000;
   QuitState quit;
   DecodedBlocks decodedBlocks;
+  DeadlineAnswer firstPast, firstAtOrPast;
 };
 
 // The one platform state of the process. Reached inline and without a first-use guard,

@@ -1,9 +1,11 @@
 // The wait service, and the deadlines of the clock's readings that waits end at.
 #include "platform/wait.h"
 
+#include <bit>
 #include <cmath>
 
 #include "platform/backend.h"
+#include "platform/platform_state.h"
 #include "platform/services.h"
 #include "platform/time_of_day.h"
 
@@ -29,6 +31,14 @@ std::int64_t FirstHundredthWhere(float deadline, Passed passed) {
   return h;
 }
 
+// The answer for `deadline`, searched for only when it is not the last one asked about.
+template <typename Passed>
+std::int64_t Remembered(DeadlineAnswer& last, float deadline, Passed passed) {
+  const auto bits = std::bit_cast<std::uint32_t>(deadline);
+  if (last.hundredth < 0 || last.deadlineBits != bits) last = {bits, FirstHundredthWhere(deadline, passed)};
+  return last.hundredth;
+}
+
 }  // namespace
 
 void WaitFor(const Wait& wait) {
@@ -36,11 +46,11 @@ void WaitFor(const Wait& wait) {
 }
 
 std::int64_t FirstHundredthPast(float deadline) {
-  return FirstHundredthWhere(deadline, [](float past) { return past > 0; });
+  return Remembered(Platform().firstPast, deadline, [](float past) { return past > 0; });
 }
 
 std::int64_t FirstHundredthAtOrPast(float deadline) {
-  return FirstHundredthWhere(deadline, [](float past) { return past >= 0; });
+  return Remembered(Platform().firstAtOrPast, deadline, [](float past) { return past >= 0; });
 }
 
 bool HundredthReached(std::int64_t hundredth, std::int64_t deadline) {

@@ -142,6 +142,27 @@ TEST(HeadlessBackendTest, TheVirtualClockAndWhatTheMachineTells) {
                                                      "251 record KENOPLYR.DTR 1", "251 text \"\""}));
 }
 
+// The clock's whole hundredths from its milliseconds are those of its reading in
+// seconds, times 100 and rounded down, as any backend gives them: at every millisecond of
+// the first and the last twenty seconds of the day and at a stride across it, the whole
+// hundredths where the floating point falls a hundredth short among them (0.29 s).
+TEST(HeadlessBackendTest, WholeHundredthsAreThoseOfTheReadingInSeconds) {
+  std::vector<std::int64_t> milliseconds;
+  for (std::int64_t ms = 0; ms < 20'000; ++ms) milliseconds.push_back(ms);
+  for (std::int64_t ms = 86'380'000; ms < 86'400'000; ++ms) milliseconds.push_back(ms);
+  for (std::int64_t ms = 0; ms < 86'400'000; ms += 997) milliseconds.push_back(ms);
+  int shortOnes = 0;
+  for (const std::int64_t ms : milliseconds) {
+    HeadlessBackend backend({}, static_cast<double>(ms) / 1000.0);
+    ASSERT_EQ(backend.ClockMilliseconds(), ms);
+    const std::int64_t fromSeconds = backend.Backend::HundredthsSinceMidnight();
+    ASSERT_EQ(backend.HundredthsSinceMidnight(), fromSeconds) << ms << " ms";
+    shortOnes += fromSeconds != ms / 10;
+  }
+  EXPECT_EQ(HeadlessBackend({}, 0.29).HundredthsSinceMidnight(), 28);
+  EXPECT_GT(shortOnes, 100);  // the cases that need the floating point were met
+}
+
 TEST(HeadlessBackendTest, ElapsedTimeGoesOnPastMidnight) {
   HeadlessBackend backend({}, 86399.999);
   Screen screen;

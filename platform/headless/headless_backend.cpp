@@ -47,15 +47,22 @@ void HeadlessBackend::SetDriver(HeadlessDriver* driver) {
   AskWhenTheDriverActs();
 }
 
-// A call of a service: a millisecond of the machine's time, and the driver's turn when
-// its next action is due.
+// A call of a service: a millisecond of the machine's time after the first call, and
+// the driver's turn when its next action is due. Nothing else happens at most calls,
+// so that is all they do: the rest lies out of line.
 void HeadlessBackend::Pump(const Screen& screen) {
-  if (options_.realtime) {
-    FollowTheRealClock();
-  } else if (started_) {
-    ++elapsedMilliseconds_;
+  if (options_.realtime) [[unlikely]] {
+    PumpInRealTime(screen);
+    return;
   }
-  started_ = true;
+  elapsedMilliseconds_ += pumps_ > 0 ? 1 : 0;
+  ++pumps_;
+  if (elapsedMilliseconds_ >= driverActsAt_) [[unlikely]]
+    AskDriver(screen);
+}
+
+[[gnu::noinline]] void HeadlessBackend::PumpInRealTime(const Screen& screen) {
+  FollowTheRealClock();
   ++pumps_;
   if (elapsedMilliseconds_ >= driverActsAt_) AskDriver(screen);
 }
@@ -65,7 +72,7 @@ void HeadlessBackend::FollowTheRealClock() {
       (RealMillisecondsSinceMidnight() - ClockMilliseconds() + MillisecondsPerDay) % MillisecondsPerDay;
 }
 
-void HeadlessBackend::AskDriver(const Screen& screen) {
+[[gnu::noinline]] void HeadlessBackend::AskDriver(const Screen& screen) {
   driver_->Pumped(*this, screen);
   AskWhenTheDriverActs();
 }
@@ -86,6 +93,18 @@ bool HeadlessBackend::TakeQuitRequest() {
 
 double HeadlessBackend::SecondsSinceMidnight() {
   return static_cast<double>(ClockMilliseconds()) / 1000.0;
+}
+
+// What the floating-point reading gives, from the milliseconds: their count over ten,
+// less one at the whole hundredths where the seconds as a double times 100 fall just
+// short of a whole number (0.29 s gives 28.999999999999996). Only those need the
+// floating point.
+std::int64_t HeadlessBackend::HundredthsSinceMidnight() {
+  const std::int64_t milliseconds = ClockMilliseconds();
+  const std::int64_t hundredths = milliseconds / 10;
+  if (milliseconds % 10 != 0) return hundredths;
+  const double reading = static_cast<double>(milliseconds) / 1000.0 * 100.0;
+  return reading < static_cast<double>(hundredths) ? hundredths - 1 : hundredths;
 }
 
 std::string HeadlessBackend::NextKey() {

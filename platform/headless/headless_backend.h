@@ -57,6 +57,7 @@ class HeadlessBackend : public Backend {
   void Pump(const Screen& screen) override;
   bool TakeQuitRequest() override;
   double SecondsSinceMidnight() override;
+  std::int64_t HundredthsSinceMidnight() override;
   std::string NextKey() override;
   bool PointerPresent() override { return !options_.noMouse; }
   // The headless screen never shows a pointer, so showing and hiding change nothing.
@@ -94,6 +95,7 @@ class HeadlessBackend : public Backend {
   std::int64_t Waits() const { return waits_; }
 
  private:
+  void PumpInRealTime(const Screen& screen);
   void AskDriver(const Screen& screen);
   void AskWhenTheDriverActs();
   void SkipIdleRounds(const Wait& wait);
@@ -107,14 +109,13 @@ class HeadlessBackend : public Backend {
 
   HeadlessOptions options_;
   HeadlessDriver* driver_ = nullptr;
-  bool started_ = false;
   bool quitRequested_ = false;
   std::int64_t startMilliseconds_ = 0;                     // the clock's reading at the start, since midnight
   std::int64_t elapsedMilliseconds_ = 0;                   // since the start
   std::int64_t pointerChangedAt_ = -1;                     // elapsed time of an unseen pointer change, or -1
   std::int64_t driverActsAt_ = HeadlessDriver::NeverActs;  // elapsed time of the driver's next action
   // The loop the program waits in: its wait, and the service calls of its last round.
-  std::int64_t pumps_ = 0;
+  std::int64_t pumps_ = 0;  // service calls so far
   std::int64_t pumpsAtLastWait_ = -1;
   bool inputTaken_ = false;  // a key or a pointer change taken since the last wait
   Wait lastWait_;
