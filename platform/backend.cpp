@@ -23,8 +23,17 @@ void StopForNoBackend() {
 }
 
 void ServiceCall() {
-  ActiveBackend().Pump(Platform().screen);
-  RaisePendingQuit();
+  Backend& backend = ActiveBackend();
+  PlatformState& platform = Platform();
+  PumpsSkipped& skipped = backend.pumpsSkipped;
+  if (skipped.calls + 1 < skipped.pumpFrom && !platform.quit.pending) [[likely]] {
+    ++skipped.calls;
+    return;
+  }
+  backend.Pump(platform.screen);
+  if (backend.TakeQuitRequest()) platform.quit.pending = true;
+  if (platform.quit.pending && platform.quit.deferrals == 0) [[unlikely]]
+    RaiseQuit();
 }
 
 void ResetPlatformState() {

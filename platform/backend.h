@@ -24,9 +24,21 @@ constexpr int LeftButton = 1;
 constexpr int RightButton = 2;
 constexpr int MiddleButton = 4;
 
+// The service calls a backend lets the services make without it. Most pumps of a
+// backend that drives the program from a script do nothing but count the call: such a
+// backend sets `pumpFrom` to the count at which its pump has more to do, and the calls
+// before it are counted in `calls` and go no further. A backend that leaves `pumpFrom`
+// as it is is pumped at every call (and asked for a quit request after it).
+struct PumpsSkipped {
+  std::int64_t calls = 0;  // counted here, or by the backend's own pump
+  std::int64_t pumpFrom = INT64_MIN;
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
+
+  PumpsSkipped pumpsSkipped;
 
   // Called at every input and clock service, before the service reads anything: the
   // backend takes in what happened meanwhile and shows the screen when it changed.
@@ -95,7 +107,8 @@ inline Backend& ActiveBackend() {
 void UninstallBackend();
 
 // Called by every input and clock service: pumps the backend, then raises a pending
-// quit unless it is deferred.
+// quit unless it is deferred. A call the backend lets go by (PumpsSkipped) is only
+// counted: one comparison.
 void ServiceCall();
 
 // Resets every value the platform services keep (screen, text, music, random, files).

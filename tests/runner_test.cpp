@@ -143,24 +143,31 @@ TEST(HeadlessBackendTest, TheVirtualClockAndWhatTheMachineTells) {
 }
 
 // The clock's whole hundredths from its milliseconds are those of its reading in
-// seconds, times 100 and rounded down, as any backend gives them: at every millisecond of
-// the first and the last twenty seconds of the day and at a stride across it, the whole
-// hundredths where the floating point falls a hundredth short among them (0.29 s).
+// seconds, times 100 and rounded down, as any backend gives them: at the first
+// millisecond of every hundredth of the day (where the floating point may fall a
+// hundredth short: 0.29 s), at every millisecond of its first and last twenty seconds
+// and at a stride across it; and the backend reads its clock so.
 TEST(HeadlessBackendTest, WholeHundredthsAreThoseOfTheReadingInSeconds) {
+  const auto fromSeconds = [](std::int64_t ms) {
+    return static_cast<std::int64_t>(std::floor(static_cast<double>(ms) / 1000.0 * 100.0));
+  };
+  int shortOnes = 0;
+  for (std::int64_t ms = 0; ms < 86'400'000; ms += 10) {
+    ASSERT_EQ(WholeHundredthsOf(ms), fromSeconds(ms)) << ms << " ms";
+    shortOnes += fromSeconds(ms) != ms / 10;
+  }
+  EXPECT_EQ(shortOnes, 587'200);
   std::vector<std::int64_t> milliseconds;
   for (std::int64_t ms = 0; ms < 20'000; ++ms) milliseconds.push_back(ms);
   for (std::int64_t ms = 86'380'000; ms < 86'400'000; ++ms) milliseconds.push_back(ms);
   for (std::int64_t ms = 0; ms < 86'400'000; ms += 997) milliseconds.push_back(ms);
-  int shortOnes = 0;
-  for (const std::int64_t ms : milliseconds) {
+  for (const std::int64_t ms : milliseconds) ASSERT_EQ(WholeHundredthsOf(ms), fromSeconds(ms)) << ms << " ms";
+  for (const std::int64_t ms : {0, 290, 291, 43'200'000, 86'399'990}) {
     HeadlessBackend backend({}, static_cast<double>(ms) / 1000.0);
     ASSERT_EQ(backend.ClockMilliseconds(), ms);
-    const std::int64_t fromSeconds = backend.Backend::HundredthsSinceMidnight();
-    ASSERT_EQ(backend.HundredthsSinceMidnight(), fromSeconds) << ms << " ms";
-    shortOnes += fromSeconds != ms / 10;
+    EXPECT_EQ(backend.HundredthsSinceMidnight(), backend.Backend::HundredthsSinceMidnight()) << ms << " ms";
   }
   EXPECT_EQ(HeadlessBackend({}, 0.29).HundredthsSinceMidnight(), 28);
-  EXPECT_GT(shortOnes, 100);  // the cases that need the floating point were met
 }
 
 TEST(HeadlessBackendTest, ElapsedTimeGoesOnPastMidnight) {

@@ -2,6 +2,8 @@
 #include "platform/headless/headless_backend.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -31,15 +33,60 @@ std::int64_t RealMillisecondsSinceMidnight() {
   return (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * std::int64_t{1000} + sinceSecond;
 }
 
+// Whether the reading of the whole hundredth k in seconds, 10k ms / 1000.0, times 100.0
+// falls short of k, as 0.29 s does (28.999999999999996).
+constexpr bool ReadsShort(std::uint32_t k) {
+  return static_cast<double>(10 * k) / 1000.0 * 100.0 < static_cast<double>(k);
+}
+
+// Where the double nearest k / 100 lies from it, in units of its last place, and where k
+// lies among the doubles, depends on k alone through the powers of two that k and 1.28 k
+// lie between, and on k modulo 200 (the binary places of k / 100 repeat with it). So the
+// readings that fall short are known from those: a table per pair of powers of two, by k
+// modulo 200, worked out when the program is built. Powers of two themselves, where the
+// doubles' spacing changes, are worked out at each reading.
+constexpr std::size_t Residues = 200;
+constexpr std::size_t Ranges = 50;  // hundredths of a day lie below 2^24
+
+constexpr std::size_t RangeOf(std::uint32_t k) {
+  const auto width = static_cast<std::size_t>(std::bit_width(k));
+  return 2 * width + (static_cast<std::size_t>(std::bit_width(128 * k / 100)) - width);
+}
+
+constexpr std::array<std::uint8_t, Ranges* Residues> ShortReadings = [] {
+  std::array<std::uint8_t, Ranges * Residues> table{};
+  // The first k of each range: from a power of two on, and from the first k whose 1.28 k
+  // reaches the next power of two on.
+  for (std::uint32_t width = 1; width <= 24; ++width) {
+    const std::uint32_t low = std::uint32_t{1} << (width - 1);
+    for (const std::uint32_t first : {low, (2 * low * 100 + 127) / 128}) {
+      for (std::uint32_t k = first; k < first + 2 * Residues && k < 2 * low; ++k)
+        if ((k & (k - 1)) != 0) table[RangeOf(k) * Residues + k % Residues] = ReadsShort(k) ? 1 : 0;
+    }
+  }
+  return table;
+}();
+
 bool SameWait(const Wait& a, const Wait& b) {
   return a.what == b.what && a.untilHundredth == b.untilHundredth;
 }
 
 }  // namespace
 
+// The count over ten, less one where the reading falls short: within a day, one
+// multiplication in 32 bits and, at a whole hundredth, a look in the table.
+std::int64_t WholeHundredthsOf(std::int64_t millisecondsSinceMidnight) {
+  const auto milliseconds = static_cast<std::uint32_t>(millisecondsSinceMidnight);
+  const std::uint32_t k = milliseconds / 10;
+  if (milliseconds % 10 != 0 || k == 0) return k;
+  if ((k & (k - 1)) == 0) return ReadsShort(k) ? k - 1 : k;  // a power of two
+  return k - ShortReadings[RangeOf(k) * Residues + k % Residues];
+}
+
 HeadlessBackend::HeadlessBackend(HeadlessOptions options, double startClockSeconds) : options_(options) {
   startMilliseconds_ = options_.realtime ? RealMillisecondsSinceMidnight()
                                          : std::llround(startClockSeconds * 1000.0) % MillisecondsPerDay;
+  SchedulePump();
 }
 
 void HeadlessBackend::SetDriver(HeadlessDriver* driver) {
@@ -48,46 +95,55 @@ void HeadlessBackend::SetDriver(HeadlessDriver* driver) {
 }
 
 // A call of a service: a millisecond of the machine's time after the first call, and
-// the driver's turn when its next action is due. Nothing else happens at most calls,
-// so that is all they do: the rest lies out of line.
+// the driver's turn when its next action is due. The services count the calls before
+// that themselves (SchedulePump): this is the call at which the driver acts, or one
+// made by hand.
 void HeadlessBackend::Pump(const Screen& screen) {
-  if (options_.realtime) [[unlikely]] {
-    PumpInRealTime(screen);
-    return;
-  }
-  elapsedMilliseconds_ += pumps_ > 0 ? 1 : 0;
-  ++pumps_;
-  if (elapsedMilliseconds_ >= driverActsAt_) [[unlikely]]
-    AskDriver(screen);
-}
-
-[[gnu::noinline]] void HeadlessBackend::PumpInRealTime(const Screen& screen) {
-  FollowTheRealClock();
-  ++pumps_;
-  if (elapsedMilliseconds_ >= driverActsAt_) AskDriver(screen);
+  ++pumpsSkipped.calls;
+  if (options_.realtime) FollowTheRealClock();
+  if (ElapsedMilliseconds() >= driverActsAt_) AskDriver(screen);
 }
 
 void HeadlessBackend::FollowTheRealClock() {
-  elapsedMilliseconds_ +=
+  jumpedMilliseconds_ +=
       (RealMillisecondsSinceMidnight() - ClockMilliseconds() + MillisecondsPerDay) % MillisecondsPerDay;
 }
 
-[[gnu::noinline]] void HeadlessBackend::AskDriver(const Screen& screen) {
+void HeadlessBackend::AskDriver(const Screen& screen) {
   driver_->Pumped(*this, screen);
   AskWhenTheDriverActs();
 }
 
 void HeadlessBackend::AskWhenTheDriverActs() {
-  if (driver_ == nullptr) {
-    driverActsAt_ = HeadlessDriver::NeverActs;
-    return;
+  driverActsAt_ =
+      driver_ == nullptr ? HeadlessDriver::NeverActs : driver_->NextActionAt(*this).value_or(ActsAtEveryPump);
+  SchedulePump();
+}
+
+// The first call the pump has more to do at than count: the one at whose millisecond the
+// driver acts. Every call is pumped in real time, for a driver that cannot tell when it
+// acts, and while a quit request waits to be taken.
+void HeadlessBackend::SchedulePump() {
+  std::int64_t& pumpFrom = pumpsSkipped.pumpFrom;
+  if (options_.realtime || quitRequested_ || driverActsAt_ == ActsAtEveryPump) {
+    pumpFrom = INT64_MIN;
+  } else if (driverActsAt_ == HeadlessDriver::NeverActs) {
+    pumpFrom = INT64_MAX;
+  } else {
+    // After call c (from 1 on), the time is jumpedMilliseconds_ + c - 1.
+    pumpFrom = driverActsAt_ - jumpedMilliseconds_ + 1;
   }
-  driverActsAt_ = driver_->NextActionAt(*this).value_or(ActsAtEveryPump);
+}
+
+void HeadlessBackend::Jump(std::int64_t milliseconds) {
+  jumpedMilliseconds_ += milliseconds;
+  SchedulePump();
 }
 
 bool HeadlessBackend::TakeQuitRequest() {
   const bool requested = quitRequested_;
   quitRequested_ = false;
+  if (requested) SchedulePump();
   return requested;
 }
 
@@ -95,16 +151,8 @@ double HeadlessBackend::SecondsSinceMidnight() {
   return static_cast<double>(ClockMilliseconds()) / 1000.0;
 }
 
-// What the floating-point reading gives, from the milliseconds: their count over ten,
-// less one at the whole hundredths where the seconds as a double times 100 fall just
-// short of a whole number (0.29 s gives 28.999999999999996). Only those need the
-// floating point.
 std::int64_t HeadlessBackend::HundredthsSinceMidnight() {
-  const std::int64_t milliseconds = ClockMilliseconds();
-  const std::int64_t hundredths = milliseconds / 10;
-  if (milliseconds % 10 != 0) return hundredths;
-  const double reading = static_cast<double>(milliseconds) / 1000.0 * 100.0;
-  return reading < static_cast<double>(hundredths) ? hundredths - 1 : hundredths;
+  return WholeHundredthsOf(ClockMilliseconds());
 }
 
 std::string HeadlessBackend::NextKey() {
@@ -136,11 +184,24 @@ void HeadlessBackend::ConfinePointer(int xMin, int yMin, int xMax, int yMax) {
 void HeadlessBackend::WaitFor(const Wait& wait) {
   ++waits_;
   if (options_.realtime) {
-    lastWait_ = wait;
+    Remember(wait);
     SleepUntilDue(wait);
     return;
   }
   SkipIdleRounds(wait);
+}
+
+// Keeps the wait as the last one stated. Its parts are read one at a time, as the
+// program has just stored them: a load that spans several stores must wait until they
+// are done, and copying the wait whole stalled every wait.
+void HeadlessBackend::Remember(const Wait& wait) {
+  lastWait_.what = wait.what;
+  if (wait.untilHundredth.has_value()) {
+    lastWait_.untilHundredth = *wait.untilHundredth;
+  } else {
+    lastWait_.untilHundredth.reset();
+  }
+  lastWait_.screen = std::string_view(wait.screen.data(), wait.screen.size());
 }
 
 // The program waits in a loop: between two waits it ran one round of it, the same round
@@ -150,23 +211,27 @@ void HeadlessBackend::WaitFor(const Wait& wait) {
 // the first after input, only counts the round, which need not be like the next.
 void HeadlessBackend::SkipIdleRounds(const Wait& wait) {
   const bool sameLoop = pumpsAtLastWait_ >= 0 && !inputTaken_ && SameWait(wait, lastWait_);
-  const std::int64_t round = pumps_ - pumpsAtLastWait_;
-  pumpsAtLastWait_ = pumps_;
+  const std::int64_t round = pumpsSkipped.calls - pumpsAtLastWait_;
+  pumpsAtLastWait_ = pumpsSkipped.calls;
   inputTaken_ = false;
-  lastWait_ = wait;
+  Remember(wait);
   if (!sameLoop || round < 1 || AwaitedInputWaiting(wait.what)) return;
   const std::int64_t due = std::min(driverActsAt_, DeadlineElapsed(wait));
-  if (due <= elapsedMilliseconds_ || due == HeadlessDriver::NeverActs) return;
-  const std::int64_t idleRounds = (due - elapsedMilliseconds_ - 1) / round;
-  if (idleRounds > 0) elapsedMilliseconds_ += idleRounds * round;
+  const std::int64_t now = ElapsedMilliseconds();
+  if (due <= now || due == HeadlessDriver::NeverActs) return;
+  // A loop that only reads the clock (a ball's pace) runs a round a millisecond: no division.
+  const std::int64_t idleTime = due - now - 1;
+  const std::int64_t idleRounds = round == 1 ? idleTime : idleTime / round;
+  if (idleRounds > 0) Jump(idleRounds * round);
 }
 
 // In real time the wait sleeps until its deadline or the driver's next action.
 void HeadlessBackend::SleepUntilDue(const Wait& wait) {
   if (AwaitedInputWaiting(wait.what)) return;
   const std::int64_t due = std::min(driverActsAt_, DeadlineElapsed(wait));
-  if (due <= elapsedMilliseconds_) return;
-  const std::int64_t sleep = std::min(due - elapsedMilliseconds_, LongestRealSleepMilliseconds);
+  const std::int64_t now = ElapsedMilliseconds();
+  if (due <= now) return;
+  const std::int64_t sleep = std::min(due - now, LongestRealSleepMilliseconds);
   if (sleep > 0) std::this_thread::sleep_for(std::chrono::milliseconds(sleep));
 }
 
@@ -176,7 +241,7 @@ std::int64_t HeadlessBackend::DeadlineElapsed(const Wait& wait) const {
   if (!wait.untilHundredth) return HeadlessDriver::NeverActs;
   const std::int64_t untilDeadline = AcrossMidnight(
       *wait.untilHundredth * MillisecondsPerHundredth - ClockMilliseconds(), MillisecondsPerDay);
-  return elapsedMilliseconds_ + std::max<std::int64_t>(untilDeadline, 0);
+  return ElapsedMilliseconds() + std::max<std::int64_t>(untilDeadline, 0);
 }
 
 // Input that the loop will take in its next round.
@@ -193,7 +258,7 @@ void HeadlessBackend::PlayTones(std::string_view music, const std::vector<Tone>&
   if (options_.realtime) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   } else {
-    elapsedMilliseconds_ += std::llround(seconds * 1000.0);
+    Jump(std::llround(seconds * 1000.0));
   }
 }
 
@@ -226,12 +291,12 @@ void HeadlessBackend::Release(int buttons) {
 }
 
 void HeadlessBackend::PointerChanged() {
-  pointerChangedAt_ = elapsedMilliseconds_;
+  pointerChangedAt_ = ElapsedMilliseconds();
   AskWhenTheDriverActs();
 }
 
 bool HeadlessBackend::PointerChangeUnseen() const {
-  return pointerChangedAt_ >= 0 && elapsedMilliseconds_ - pointerChangedAt_ <= UnpolledPointerMilliseconds;
+  return pointerChangedAt_ >= 0 && ElapsedMilliseconds() - pointerChangedAt_ <= UnpolledPointerMilliseconds;
 }
 
 std::int64_t HeadlessBackend::PointerChangeLapsesAt() const {

@@ -42,6 +42,12 @@ class HeadlessDriver {
   static constexpr std::int64_t NeverActs = INT64_MAX;
 };
 
+// The whole hundredths that a clock reading of `millisecondsSinceMidnight` gives as
+// floor(milliseconds / 1000.0 * 100.0), as ClockHundredths reads any backend's seconds,
+// worked out without floating point: the count over ten, and a hundredth less at the
+// 587,200 whole hundredths of the day whose reading in double precision falls just short.
+std::int64_t WholeHundredthsOf(std::int64_t millisecondsSinceMidnight);
+
 // Time on the virtual clock: every call of an input or clock service takes a millisecond,
 // as on a machine busy with the program, and a tune its length. When the program waits
 // (WaitFor), the clock jumps over the rounds of its loop in which nothing can happen: up
@@ -75,14 +81,26 @@ class HeadlessBackend : public Backend {
   void MovePointer(int x, int y);
   void Press(int buttons);
   void Release(int buttons);  // 0 releases every button
-  void RequestQuit() { quitRequested_ = true; }
+  void RequestQuit() {
+    quitRequested_ = true;
+    SchedulePump();
+  }
 
   // The clock as the driver looks at it, for its log: milliseconds since midnight.
   std::int64_t ClockMilliseconds() const {
-    return (startMilliseconds_ + elapsedMilliseconds_) % MillisecondsPerDay;
+    std::int64_t sinceMidnight = startMilliseconds_ + ElapsedMilliseconds() - lastMidnight_;
+    if (sinceMidnight >= MillisecondsPerDay) [[unlikely]] {
+      lastMidnight_ += sinceMidnight - sinceMidnight % MillisecondsPerDay;
+      sinceMidnight %= MillisecondsPerDay;
+    }
+    return sinceMidnight;
   }
   // Milliseconds of clock time since the machine started; never falls back at midnight.
-  std::int64_t ElapsedMilliseconds() const { return elapsedMilliseconds_; }
+  // On the virtual clock, every service call after the first is one of them.
+  std::int64_t ElapsedMilliseconds() const {
+    const std::int64_t calls = pumpsSkipped.calls;
+    return options_.realtime || calls == 0 ? jumpedMilliseconds_ : jumpedMilliseconds_ + calls - 1;
+  }
   // Whether a pointer change has been made that no poll has seen yet, while it is young
   // enough that a polling program would still see it.
   bool PointerChangeUnseen() const;
@@ -95,9 +113,11 @@ class HeadlessBackend : public Backend {
   std::int64_t Waits() const { return waits_; }
 
  private:
-  void PumpInRealTime(const Screen& screen);
   void AskDriver(const Screen& screen);
   void AskWhenTheDriverActs();
+  void SchedulePump();
+  void Jump(std::int64_t milliseconds);
+  void Remember(const Wait& wait);
   void SkipIdleRounds(const Wait& wait);
   void SleepUntilDue(const Wait& wait);
   void FollowTheRealClock();
@@ -110,12 +130,16 @@ class HeadlessBackend : public Backend {
   HeadlessOptions options_;
   HeadlessDriver* driver_ = nullptr;
   bool quitRequested_ = false;
-  std::int64_t startMilliseconds_ = 0;                     // the clock's reading at the start, since midnight
-  std::int64_t elapsedMilliseconds_ = 0;                   // since the start
+  std::int64_t startMilliseconds_ = 0;  // the clock's reading at the start, since midnight
+  // The clock's time since the start beyond a millisecond a call: skipped rounds, tunes
+  // and, in real time, all of it.
+  std::int64_t jumpedMilliseconds_ = 0;
+  // The last midnight the clock has passed, in milliseconds from the midnight before the
+  // start: the clock's reading is then a subtraction. Time never runs back.
+  mutable std::int64_t lastMidnight_ = 0;
   std::int64_t pointerChangedAt_ = -1;                     // elapsed time of an unseen pointer change, or -1
   std::int64_t driverActsAt_ = HeadlessDriver::NeverActs;  // elapsed time of the driver's next action
   // The loop the program waits in: its wait, and the service calls of its last round.
-  std::int64_t pumps_ = 0;  // service calls so far
   std::int64_t pumpsAtLastWait_ = -1;
   bool inputTaken_ = false;  // a key or a pointer change taken since the last wait
   Wait lastWait_;
