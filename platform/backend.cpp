@@ -24,12 +24,11 @@ void StopForNoBackend() {
 
 void ServiceCall() {
   Backend& backend = ActiveBackend();
+  if (!CountedWithoutThePump(backend, Platform().quit.pending)) PumpedServiceCall(backend);
+}
+
+void PumpedServiceCall(Backend& backend) {
   PlatformState& platform = Platform();
-  PumpsSkipped& skipped = backend.pumpsSkipped;
-  if (skipped.calls + 1 < skipped.pumpFrom && !platform.quit.pending) [[likely]] {
-    ++skipped.calls;
-    return;
-  }
   backend.Pump(platform.screen);
   if (backend.TakeQuitRequest()) platform.quit.pending = true;
   if (platform.quit.pending && platform.quit.deferrals == 0) [[unlikely]]

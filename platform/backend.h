@@ -24,21 +24,26 @@ constexpr int LeftButton = 1;
 constexpr int RightButton = 2;
 constexpr int MiddleButton = 4;
 
-// The service calls a backend lets the services make without it. Most pumps of a
-// backend that drives the program from a script do nothing but count the call: such a
-// backend sets `pumpFrom` to the count at which its pump has more to do, and the calls
-// before it are counted in `calls` and go no further. A backend that leaves `pumpFrom`
-// as it is is pumped at every call (and asked for a quit request after it).
-struct PumpsSkipped {
+// What a backend lets the services do without calling it. Most pumps of a backend
+// that drives the program from a script only count the call: such a backend sets
+// `pumpFrom` to the count at which its pump has more to do, and the calls before it are
+// counted in `calls` and go no further. Where its clock is a count of milliseconds, a
+// millisecond a call, it says so: the clock reads `clockAtCallZero` + `calls`
+// milliseconds since midnight while `calls` is below `clockCountedBefore`, and the clock
+// service reads it so. A backend that leaves the defaults is pumped, asked for a quit
+// request and asked for the time at every call.
+struct CountedCalls {
   std::int64_t calls = 0;  // counted here, or by the backend's own pump
   std::int64_t pumpFrom = INT64_MIN;
+  std::int64_t clockAtCallZero = 0;
+  std::int64_t clockCountedBefore = INT64_MIN;
 };
 
 class Backend {
  public:
   virtual ~Backend() = default;
 
-  PumpsSkipped pumpsSkipped;
+  CountedCalls counted;
 
   // Called at every input and clock service, before the service reads anything: the
   // backend takes in what happened meanwhile and shows the screen when it changed.
@@ -107,9 +112,20 @@ inline Backend& ActiveBackend() {
 void UninstallBackend();
 
 // Called by every input and clock service: pumps the backend, then raises a pending
-// quit unless it is deferred. A call the backend lets go by (PumpsSkipped) is only
+// quit unless it is deferred. A call the backend lets go by (CountedCalls) is only
 // counted: one comparison.
 void ServiceCall();
+
+// ServiceCall in its two parts, for the clock service, which makes them inline: the call
+// counted when the backend lets it go by and no quit is pending; else the pump and the
+// quit request.
+inline bool CountedWithoutThePump(Backend& backend, bool quitPending) {
+  CountedCalls& counted = backend.counted;
+  if (counted.calls + 1 >= counted.pumpFrom || quitPending) return false;
+  ++counted.calls;
+  return true;
+}
+void PumpedServiceCall(Backend& backend);
 
 // Resets every value the platform services keep (screen, text, music, random, files).
 void ResetPlatformState();

@@ -20,14 +20,32 @@ float ReadingAt(std::int64_t h) {
 
 // The first hundredth from a little before `deadline` on whose reading `passed` holds. A
 // single-precision deadline lies within a hundredth of its own hundredth at any time of
-// day, so the search starts two hundredths early and ends within a few steps.
+// day, so the search starts two hundredths early and ends within a few steps. The
+// readings grow with the hundredths (across midnight as SecondsPast compares them), so
+// the answer is the one that passes after one that does not: it is looked for from the
+// deadline's own hundredth, back and on, and the search from the start is the fallback.
 template <typename Passed>
 std::int64_t FirstHundredthWhere(float deadline, Passed passed) {
   constexpr int SearchSteps = 400;
-  auto h = static_cast<std::int64_t>(std::floor(static_cast<double>(deadline) * 100.0)) - 2;
-  h = ((h % HundredthsPerDay) + HundredthsPerDay) % HundredthsPerDay;
-  for (int step = 0; step < SearchSteps && !passed(SecondsPast(ReadingAt(h), deadline)); ++step)
-    h = (h + 1) % HundredthsPerDay;
+  const auto own = static_cast<std::int64_t>(std::floor(static_cast<double>(deadline) * 100.0));
+  const auto wrapped = [](std::int64_t h) {
+    return ((h % HundredthsPerDay) + HundredthsPerDay) % HundredthsPerDay;
+  };
+  const auto passes = [&](std::int64_t h) { return passed(SecondsPast(ReadingAt(h), deadline)); };
+  const std::int64_t first = wrapped(own - 2);
+  std::int64_t h = wrapped(own);
+  if (passes(h)) {
+    const std::int64_t before = wrapped(h - 1);
+    if (!passes(before)) return h;
+    if (!passes(wrapped(before - 1))) return before;
+  } else {
+    for (int step = 0; step < 2; ++step) {
+      h = wrapped(h + 1);
+      if (passes(h)) return h;
+    }
+  }
+  h = first;
+  for (int step = 0; step < SearchSteps && !passes(h); ++step) h = (h + 1) % HundredthsPerDay;
   return h;
 }
 

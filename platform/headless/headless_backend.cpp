@@ -2,8 +2,6 @@
 #include "platform/headless/headless_backend.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -33,60 +31,16 @@ std::int64_t RealMillisecondsSinceMidnight() {
   return (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * std::int64_t{1000} + sinceSecond;
 }
 
-// Whether the reading of the whole hundredth k in seconds, 10k ms / 1000.0, times 100.0
-// falls short of k, as 0.29 s does (28.999999999999996).
-constexpr bool ReadsShort(std::uint32_t k) {
-  return static_cast<double>(10 * k) / 1000.0 * 100.0 < static_cast<double>(k);
-}
-
-// Where the double nearest k / 100 lies from it, in units of its last place, and where k
-// lies among the doubles, depends on k alone through the powers of two that k and 1.28 k
-// lie between, and on k modulo 200 (the binary places of k / 100 repeat with it). So the
-// readings that fall short are known from those: a table per pair of powers of two, by k
-// modulo 200, worked out when the program is built. Powers of two themselves, where the
-// doubles' spacing changes, are worked out at each reading.
-constexpr std::size_t Residues = 200;
-constexpr std::size_t Ranges = 50;  // hundredths of a day lie below 2^24
-
-constexpr std::size_t RangeOf(std::uint32_t k) {
-  const auto width = static_cast<std::size_t>(std::bit_width(k));
-  return 2 * width + (static_cast<std::size_t>(std::bit_width(128 * k / 100)) - width);
-}
-
-constexpr std::array<std::uint8_t, Ranges* Residues> ShortReadings = [] {
-  std::array<std::uint8_t, Ranges * Residues> table{};
-  // The first k of each range: from a power of two on, and from the first k whose 1.28 k
-  // reaches the next power of two on.
-  for (std::uint32_t width = 1; width <= 24; ++width) {
-    const std::uint32_t low = std::uint32_t{1} << (width - 1);
-    for (const std::uint32_t first : {low, (2 * low * 100 + 127) / 128}) {
-      for (std::uint32_t k = first; k < first + 2 * Residues && k < 2 * low; ++k)
-        if ((k & (k - 1)) != 0) table[RangeOf(k) * Residues + k % Residues] = ReadsShort(k) ? 1 : 0;
-    }
-  }
-  return table;
-}();
-
 bool SameWait(const Wait& a, const Wait& b) {
   return a.what == b.what && a.untilHundredth == b.untilHundredth;
 }
 
 }  // namespace
 
-// The count over ten, less one where the reading falls short: within a day, one
-// multiplication in 32 bits and, at a whole hundredth, a look in the table.
-std::int64_t WholeHundredthsOf(std::int64_t millisecondsSinceMidnight) {
-  const auto milliseconds = static_cast<std::uint32_t>(millisecondsSinceMidnight);
-  const std::uint32_t k = milliseconds / 10;
-  if (milliseconds % 10 != 0 || k == 0) return k;
-  if ((k & (k - 1)) == 0) return ReadsShort(k) ? k - 1 : k;  // a power of two
-  return k - ShortReadings[RangeOf(k) * Residues + k % Residues];
-}
-
 HeadlessBackend::HeadlessBackend(HeadlessOptions options, double startClockSeconds) : options_(options) {
   startMilliseconds_ = options_.realtime ? RealMillisecondsSinceMidnight()
                                          : std::llround(startClockSeconds * 1000.0) % MillisecondsPerDay;
-  SchedulePump();
+  ScheduleCalls();
 }
 
 void HeadlessBackend::SetDriver(HeadlessDriver* driver) {
@@ -96,10 +50,10 @@ void HeadlessBackend::SetDriver(HeadlessDriver* driver) {
 
 // A call of a service: a millisecond of the machine's time after the first call, and
 // the driver's turn when its next action is due. The services count the calls before
-// that themselves (SchedulePump): this is the call at which the driver acts, or one
+// that themselves (ScheduleCalls): this is the call at which the driver acts, or one
 // made by hand.
 void HeadlessBackend::Pump(const Screen& screen) {
-  ++pumpsSkipped.calls;
+  ++counted.calls;
   if (options_.realtime) FollowTheRealClock();
   if (ElapsedMilliseconds() >= driverActsAt_) AskDriver(screen);
 }
@@ -117,33 +71,39 @@ void HeadlessBackend::AskDriver(const Screen& screen) {
 void HeadlessBackend::AskWhenTheDriverActs() {
   driverActsAt_ =
       driver_ == nullptr ? HeadlessDriver::NeverActs : driver_->NextActionAt(*this).value_or(ActsAtEveryPump);
-  SchedulePump();
+  ScheduleCalls();
 }
 
-// The first call the pump has more to do at than count: the one at whose millisecond the
-// driver acts. Every call is pumped in real time, for a driver that cannot tell when it
-// acts, and while a quit request waits to be taken.
-void HeadlessBackend::SchedulePump() {
-  std::int64_t& pumpFrom = pumpsSkipped.pumpFrom;
+// What the services may do without the machine: count the calls up to the first one
+// the pump has more to do at, the one at whose millisecond the driver acts; and read the
+// clock from the count until midnight. Every call is pumped in real time, for a driver
+// that cannot tell when it acts, and while a quit request waits to be taken.
+void HeadlessBackend::ScheduleCalls() {
+  // After call c (from 1 on), the time is jumpedMilliseconds_ + c - 1.
   if (options_.realtime || quitRequested_ || driverActsAt_ == ActsAtEveryPump) {
-    pumpFrom = INT64_MIN;
+    counted.pumpFrom = INT64_MIN;
   } else if (driverActsAt_ == HeadlessDriver::NeverActs) {
-    pumpFrom = INT64_MAX;
+    counted.pumpFrom = INT64_MAX;
   } else {
-    // After call c (from 1 on), the time is jumpedMilliseconds_ + c - 1.
-    pumpFrom = driverActsAt_ - jumpedMilliseconds_ + 1;
+    counted.pumpFrom = driverActsAt_ - jumpedMilliseconds_ + 1;
   }
+  if (options_.realtime) {
+    counted.clockCountedBefore = INT64_MIN;
+    return;
+  }
+  counted.clockAtCallZero = startMilliseconds_ + jumpedMilliseconds_ - 1 - lastMidnight_;
+  counted.clockCountedBefore = MillisecondsPerDay - counted.clockAtCallZero;
 }
 
 void HeadlessBackend::Jump(std::int64_t milliseconds) {
   jumpedMilliseconds_ += milliseconds;
-  SchedulePump();
+  ScheduleCalls();
 }
 
 bool HeadlessBackend::TakeQuitRequest() {
   const bool requested = quitRequested_;
   quitRequested_ = false;
-  if (requested) SchedulePump();
+  if (requested) ScheduleCalls();
   return requested;
 }
 
@@ -151,8 +111,12 @@ double HeadlessBackend::SecondsSinceMidnight() {
   return static_cast<double>(ClockMilliseconds()) / 1000.0;
 }
 
+// Asked by the clock service once the count has reached midnight (CountedCalls), or
+// before the first call: the clock's midnight is passed, and the count goes on from it.
 std::int64_t HeadlessBackend::HundredthsSinceMidnight() {
-  return WholeHundredthsOf(ClockMilliseconds());
+  const std::int64_t hundredths = WholeHundredthsOf(ClockMilliseconds());
+  ScheduleCalls();
+  return hundredths;
 }
 
 std::string HeadlessBackend::NextKey() {
@@ -211,17 +175,22 @@ void HeadlessBackend::Remember(const Wait& wait) {
 // the first after input, only counts the round, which need not be like the next.
 void HeadlessBackend::SkipIdleRounds(const Wait& wait) {
   const bool sameLoop = pumpsAtLastWait_ >= 0 && !inputTaken_ && SameWait(wait, lastWait_);
-  const std::int64_t round = pumpsSkipped.calls - pumpsAtLastWait_;
-  pumpsAtLastWait_ = pumpsSkipped.calls;
+  const std::int64_t round = counted.calls - pumpsAtLastWait_;
+  pumpsAtLastWait_ = counted.calls;
   inputTaken_ = false;
   Remember(wait);
   if (!sameLoop || round < 1 || AwaitedInputWaiting(wait.what)) return;
   const std::int64_t due = std::min(driverActsAt_, DeadlineElapsed(wait));
   const std::int64_t now = ElapsedMilliseconds();
   if (due <= now || due == HeadlessDriver::NeverActs) return;
-  // A loop that only reads the clock (a ball's pace) runs a round a millisecond: no division.
   const std::int64_t idleTime = due - now - 1;
-  const std::int64_t idleRounds = round == 1 ? idleTime : idleTime / round;
+  if (idleTime <= 0) return;
+  // A loop that only reads the clock (a ball's pace) runs a round a millisecond: no division.
+  if (round == 1) [[likely]] {
+    Jump(idleTime);
+    return;
+  }
+  const std::int64_t idleRounds = idleTime / round;
   if (idleRounds > 0) Jump(idleRounds * round);
 }
 
@@ -237,7 +206,7 @@ void HeadlessBackend::SleepUntilDue(const Wait& wait) {
 
 // The elapsed time at which the clock reads the wait's deadline, now when it has passed,
 // NeverActs for a wait without one. The reading of a hundredth begins at its millisecond.
-std::int64_t HeadlessBackend::DeadlineElapsed(const Wait& wait) const {
+inline std::int64_t HeadlessBackend::DeadlineElapsed(const Wait& wait) const {
   if (!wait.untilHundredth) return HeadlessDriver::NeverActs;
   const std::int64_t untilDeadline = AcrossMidnight(
       *wait.untilHundredth * MillisecondsPerHundredth - ClockMilliseconds(), MillisecondsPerDay);
@@ -249,16 +218,28 @@ bool HeadlessBackend::AwaitedInputWaiting(Awaited what) const {
   return (TakesKeys(what) && !keys_.empty()) || (TakesClicks(what) && pointerChangedAt_ >= 0);
 }
 
+// The two lengths played last are kept, the one asked for in front.
+const HeadlessBackend::TuneLength& HeadlessBackend::LengthOf(double seconds) {
+  if (tuneLengths_[0].seconds == seconds) return tuneLengths_[0];
+  std::swap(tuneLengths_[0], tuneLengths_[1]);
+  TuneLength& length = tuneLengths_[0];
+  if (length.seconds != seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", seconds);
+    length = {seconds, text, std::llround(seconds * 1000.0)};
+  }
+  return length;
+}
+
 void HeadlessBackend::PlayTones(std::string_view music, const std::vector<Tone>& tones, bool foreground) {
   const double seconds = TotalSeconds(tones);
-  char length[32];
-  std::snprintf(length, sizeof length, "%.3f", seconds);
-  Tell("tune \"" + std::string(music) + "\" " + length);
+  const TuneLength& length = LengthOf(seconds);
+  Tell("tune \"" + std::string(music) + "\" " + length.text);
   if (!foreground) return;
   if (options_.realtime) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   } else {
-    Jump(std::llround(seconds * 1000.0));
+    Jump(length.milliseconds);
   }
 }
 

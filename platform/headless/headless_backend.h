@@ -2,6 +2,7 @@
 // pointer that a driver feeds, and a report of the sounds and records the program makes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -42,12 +43,6 @@ class HeadlessDriver {
   static constexpr std::int64_t NeverActs = INT64_MAX;
 };
 
-// The whole hundredths that a clock reading of `millisecondsSinceMidnight` gives as
-// floor(milliseconds / 1000.0 * 100.0), as ClockHundredths reads any backend's seconds,
-// worked out without floating point: the count over ten, and a hundredth less at the
-// 587,200 whole hundredths of the day whose reading in double precision falls just short.
-std::int64_t WholeHundredthsOf(std::int64_t millisecondsSinceMidnight);
-
 // Time on the virtual clock: every call of an input or clock service takes a millisecond,
 // as on a machine busy with the program, and a tune its length. When the program waits
 // (WaitFor), the clock jumps over the rounds of its loop in which nothing can happen: up
@@ -83,7 +78,7 @@ class HeadlessBackend : public Backend {
   void Release(int buttons);  // 0 releases every button
   void RequestQuit() {
     quitRequested_ = true;
-    SchedulePump();
+    ScheduleCalls();
   }
 
   // The clock as the driver looks at it, for its log: milliseconds since midnight.
@@ -98,7 +93,7 @@ class HeadlessBackend : public Backend {
   // Milliseconds of clock time since the machine started; never falls back at midnight.
   // On the virtual clock, every service call after the first is one of them.
   std::int64_t ElapsedMilliseconds() const {
-    const std::int64_t calls = pumpsSkipped.calls;
+    const std::int64_t calls = counted.calls;
     return options_.realtime || calls == 0 ? jumpedMilliseconds_ : jumpedMilliseconds_ + calls - 1;
   }
   // Whether a pointer change has been made that no poll has seen yet, while it is young
@@ -115,7 +110,7 @@ class HeadlessBackend : public Backend {
  private:
   void AskDriver(const Screen& screen);
   void AskWhenTheDriverActs();
-  void SchedulePump();
+  void ScheduleCalls();
   void Jump(std::int64_t milliseconds);
   void Remember(const Wait& wait);
   void SkipIdleRounds(const Wait& wait);
@@ -126,6 +121,17 @@ class HeadlessBackend : public Backend {
   void InputTaken() { inputTaken_ = true; }
   void Tell(std::string_view event);
   void PointerChanged();
+
+  // A tune's length as the log shows it and in whole milliseconds of the clock. The game
+  // plays the same few tunes again and again, and printing a length's decimals cost more
+  // than all the rest of a tune.
+  struct TuneLength {
+    double seconds = -1;
+    std::string text;
+    std::int64_t milliseconds = 0;
+  };
+  const TuneLength& LengthOf(double seconds);
+  std::array<TuneLength, 2> tuneLengths_;
 
   HeadlessOptions options_;
   HeadlessDriver* driver_ = nullptr;
