@@ -10,6 +10,7 @@
 #include "platform/headless/script.h"
 #include "platform/png/png_file.h"
 #include "scenario.h"
+#include "tests/support/installed_backend.h"
 #include "tests/support/process.h"
 
 namespace vk {
@@ -168,6 +169,72 @@ TEST(HeadlessBackendTest, WholeHundredthsAreThoseOfTheReadingInSeconds) {
     EXPECT_EQ(backend.HundredthsSinceMidnight(), backend.Backend::HundredthsSinceMidnight()) << ms << " ms";
   }
   EXPECT_EQ(HeadlessBackend({}, 0.29).HundredthsSinceMidnight(), 28);
+}
+
+// A driver that never acts: the machine lets every service call go by.
+struct SilentDriver : RecordingDriver {
+  std::optional<std::int64_t> NextActionAt(const HeadlessBackend&) const override { return NeverActs; }
+};
+
+// The clock service reads the machine's clock from its count of calls where it lets
+// them go by: at every call across midnight, after a tune, and in a loop that waits for
+// a deadline, whose idle rounds are skipped, it reads what the machine's own reading in
+// seconds gives; and the clock moves a millisecond a call after the first.
+TEST(HeadlessBackendTest, TheClockServiceReadsTheMachinesClockAtEveryCall) {
+  ResetPlatformState();
+  HeadlessBackend backend({}, 86399.5);
+  SilentDriver driver;
+  backend.SetDriver(&driver);
+  const test::InstalledBackend installed(backend);
+  const auto read = [&] {
+    const std::int64_t reading = ClockHundredths();
+    EXPECT_EQ(reading, backend.Backend::HundredthsSinceMidnight()) << backend.ElapsedMilliseconds() << " ms";
+    return reading;
+  };
+  for (int i = 0; i < 1000; ++i) read();  // past midnight
+  EXPECT_EQ(backend.ElapsedMilliseconds(), 999);
+  EXPECT_EQ(read(), 50);
+  backend.PlayTones("T", {Tone{440, 0.25, 0}}, true);
+  EXPECT_EQ(read(), 75);
+  const std::int64_t deadline = read() + 12;
+  int readings = 0;
+  for (; read() < deadline; ++readings) WaitFor({Awaited::Time, deadline, "a wait"});
+  EXPECT_EQ(backend.ClockMilliseconds(), deadline * 10);  // met at its first millisecond
+  EXPECT_EQ(readings, 2);                                 // the idle rounds between were skipped
+  for (int i = 0; i < 50; ++i) read();
+  EXPECT_EQ(driver.pumps, 0);
+}
+
+// A quit asked for between service calls ends the program at the next one, though the
+// machine lets most calls go by; each request once.
+TEST(HeadlessBackendTest, AQuitAskedForBetweenCallsEndsTheProgramAtTheNextOne) {
+  ResetPlatformState();
+  HeadlessBackend backend;
+  const test::InstalledBackend installed(backend);
+  ClockHundredths();
+  backend.RequestQuit();
+  EXPECT_THROW(ClockHundredths(), ProgramEnd);
+  EXPECT_NO_THROW(ClockHundredths());
+  backend.RequestQuit();
+  EXPECT_THROW(ServiceCall(), ProgramEnd);
+  EXPECT_NO_THROW(ServiceCall());
+}
+
+// Each tune's length is logged and taken from the clock as its own, however the tunes
+// alternate.
+TEST(HeadlessBackendTest, EachTuneTakesItsOwnLength) {
+  HeadlessBackend backend;
+  RecordingDriver driver;
+  backend.SetDriver(&driver);
+  for (const double seconds : {0.458, 1.25, 0.458, 0.0625, 1.25, 1.25, 0.458}) {
+    const std::int64_t before = backend.ElapsedMilliseconds();
+    backend.PlayTones("T", {Tone{440, seconds, 0}}, true);
+    EXPECT_EQ(backend.ElapsedMilliseconds() - before, std::llround(seconds * 1000)) << seconds;
+  }
+  const std::vector<std::string> expected = {
+      "0 tune \"T\" 0.458",    "458 tune \"T\" 1.250",  "1708 tune \"T\" 0.458", "2166 tune \"T\" 0.062",
+      "2229 tune \"T\" 1.250", "3479 tune \"T\" 1.250", "4729 tune \"T\" 0.458"};
+  EXPECT_EQ(driver.events, expected);
 }
 
 TEST(HeadlessBackendTest, ElapsedTimeGoesOnPastMidnight) {
