@@ -161,7 +161,7 @@ constexpr std::size_t LargestDecodedBlockWords = 2200;
 // 2^64 / golden ratio, which spreads addresses that differ by a store's stride (the
 // board's cells lie 392 words apart) over all the slots.
 std::size_t SlotOf(const Word* store, std::size_t element) {
-  const std::uint64_t key = reinterpret_cast<std::uintptr_t>(store + element);
+  const auto key = std::uint64_t{reinterpret_cast<std::uintptr_t>(store + element)};
   constexpr int SlotBits = std::countr_zero(DecodedBlocks::Slots);
   static_assert(DecodedBlocks::Slots == std::size_t{1} << SlotBits);
   return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - SlotBits));
