@@ -157,14 +157,11 @@ void PutRow(const std::uint8_t* planes, int width, int bytesPerPlaneRow, std::ui
 // strips) are put once or change between puts, so decoding them again costs no more.
 constexpr std::size_t LargestDecodedBlockWords = 2200;
 
-// The block's home slot: the top bits of its word's address times an odd constant near
-// 2^64 / golden ratio, which spreads addresses that differ by a store's stride (the
-// board's cells lie 392 words apart) over all the slots.
+// The block's home slot. Looked up at every put, so worked out in two steps; blocks
+// that share one take turns in it (BroughtHome).
 std::size_t SlotOf(const Word* store, std::size_t element) {
-  const auto key = std::uint64_t{reinterpret_cast<std::uintptr_t>(store + element)};
-  constexpr int SlotBits = std::countr_zero(DecodedBlocks::Slots);
-  static_assert(DecodedBlocks::Slots == std::size_t{1} << SlotBits);
-  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - SlotBits));
+  const auto key = reinterpret_cast<std::uintptr_t>(store) / sizeof(Word) + element;
+  return (key ^ (key >> 8)) % DecodedBlocks::Slots;
 }
 
 bool Holds(const DecodedBlock& block, const Word* store, std::size_t element, int width, int height) {
@@ -354,6 +351,8 @@ DecodedBlock& BroughtHome(const Word* store, std::size_t element, int width, int
     DecodeInto(*from, store, element, width, height);
   }
   if (from != &home) std::swap(*from, home);
+  blocks.Note(homeSlot);
+  blocks.Note(static_cast<std::size_t>(from - blocks.slots.data()));
   home.cameHome = ++blocks.moves;
   return home;
 }
@@ -384,11 +383,17 @@ void ImageStoreWritten(std::span<const Word> store) {
   const auto end = reinterpret_cast<std::uintptr_t>(store.data() + store.size());
   DecodedBlocks& blocks = Platform().decodedBlocks;
   if (end <= blocks.lowest || begin >= blocks.highest) return;
-  for (DecodedBlock& block : blocks.slots) {
-    if (block.store == nullptr) continue;
-    const auto first = reinterpret_cast<std::uintptr_t>(block.store + block.element);
-    const auto last = reinterpret_cast<std::uintptr_t>(block.store + block.element + block.words);
-    if (first < end && begin < last) block.store = nullptr;
+  for (std::size_t word = 0; word < blocks.held.size(); ++word) {
+    for (std::uint64_t bits = blocks.held[word]; bits != 0; bits &= bits - 1) {
+      const std::size_t slot = 64 * word + static_cast<std::size_t>(std::countr_zero(bits));
+      DecodedBlock& block = blocks.slots[slot];
+      const auto first = reinterpret_cast<std::uintptr_t>(block.store + block.element);
+      const auto last = reinterpret_cast<std::uintptr_t>(block.store + block.element + block.words);
+      if (first < end && begin < last) {
+        block.store = nullptr;
+        blocks.Note(slot);
+      }
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // The values the platform services keep between calls, in one resettable place.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -46,6 +47,12 @@ struct DecodedBlocks {
   // `highest`: a write elsewhere (the saved screen's strips) forgets nothing.
   std::uintptr_t lowest = UINTPTR_MAX;
   std::uintptr_t highest = 0;
+  // A bit for each slot that holds a block, so that a write looks at those alone.
+  std::array<std::uint64_t, Slots / 64> held{};
+  void Note(std::size_t slot) {
+    const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+    held[slot / 64] = slots[slot].store != nullptr ? held[slot / 64] | bit : held[slot / 64] & ~bit;
+  }
 };
 
 // The last deadline each of FirstHundredthPast and FirstHundredthAtOrPast was asked
