@@ -47,6 +47,12 @@ void WaitFor(const Wait& wait);
 // count that needs no rounding.
 std::int64_t ClockHundredths();
 
+// The whole hundredths that a clock reading of `millisecondsSinceMidnight` gives as
+// floor(milliseconds / 1000.0 * 100.0), as ClockHundredths reads any backend's seconds,
+// worked out without floating point: the count over ten, and a hundredth less at the
+// 587,200 whole hundredths of the day whose reading in double precision falls just short.
+std::int64_t WholeHundredthsOf(std::int64_t millisecondsSinceMidnight);
+
 // The first reading, in hundredths, that lies past `deadline` (a clock reading in seconds)
 // by more than nothing, or by nothing or more: the hundredth at which a loop that compares
 // its readings with SecondsPast finds the deadline passed.
