@@ -1,8 +1,5 @@
 // The time of day in hundredths of a second, and deadline comparison across midnight.
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstddef>
 
 #include "platform/platform_state.h"
 #include "platform/services.h"
@@ -11,53 +8,15 @@
 
 namespace vk {
 
-namespace {
-
-// Whether the reading of the whole hundredth k in seconds, 10k ms / 1000.0, times 100.0
-// falls short of k, as 0.29 s does (28.999999999999996).
-constexpr bool ReadsShort(std::uint32_t k) {
-  return static_cast<double>(10 * k) / 1000.0 * 100.0 < static_cast<double>(k);
-}
-
-// Where the double nearest k / 100 lies from it, in units of its last place, and where k
-// lies among the doubles, depends on k alone through the powers of two that k and 1.28 k
-// lie between, and on k modulo 200 (the binary places of k / 100 repeat with it). So the
-// readings that fall short are known from those: a table per pair of powers of two, by k
-// modulo 200, worked out when the program is built. Powers of two themselves, where the
-// doubles' spacing changes, are worked out at each reading.
-constexpr std::size_t Residues = 200;
-constexpr std::size_t Ranges = 50;  // hundredths of a day lie below 2^24
-constexpr std::size_t TableSize = Ranges * Residues;
-
-constexpr std::size_t RangeOf(std::uint32_t k) {
-  const auto width = static_cast<std::size_t>(std::bit_width(k));
-  return 2 * width + (static_cast<std::size_t>(std::bit_width(128 * k / 100)) - width);
-}
-
-constexpr std::array<std::uint8_t, TableSize> ShortReadings = [] {
-  std::array<std::uint8_t, TableSize> table{};
-  // The first k of each range: from a power of two on, and from the first k whose 1.28 k
-  // reaches the next power of two on.
-  for (std::uint32_t width = 1; width <= 24; ++width) {
-    const std::uint32_t low = std::uint32_t{1} << (width - 1);
-    for (const std::uint32_t first : {low, (2 * low * 100 + 127) / 128}) {
-      for (std::uint32_t k = first; k < first + 2 * Residues && k < 2 * low; ++k)
-        if ((k & (k - 1)) != 0) table[RangeOf(k) * Residues + k % Residues] = ReadsShort(k) ? 1 : 0;
-    }
-  }
-  return table;
-}();
-
-}  // namespace
-
-// The count over ten, less one where the reading falls short: within a day, one
-// multiplication in 32 bits and, at a whole hundredth, a look in the table.
+// The count over ten. Only at a whole hundredth can the reading in seconds, times 100,
+// fall a hair short of it through double rounding (0.29 s gives 28.999999999999996), and
+// the clock service reads every backend's seconds so: there it is worked out as any
+// backend's reading is, once in ten readings.
 std::int64_t WholeHundredthsOf(std::int64_t millisecondsSinceMidnight) {
-  const auto milliseconds = static_cast<std::uint32_t>(millisecondsSinceMidnight);
-  const std::uint32_t k = milliseconds / 10;
-  if (milliseconds % 10 != 0 || k == 0) return k;
-  if ((k & (k - 1)) == 0) return ReadsShort(k) ? k - 1 : k;  // a power of two
-  return k - ShortReadings[RangeOf(k) * Residues + k % Residues];
+  const std::int64_t hundredths = millisecondsSinceMidnight / 10;
+  if (millisecondsSinceMidnight % 10 != 0) return hundredths;
+  const double reading = static_cast<double>(millisecondsSinceMidnight) / 1000.0 * 100.0;
+  return reading < static_cast<double>(hundredths) ? hundredths - 1 : hundredths;
 }
 
 std::int64_t Backend::HundredthsSinceMidnight() {

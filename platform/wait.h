@@ -48,9 +48,9 @@ void WaitFor(const Wait& wait);
 std::int64_t ClockHundredths();
 
 // The whole hundredths that a clock reading of `millisecondsSinceMidnight` gives as
-// floor(milliseconds / 1000.0 * 100.0), as ClockHundredths reads any backend's seconds,
-// worked out without floating point: the count over ten, and a hundredth less at the
-// 587,200 whole hundredths of the day whose reading in double precision falls just short.
+// floor(milliseconds / 1000.0 * 100.0), as ClockHundredths reads any backend's seconds:
+// the count over ten, a hundredth less where that reading in double precision falls just
+// short of a whole hundredth (587,200 times a day).
 std::int64_t WholeHundredthsOf(std::int64_t millisecondsSinceMidnight);
 
 // The first reading, in hundredths, that lies past `deadline` (a clock reading in seconds)

@@ -60,5 +60,4 @@ std::string SettingsPath(const CommandLine& line) {
   return DirectoryPrefix(configuration) + "vask-keno/" + SettingsFileName;
 }
 
-
 }  // namespace vk
