@@ -46,6 +46,15 @@ class WebBackend final : public Backend {
   void PlayTones(std::string_view music, const std::vector<Tone>& tones, bool foreground) override;
   void Beep() override;
 
+  // The sound switch, kept in the browser's storage: with the sound off nothing reaches
+  // the page's sound, and tunes hold the program for their whole length all the same.
+  bool SoundOn() const override { return soundOn_; }
+  void SetSoundOn(bool on) override;
+
+  // Words for the page's live region, and the summary line for the page to show.
+  void Say(std::string_view words) override;
+  void ShowSummary(std::string_view line) override;
+
   void TextScreenLine(std::string_view line) override;
   void FileCommitted(std::string_view fileName) override;
   void FileRenamed(std::string_view from, std::string_view to) override;
@@ -94,6 +103,7 @@ class WebBackend final : public Backend {
   double closingSinceSeconds_ = 0;
   double lastTurnSeconds_ = 0;
   double soundUntilSeconds_ = 0;
+  bool soundOn_ = true;
 };
 
 }  // namespace vk
