@@ -89,8 +89,8 @@ mergeInto(LibraryManager.library, {
       VkPage.helpShown = !VkPage.helpShown;
       VkPage.element('help').hidden = !VkPage.helpShown;
       VkPage.element('help-button').setAttribute('aria-expanded', VkPage.helpShown ? 'true' : 'false');
-      // The game shows its instructions screen again, over the game screen.
-      if (VkPage.helpShown && !VkPage.ended) VkWeb.sendKey('F1', 'F1', 0);
+      // On the game screen the game shows its instructions again, over it, as F1 does.
+      if (VkPage.helpShown && !VkPage.ended && VkPage.keyWaitKind === 5) VkWeb.sendKey('F1', 'F1', 0);
       VkWeb.fitCanvas();
     },
 
