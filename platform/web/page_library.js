@@ -114,6 +114,10 @@ mergeInto(LibraryManager.library, {
     // again" where the program is there to run again.
     showEnd: function(message, stopped) {
       VkPage.ended = true;
+      // The program waits for nothing any more: a tap on its last picture is no key, and
+      // the phone's keyboard goes.
+      VkPhone.awaitedKind = -1;
+      VkPhone.setKeyWait(0, 0);
       VkPage.setAwaiting(-1);
       var note = VkPage.element('note');
       var again = VkPage.element('play-again');
@@ -163,6 +167,7 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  $VkPage__deps: ['$VkPhone'],
   $VkPage__postset: 'VkPage.soundOn = VkPage.storedSound(); Module["showEnd"] = VkPage.showEnd;',
 
   vk_web_sound_stored__deps: ['$VkPage'],
