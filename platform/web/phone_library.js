@@ -218,9 +218,8 @@ mergeInto(LibraryManager.library, {
       return VkPhone.awaitedKind === 5 && VkPhone.numberAt(p) >= 0 && VkPhone.boardInRange();
     },
 
-    // Shows the loupe for a finger at (clientX, clientY): the cells around it magnified,
-    // the one a release picks framed and named, placed above the finger, or beside it where
-    // there is no room above.
+    // Shows the loupe for the finger of `press`: the cells around it magnified, the one a
+    // release picks framed and named.
     showLoupe: function(press) {
       var loupe = VkPhone.element('loupe');
       var frame = VkWeb.frameImage();
@@ -268,6 +267,8 @@ mergeInto(LibraryManager.library, {
       VkPhone.placeLoupe(loupe, press.x, press.y);
     },
 
+    // Places the loupe above the finger at (x, y) on the page where there is room, else
+    // beside it, on the side with more room: never under the finger or the hand below it.
     placeLoupe: function(loupe, x, y) {
       var box = loupe.getBoundingClientRect();
       var page = document.documentElement;
