@@ -22,7 +22,7 @@ double SteadySeconds() {
 
 }  // namespace
 
-WebBackend::WebBackend() : lastTurnSeconds_(SteadySeconds()) {
+WebBackend::WebBackend() : lastTurnSeconds_(SteadySeconds()), soundOn_(vk_web_sound_stored() != 0) {
   const std::vector<std::uint8_t> arrow = ArrowRgba();
   vk_web_pointer_shape(arrow.data(), ArrowWidth, ArrowHeight);
   TellPointerState();
@@ -45,6 +45,7 @@ void WebBackend::Pump(const Screen& screen) {
 // nothing. The page wakes it for keys, buttons and a closing tab; a wait for the clock
 // alone keeps the keys typed meanwhile for later.
 void WebBackend::WaitFor(const Wait& wait) {
+  if (observer_) observer_(wait);
   pointer_.Listen(TakesClicks(wait.what));
   TellWhatIsAwaited(wait.what);
   for (;;) {
@@ -135,10 +136,6 @@ void WebBackend::TellPointerState() {
                        pointerRange_[3]);
 }
 
-void WebBackend::Say(std::string_view words) {
-  vk_web_announce(std::string(words).c_str());
-}
-
 void WebBackend::TextScreenLine(std::string_view line) {
   vk_web_log(std::string(line).c_str());
 }
@@ -189,12 +186,12 @@ void WebBackend::WaitUntil(double deadlineSeconds) {
 }
 
 // A tune is timed by the clock, so it holds the program for its length whether or not
-// the page may play sound yet.
+// the page may play sound yet, and whether or not the sound is on.
 void WebBackend::PlayTones(std::string_view /*music*/, const std::vector<Tone>& tones, bool foreground) {
   PresentIfChanged();
   if (closing_) return;
   const std::vector<std::int16_t> samples = SynthesiseTones(tones);
-  vk_web_play(samples.data(), static_cast<int>(samples.size()), SynthSampleRateHz);
+  if (soundOn_) vk_web_play(samples.data(), static_cast<int>(samples.size()), SynthSampleRateHz);
   const double startSeconds = std::max(SteadySeconds(), soundUntilSeconds_);
   soundUntilSeconds_ = startSeconds + static_cast<double>(samples.size()) / SynthSampleRateHz;
   if (foreground) WaitUntil(soundUntilSeconds_);
@@ -204,9 +201,25 @@ void WebBackend::Beep() {
   if (closing_) return;
   const Tone bell = BellTone();
   const std::vector<std::int16_t> samples = SynthesiseTones({&bell, 1});
-  vk_web_play(samples.data(), static_cast<int>(samples.size()), SynthSampleRateHz);
+  if (soundOn_) vk_web_play(samples.data(), static_cast<int>(samples.size()), SynthSampleRateHz);
   soundUntilSeconds_ =
       std::max(SteadySeconds(), soundUntilSeconds_) + static_cast<double>(samples.size()) / SynthSampleRateHz;
+}
+
+// Turned off, what still sounds stops at once; the sound's time runs on as it was, so a
+// tune that holds the program holds it as long.
+void WebBackend::SetSoundOn(bool on) {
+  if (!on) vk_web_silence();
+  soundOn_ = on;
+  vk_web_sound_set(on ? 1 : 0);
+}
+
+void WebBackend::Say(std::string_view words) {
+  vk_web_announce(std::string(words).c_str());
+}
+
+void WebBackend::ShowSummary(std::string_view line) {
+  vk_web_summary(std::string(line).c_str());
 }
 
 bool WebBackend::KeyPressed(std::string_view key, std::string_view code, int modifiers) {
