@@ -4,15 +4,18 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian packages the game alone needs (`make play`), python3 for tests/run-stage, through
-# which every build and test stage prints its line; then what the tests and the
+# which every build and test stage prints its line; the speech server and a voice, which
+# `make play` and `make install` add for the game's --speak; then what the tests and the
 # benchmarks need besides; clang, its runtimes and the symbolizer that names the lines in
 # a sanitizer's report, for the sanitizer and fuzzing builds; appstream and
 # desktop-file-utils check the desktop files; strace kills and fails the runner's file
-# calls in the crash-consistency test.
-GAME_PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev python3
+# calls in the crash-consistency test; perf samples, or valgrind counts, a game's time in
+# bench/clock-share.
+GAME_PACKAGES := g++ cmake make pkg-config libsdl2-dev libpng-dev libspeechd-dev python3
+SPEECH_PACKAGES := speech-dispatcher speech-dispatcher-espeak-ng
 PACKAGES := $(GAME_PACKAGES) libgtest-dev libgmock-dev \
             libbenchmark-dev xvfb xdotool x11-apps x11-utils libx11-dev desktop-file-utils appstream clang libclang-rt-14-dev \
-            libfuzzer-14-dev llvm clang-format clang-tidy strace
+            libfuzzer-14-dev llvm clang-format clang-tidy strace linux-perf valgrind
 # What building and checking the Debian package needs besides the game's packages;
 # mmdebstrap makes the throwaway Debian root that the package's autopkgtest runs in.
 DEB_PACKAGES := $(GAME_PACKAGES) libgtest-dev debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils \
@@ -129,7 +132,7 @@ deps:
 	$(call install-missing,$(PACKAGES))
 
 game-deps:
-	$(call install-missing,$(GAME_PACKAGES))
+	$(call install-missing,$(GAME_PACKAGES) $(SPEECH_PACKAGES))
 
 deb-deps:
 	$(call install-missing,$(DEB_PACKAGES))

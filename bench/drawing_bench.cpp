@@ -156,6 +156,36 @@ void BM_FillWholeScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_FillWholeScreen);
 
+// The box the game fills most: a ball's slot in the bar under the board, 15 x 48 pixels,
+// filled once for every ball drawn. Beside it the same rows copied, one library copy a
+// row, from a buffer of the slot's own: what a row copy costs.
+constexpr int SlotLeft = 157, SlotTop = 392, SlotWidth = 15, SlotHeight = 48;
+
+void BM_FillBallSlot(benchmark::State& state) {
+  FillPattern(vk::Platform().screen);
+  int colour = 2;
+  for (auto _ : state) {
+    vk::DrawShape(SlotLeft, SlotTop, SlotLeft + SlotWidth - 1, SlotTop + SlotHeight - 1, colour,
+                  vk::ShapeKind::FilledBox);
+    colour ^= 6;  // green and red, as hits and misses
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FillBallSlot);
+
+void BM_CopyBallSlotRows(benchmark::State& state) {
+  FillPattern(vk::Platform().screen);
+  std::vector<std::uint8_t> rows(SlotWidth * SlotHeight, 2);
+  std::size_t width = SlotWidth;
+  benchmark::DoNotOptimize(width);  // a size the compiler cannot see, as a row copy's
+  for (auto _ : state) {
+    std::uint8_t* line = vk::Platform().screen.pixels.data() + SlotTop * vk::ScreenWidth + SlotLeft;
+    for (int r = 0; r < SlotHeight; ++r, line += vk::ScreenWidth) std::memcpy(line, &rows[r * width], width);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CopyBallSlotRows);
+
 // The outline of a whole-screen box: two long rows and two long columns.
 void BM_ScreenBoxOutline(benchmark::State& state) {
   FillPattern(vk::Platform().screen);
@@ -192,6 +222,7 @@ int main(int argc, char** argv) {
                                     {"BM_SaveScreen", "BM_MemcpyScreenBytes"},
                                     {"BM_RestoreScreen", "BM_MemcpyScreenBytes"},
                                     {"BM_FillWholeScreen", "BM_MemcpyScreenBytes"},
+                                    {"BM_FillBallSlot", "BM_CopyBallSlotRows", 1.25},
                                     {"BM_WriteTextRow", "BM_MemcpyScreenBytes"},
                                 });
 }

@@ -3,9 +3,10 @@
 
 namespace vk {
 
-// Called by the dispatch for the cash-out command: turns the credits back into dollars,
-// stores the player's record as record 1 and closes the save file, shows the farewell
-// screen, waits for a key and ends the program (ProgramEnd{CashOut}).
+// The cash-out command: turns the credits back into dollars, stores the player's record
+// as record 1 and closes the save file, shows the farewell screen, waits for a key and
+// ends the program (ProgramEnd{CashOut}). It is the ordinary end of a run, the only one
+// after which nothing more is written.
 [[noreturn]] void CashOut();
 
 // Called once a quit has ended the run: while playing, does to the account and the save

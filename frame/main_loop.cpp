@@ -3,11 +3,13 @@
 #include <optional>
 
 #include "frame/run_program.h"
+#include "game/game_screen_keys.h"
 #include "game/settlement.h"
 #include "input/command_mapping.h"
 #include "input/mouse.h"
 #include "platform/services.h"
 #include "platform/wait.h"
+#include "screens/narration.h"
 #include "screens/screen_names.h"
 #include "state/program_state.h"
 
@@ -41,6 +43,7 @@ Round PollOnce() {
   if (frame.keyString.empty()) return Round::NothingNew;
   frame.keyString = ToUpper(frame.keyString);
   KeyToCommand(frame.keyString);
+  TakeGameScreenKey(frame.keyString);
   if (frame.command != NoCommand) DispatchCommand();
   return Round::KeyRead;
 }
@@ -55,6 +58,7 @@ std::optional<std::int64_t> Earlier(std::optional<std::int64_t> a, std::optional
 // Nothing came in this pass: the loop waits for a key or a click, or until the next blink
 // tick falls due or a held press becomes too long for a click, whichever comes first.
 void WaitForTheNextPass() {
+  ShowSummary(narration::Summary());
   const std::optional<std::int64_t> blink =
       game.blinkActive == 1 ? std::optional(FirstHundredthPast(game.nextBlinkTime)) : std::nullopt;
   WaitFor({Awaited::Command, Earlier(blink, HoldDeadline()), screen_names::GameScreen});

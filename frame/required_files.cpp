@@ -4,12 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/display.h"
 #include "platform/files.h"
 #include "platform/stop.h"
 #include "players/player_file.h"
 #include "screens/asset_files.h"
-#include "screens/screen_steps.h"
+#include "screens/start_up_messages.h"
 #include "state/program_state.h"
 
 namespace vk {
@@ -30,8 +29,7 @@ bool ListMissingFiles() {
   bool missing = false;
   for (const std::string_view name : RequiredFiles) {
     if (!FileExists(frame.pathPrefix + std::string(name)).empty()) continue;
-    WriteText("FILE MISSING FROM RUN TIME DIRECTORY :   ");
-    WriteText(name, true);
+    WriteMissingFileLine(name);
     frame.missingFiles.emplace_back(name);
     missing = true;
   }
@@ -40,13 +38,7 @@ bool ListMissingFiles() {
 
 // Nothing has been opened or written when the program ends here.
 [[noreturn]] void ExplainAndEnd() {
-  WriteText("", true);
-  WriteText("ALL REQUIRED FILES MUST BE IN SAME DIRECTORY AS VASKKENO.EXE,", true);
-  WriteText("AND THAT DIRECTORY MUST BE THE ACTIVE DIRECTORY AT RUN TIME.", true);
-  WriteText("                     ---Sorry---", true);
-  WriteText("", true);
-  WriteText("                 <Press any key>", true);
-  WaitForKey(Awaited::AnyKey, screen_names::MissingFiles);
+  ExplainMissingFilesAndWait();
   EndProgram(EndReason::Exit);
 }
 

@@ -10,7 +10,9 @@
 #include "platform/services.h"
 #include "platform/stop.h"
 #include "screens/instructions.h"
+#include "screens/narration.h"
 #include "screens/sign_in.h"
+#include "screens/start_up_messages.h"
 #include "state/layout.h"
 #include "state/program_state.h"
 
@@ -19,9 +21,7 @@ namespace vk {
 namespace {
 
 void EndWithoutMouse() {
-  ClearScreen();
-  LocateText(layout::NoMouseRow, layout::NoMouseColumn);
-  WriteText("MOUSE NOT PRESENT");
+  ShowNoMouse();
   frame.mouseMissing = true;
   EndProgram(EndReason::Exit);
 }
@@ -47,6 +47,7 @@ void SetUpGameScreenBeforeAQuit() {
   const QuitDeferral firstPurchase;
   SetUpGameScreen();
   frame.stage = RunStage::Playing;
+  narration::SayGameScreen();
 }
 
 }  // namespace

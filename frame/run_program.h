@@ -42,7 +42,7 @@ struct RunOutcome {
   }
 };
 
-// Called by each executable's main once its backend is installed: resets the program's
+// A run of the program from its start, once a backend is installed: resets the program's
 // and the platform's state, runs the program to its end, settles the account when a
 // quit ended it, finishes the start-up text screen's last line and says how the run
 // ended. Every way out (an ordinary end, a stop, any other exception) becomes the

@@ -4,6 +4,7 @@
 #include "frame/cash_out.h"
 #include "frame/run_program.h"
 #include "platform/backend.h"
+#include "platform/services.h"
 #include "platform/text_screen.h"
 #include "players/player_file.h"
 #include "state/program_state.h"
@@ -46,6 +47,11 @@ RunOutcome StoppedBy(EndReason reason, const RunOutcome& later) {
   return outcome;
 }
 
+// A stop is said as the screen shows it, while the machine is still there to say it.
+void SayTheStop(const std::string& message) {
+  if (BackendInstalled()) Say("The game stopped: " + message);
+}
+
 }  // namespace
 
 RunOutcome RunToEnd() {
@@ -60,6 +66,7 @@ RunOutcome RunToEnd() {
     const RunOutcome finished = Outcome(FinishTextScreenLine);
     if (!outcome.stopMessage && finished.stopMessage) outcome = StoppedBy(outcome.end, finished);
   }
+  if (outcome.stopMessage) SayTheStop(*outcome.stopMessage);
   if (!outcome.stopMessage) {
     outcome.missingFiles = frame.missingFiles;
     outcome.mouseMissing = frame.mouseMissing;

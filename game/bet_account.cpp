@@ -4,22 +4,13 @@
 #include "platform/display.h"
 #include "players/player_file.h"
 #include "screens/game_screen.h"
+#include "screens/narration.h"
 #include "state/layout.h"
 #include "state/program_state.h"
 
 namespace vk {
 
 namespace {
-
-// Shown after every transfer, behind the "ACCT. BAL. " label of the game screen. Its
-// eight columns end the row, so a balance too wide for them is shown inside them all the
-// same, rather than run on to the next row.
-void ShowBalance() {
-  SetTextColour(layout::BalanceColour);
-  LocateText(layout::BalanceRow, layout::BalanceColumn);
-  WriteNumberInField("#####.##", game.balance);
-  SetTextColour(layout::TextColour);
-}
 
 // +1 for the "+" key or a left click, -1 for the "-" key or a right click, 0 otherwise
 // (a click with both buttons among them). A click decides over the key, though a command
@@ -35,19 +26,20 @@ int BetStep() {
 
 }  // namespace
 
-// Called by DispatchCommand for the change-bet command. Steps the bet of 1 to 4 up or
-// down, wrapping at both ends, and redraws the bet display even when it did not change.
+// The change-bet command: steps the bet of 1 to 4 up or down, wrapping at both ends, and
+// redraws the bet display even when it did not change.
 void ChangeBet() {
   int bet = game.bet + BetStep();
   if (bet > MaxBet) bet = 1;
   if (bet < 1) bet = MaxBet;
   game.bet = static_cast<std::int16_t>(bet);
   RefreshDisplays(0, 0, 1, 0);
+  narration::SayBet();
 }
 
-// Called by SettleGame and once by SetUpGameScreen. Buys 200 credits for 10.00 dollars or
-// banks the win at 0.05 dollars a credit, stores the signed-in player's record and shows
-// the balance; the credits display is the caller's to redraw.
+// Buys 200 credits for 10.00 dollars or banks the win at 0.05 dollars a credit, stores
+// the signed-in player's record and shows the balance: every change of the account is
+// stored before the game goes on. The credits display is the caller's to redraw.
 // The new balance is worked out in double precision from the single-precision values
 // and rounded to single precision only when stored.
 void TransferAccount(TransferMode mode) {
@@ -61,6 +53,8 @@ void TransferAccount(TransferMode mode) {
   players.Entry(1) = players.currentPlayer;
   WritePlayerRecord(1, players.currentPlayer);
   ShowBalance();
+  // The game screen's first showing says the balance with the rest.
+  if (frame.stage == RunStage::Playing) narration::SayBalance();
 }
 
 }  // namespace vk

@@ -15,6 +15,7 @@
 #include "platform/wait.h"
 #include "screens/board_cells.h"
 #include "screens/game_screen.h"
+#include "screens/narration.h"
 #include "screens/screen_names.h"
 #include "screens/screen_steps.h"
 #include "state/layout.h"
@@ -60,26 +61,25 @@ void DrawBall(int b, int n) {
   game.currentNumber = static_cast<std::int16_t>(n);
   board[n].drawn = 1;
   game.currentBall = static_cast<std::int16_t>(b);
-  int barColour = layout::MissSlotColour;
-  if (board[n].picked == 1) {
-    CountHit(n);
-    barColour = layout::HitSlotColour;
-  }
+  const bool hit = board[n].picked == 1;
+  if (hit) CountHit(n);
   game.drawnNumbers[static_cast<std::size_t>(b)] = static_cast<std::int16_t>(n);
-  FillBox(layout::BallSlot(b), barColour);
+  ShowBallSlot(b, hit);
   PutCellImage(n, DrawnMarkerImage, PutAction::Or);
+  narration::SayBall(b, n, hit);
   WaitUntilTheClockReaches(deadline);
 }
 
 }  // namespace
 
-// Called by DispatchCommand for the start command. With fewer than two picks it only
+// The start command. With fewer than two picks it only
 // beeps. Otherwise it confines the pointer to the switches, clears the last game off the
 // board, takes the bet without a check, draws twenty balls and settles the game; no input
 // is read until the settlement has ended.
 void StartGame() {
   if (game.picks < MinPicksToStart) {
     Beep();
+    narration::SayTooFewPicksToStart();
     return;
   }
   const QuitDeferral settledFirst;  // a quit waits for the draw and its settlement to end
@@ -88,9 +88,10 @@ void StartGame() {
     SetPointerRange();
   }
   if (game.boardClean == 0) ClearLastDraw();
-  ShowMessage(static_cast<std::int16_t>(MessageMode::ClearMessage));
+  ShowMessage(MessageMode::ClearMessage);
   game.credits = static_cast<std::int16_t>(game.credits - game.bet);
   RefreshDisplays(0, 0, 0, 1);
+  narration::SayCredits();
   WaitForTheClockToStep();
   const TwentyNumbers numbers = ChooseTwentyNumbers(Platform().randomState);
   for (int b = 1; b <= BallsPerGame; ++b) DrawBall(b, numbers[static_cast<std::size_t>(b - 1)]);
@@ -98,7 +99,8 @@ void StartGame() {
   SettleGame();
 }
 
-// Called by StartGame and TogglePick while a draw is on the board. Every drawn number goes
+// Needs a draw on the board: it is cleared before the next game and when picking opens
+// again after one. Every drawn number goes
 // back to its resting image (the pick mark or its own), the ball bar and the hit count are
 // cleared and the blinking ends; the picks and the pick mode stay.
 void ClearLastDraw() {
@@ -118,7 +120,7 @@ void ClearLastDraw() {
   if (game.hits != 0) Stop(FailedCheck);
   game.drawnNumbers = {};
   game.hitNumbers = {};
-  FillBox(layout::BallBar, layout::BackgroundColour);
+  ClearBallBar();
   game.boardClean = 1;
   game.blinkActive = 0;
   RefreshDisplays(1, 0, 0, 0);

@@ -11,10 +11,10 @@ namespace vk {
 // A game's numbers, 1 to 80, in the order the balls show them.
 using TwentyNumbers = std::array<int, BallsPerGame>;
 
-// Called by StartGame with the program's generator state, and by the fairness count with
-// every state in turn: the twenty numbers a game draws from `state`, which it leaves where
-// the game's draw leaves it. Each ball takes r from the generator and the number
-// floor(r x 80) + 1, again while that number is drawn already.
+// The twenty numbers a game draws from the generator's `state`, which it leaves where the
+// game's draw leaves it: the game draws from its own state with it, and the fairness
+// count from every state in turn, so that the count is of the game's very draws. Each ball takes r from the
+// generator and the number floor(r x 80) + 1, again while that number is drawn already.
 TwentyNumbers ChooseTwentyNumbers(std::uint32_t& state);
 
 }  // namespace vk

@@ -7,6 +7,7 @@
 #include "platform/stop.h"
 #include "screens/board_cells.h"
 #include "screens/game_screen.h"
+#include "screens/narration.h"
 #include "state/program_state.h"
 
 namespace vk {
@@ -17,12 +18,13 @@ void RefreshPicksDisplay() {
   RefreshDisplays(0, 1, 0, 0);
 }
 
-// Called by TogglePick on the first board or erase command after a game: the last draw
+// The first board or erase command after a game: the last draw
 // leaves the board and the pointer may reach the board again. The picks stay.
 void ReopenPicking() {
   ClearLastDraw();
   game.pickMode = PickMode::Picking;
   SetPointerRange();
+  narration::SayLastDrawCleared();
 }
 
 void Unpick(int number) {
@@ -39,7 +41,7 @@ void Pick(int number) {
 
 }  // namespace
 
-// Called by DispatchCommand for commands 1 to 80 and 85. Changes the number's pick, the
+// Commands 1 to 80 and 85 (erase). Changes the number's pick, the
 // picks count and its display; an eleventh pick is refused with a beep. After a game it
 // first reopens picking, and an erase command then does nothing more.
 void TogglePick() {
@@ -58,18 +60,21 @@ void TogglePick() {
     Unpick(n);
   } else if (game.picks == MaxPicks) {
     Beep();
+    narration::SayTooManyPicks();
     return;
   } else {
     Pick(n);
   }
   RefreshPicksDisplay();
+  narration::SayPickOf(n);
 }
 
-// Called by TogglePick for the erase command while picking. Unmarks every picked number
+// The erase command while picking. Unmarks every picked number
 // and shows 0 picks; with nothing picked it only beeps. Leaves the pointer as it is.
 void EraseAllPicks() {
   if (game.picks == 0) {
     Beep();
+    narration::SayNothingToErase();
     return;
   }
   for (int n = 1; n <= 80; ++n) {
@@ -77,6 +82,7 @@ void EraseAllPicks() {
   }
   if (game.picks != 0) Stop(FailedCheck);
   RefreshPicksDisplay();
+  narration::SayPicksErased();
 }
 
 }  // namespace vk

@@ -10,6 +10,7 @@
 #include "players/statistics.h"
 #include "screens/board_cells.h"
 #include "screens/game_screen.h"
+#include "screens/narration.h"
 #include "state/layout.h"
 #include "state/program_state.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr std::string_view NoWinTune = "MN o1 L16 F < o0 L6 F";
 constexpr std::string_view WinTune = "MN o3 L16 C D E F G A B > L8 C";
-constexpr int MaxWinDigits = 5;
 
 // A win that would carry the credits past the limit goes to the account instead; a total
 // of exactly the limit still goes to the credits.
@@ -36,6 +36,7 @@ void BuyCreditsWhenRunOut() {
   if (game.credits >= 1) return;
   TransferAccount(TransferMode::BuyCredits);
   RefreshDisplays(0, 0, 0, 1);
+  narration::SayCredits();
 }
 
 void ArmBlinking() {
@@ -44,37 +45,28 @@ void ArmBlinking() {
   game.nextBlinkTime = ClockSeconds() + BlinkInterval;
 }
 
-// The win's digits, without sign, end at the right edge of the message area whatever
-// their number.
-void ShowWinAmount() {
-  const std::string digits = std::to_string(std::abs(static_cast<int>(game.winAmount)));
-  const int length = static_cast<int>(digits.size());
-  if (length < 1 || length > MaxWinDigits) Stop(FailedCheck);
-  for (int i = 0; i < length; ++i) {
-    PutImage(layout::WinDigitX(length, i), layout::WinDigitsY, pictures.digitImages,
-             DigitImageElement(digits[static_cast<std::size_t>(i)] - '0'), PutAction::Replace);
-  }
-}
-
 }  // namespace
 
-// Called by StartGame after the twentieth ball. Pays the pay table's entry times the bet
+// After the twentieth ball: pays the pay table's entry times the bet
 // into the credits or the account, buys credits when they have run out, counts the game,
 // arms the blinking, shows the result and plays its tune.
 void SettleGame() {
   game.winAmount = static_cast<std::int16_t>(WinFor(game.picks, game.hits, game.bet));
+  narration::SayResult();
+  const std::int16_t creditsBefore = game.credits;
   PayWin();
+  if (game.credits != creditsBefore) narration::SayCredits();
   BuyCreditsWhenRunOut();
   UpdateStatistics(game.hits);
   ArmBlinking();
   if (game.winAmount == 0) {
-    ShowMessage(static_cast<std::int16_t>(MessageMode::NoWinMessage));
+    ShowMessage(MessageMode::NoWinMessage);
     PlayTune(NoWinTune);
     return;
   }
-  ShowMessage(static_cast<std::int16_t>(MessageMode::WinMessage));
+  ShowMessage(MessageMode::WinMessage);
   RefreshDisplays(0, 0, 0, 1);
-  ShowWinAmount();
+  ShowWinAmount(game.winAmount);
   PlayTune(WinTune);
 }
 
@@ -82,7 +74,7 @@ int WinFor(int picks, int hits, int bet) {
   return payTable.At(picks, hits) * bet;
 }
 
-// Called by MainLoop while the blinking is armed and its time has come. Lays the number or
+// A blink tick, due every BlinkInterval while the blinking is armed. Lays the number or
 // the pick mark over the drawn marker of every hit, in turn; a game without hits switches
 // the blinking off at its first tick. Leaves the pointer as it is.
 void BlinkHits() {

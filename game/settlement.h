@@ -5,8 +5,8 @@ namespace vk {
 
 void SettleGame();
 
-// Called by SettleGame, and by the fairness count: the credits a game with `picks` picks
-// and `hits` hits pays for `bet`, the pay table's entry times the bet.
+// The credits a game with `picks` picks and `hits` hits pays for `bet`, the pay table's
+// entry times the bet: one rule for the settlement and the fairness count alike.
 int WinFor(int picks, int hits, int bet);
 
 // One tick of the hit blinking.

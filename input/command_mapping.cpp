@@ -50,7 +50,7 @@ bool InSwitchColumn(int x) {
   return x > layout::SwitchColumnLow && x < layout::SwitchColumnHigh;
 }
 
-// Called by PointerToCommand: the switch whose band holds y, or no command.
+// The switch whose band holds y, or no command.
 std::int16_t SwitchAt(int y) {
   for (const SwitchCommand& entry : SwitchCommands) {
     if (y > entry.band.low && y < entry.band.high) return entry.command;
@@ -58,7 +58,7 @@ std::int16_t SwitchAt(int y) {
   return NoCommand;
 }
 
-// Called by PointerToCommand: the y from which the rows of the block that holds (x, y) are
+// The y from which the rows of the block that holds (x, y) are
 // counted: 40 for rows 0 to 3, and 60 for rows 4 to 7, which lie below the 20-pixel band
 // that separates the two blocks; nothing when the position is on neither block.
 std::optional<int> BlockOrigin(int x, int y) {
@@ -69,7 +69,7 @@ std::optional<int> BlockOrigin(int x, int y) {
 
 }  // namespace
 
-// Called by the main loop after a poll reported a click; sets `command` when the click
+// After a poll has reported a click: sets `command` when the click
 // position lies on a switch or a board number and leaves it as it was otherwise.
 void PointerToCommand() {
   const int x = mouse.pointerX;
@@ -83,7 +83,7 @@ void PointerToCommand() {
   frame.command = static_cast<std::int16_t>((dy / layout::CellPitch) * 10 + dx / layout::CellPitch + 1);
 }
 
-// Called by the main loop with the upper-cased key; sets `command` to the key's code, or to 0
+// With an upper-cased key: sets `command` to the key's code, or to 0
 // for a key that has none. Keys match whole, so an extended key is never taken for a
 // one-character key.
 void KeyToCommand(std::string_view keyString) {

@@ -23,7 +23,7 @@ constexpr std::int16_t RangeYMax = layout::LowerBlock.y2;
 // Only left and right take part in a press; the middle button and higher bits are dropped.
 constexpr int PressButtons = LeftButton | RightButton;
 
-// Called by ToggleCursor and by Poll: flips the pointer between shown and hidden and forgets
+// Flips the pointer between shown and hidden and forgets
 // the press in progress. The deadline is kept; a new press sets its own.
 void ToggleStep() {
   mouse.held = 0;
@@ -48,7 +48,7 @@ bool HoldDeadlinePassed() {
   return mouse.holdDeadline != 0.0f && SecondsPast(ClockSeconds(), mouse.holdDeadline) >= 0;
 }
 
-// Called by Poll with the buttons of this sample. A click is reported only when a press ends,
+// Follows the buttons of a sample. A click is reported only when a press ends,
 // and only if no poll during the press found it past its deadline.
 void FollowButtons(int buttons) {
   if (mouse.held == 0 && buttons != 0) mouse.holdDeadline = ClockSeconds() + HoldLimit;
@@ -62,8 +62,8 @@ void FollowButtons(int buttons) {
   if (HoldDeadlinePassed()) mouse.held = static_cast<std::int16_t>(mouse.held + LongHoldMark);
 }
 
-// Called by MouseControl once per main-loop pass and by the screens that wait for a click:
-// shows a hidden pointer, takes one sample and updates the press and click.
+// One look at the pointer, by every loop that takes a click: shows a hidden pointer,
+// takes one sample and updates the press and click.
 void Poll() {
   if (mouse.cursorVisible == 0) ToggleStep();
   const PointerSample sample = SamplePointer();
@@ -73,7 +73,7 @@ void Poll() {
   ApplyMask();
 }
 
-// Called by MouseControl: confines the pointer to the rectangle its callers left in
+// Confines the pointer to the rectangle its callers left in
 // pointerX..rangeXMax and pointerY..rangeYMax.
 void SetRange() {
   ConfinePointer(mouse.pointerX, mouse.pointerY, mouse.rangeXMax, mouse.rangeYMax);
@@ -87,9 +87,9 @@ bool MousePresent() {
   return PointerPresent();
 }
 
-// Called by the main loop (Poll), by SetPointerRange and the statistics screen (SetRange) and
-// by every operation that draws where the pointer may be (ToggleCursor, to hide it). Changes
-// the fields of the mouse state; `clicked` holds only what this call found.
+// Polls, confines or hides and shows the pointer; every operation that draws where the
+// pointer may be hides it first (ToggleCursor). Changes the fields of the mouse state;
+// `clicked` holds only what this call found.
 void MouseControl(MouseMode mode) {
   mouse.clicked = 0;
   switch (mode) {
@@ -116,8 +116,8 @@ void HidePointerIfShown() {
   if (mouse.cursorVisible == 1) MouseControl(MouseMode::ToggleCursor);
 }
 
-// Called by the game-screen set-up, by StartGame, by TogglePick and by the statistics screen on
-// its way back: sets the range fields from pickMode and confines the pointer to them.
+// Whenever the pick mode changes or a screen that freed the pointer ends: sets the range
+// fields from pickMode and confines the pointer to them.
 void SetPointerRange() {
   mouse.pointerX = game.pickMode == PickMode::Picking ? PickingXMin : SwitchColumnXMin;
   mouse.pointerY = RangeYMin;

@@ -7,12 +7,7 @@
 
 namespace vk {
 
-namespace {
-
 Backend* installedBackend = nullptr;
-
-}  // namespace
-
 PlatformState platformState;
 
 void InstallBackend(Backend& backend) {
@@ -23,14 +18,25 @@ void UninstallBackend() {
   installedBackend = nullptr;
 }
 
-Backend& ActiveBackend() {
-  if (installedBackend == nullptr) Stop("No platform backend installed");
-  return *installedBackend;
+bool BackendInstalled() {
+  return installedBackend != nullptr;
+}
+
+void StopForNoBackend() {
+  Stop("No platform backend installed");
 }
 
 void ServiceCall() {
-  ActiveBackend().Pump(Platform().screen);
-  RaisePendingQuit();
+  Backend& backend = ActiveBackend();
+  if (!CountedWithoutThePump(backend, Platform().quit.pending)) PumpedServiceCall(backend);
+}
+
+void PumpedServiceCall(Backend& backend) {
+  PlatformState& platform = Platform();
+  backend.Pump(platform.screen);
+  if (backend.TakeQuitRequest()) platform.quit.pending = true;
+  if (platform.quit.pending && platform.quit.deferrals == 0) [[unlikely]]
+    RaiseQuit();
 }
 
 void ResetPlatformState() {

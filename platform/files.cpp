@@ -103,13 +103,6 @@ int SysClose(int descriptor, const std::string& path) {
   return fault.error != 0 ? Failed(fault.error) : result;
 }
 
-int SysUnlink(const std::string& path) {
-  return Retrying([&] {
-    const FileCallFault fault = Consult(FileCall::Remove, path);
-    return fault.error != 0 ? Failed(fault.error) : ::unlink(path.c_str());
-  });
-}
-
 int SysRename(const std::string& from, const std::string& to) {
   return Retrying([&] {
     const FileCallFault fault = Consult(FileCall::Rename, to);
@@ -622,14 +615,7 @@ void InputFile::Close() {
   descriptor_ = -1;
 }
 
-// ----- Whole files, removal, the lookup and the directory. -----
-
-void DeleteFile(const std::string& path) {
-  const std::optional<std::string> found = FindFile(path);
-  if (!found) Fail(FileNotFound, path, ENOENT);
-  if (SysUnlink(*found) != 0) Fail(errno == ENOENT ? FileNotFound : FileAccessError, *found, errno);
-  SyncDirectory(*found);
-}
+// ----- Whole files, renaming, the lookup and the directory. -----
 
 void RenameFile(const std::string& from, const std::string& to) {
   const std::optional<std::string> found = FindFile(from);

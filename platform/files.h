@@ -42,7 +42,6 @@ class RecordFile {
   // Opens the file that FileExists finds at `path`. Only when there is none is an empty
   // file created (under the name given); an existing file is never truncated.
   void Open(const std::string& path, int recordLength);
-  bool IsOpen() const { return descriptor_ >= 0; }
   std::int64_t Length();
   // Reads record n; bytes past the end of the file read as 0.
   void Read(int n, std::span<std::uint8_t> record);
@@ -110,9 +109,6 @@ class InputFile {
   std::int64_t position_ = 0;
 };
 
-// Removes a closed file.
-void DeleteFile(const std::string& path);
-
 // Gives the closed file found at `from` the name `to`, replacing the file found at `to`
 // (both found as FileExists finds them).
 void RenameFile(const std::string& from, const std::string& to);
@@ -139,7 +135,7 @@ std::string DirectoryPrefix(const std::string& directory);
 
 // --- Test seam: failures injected into the system calls of the services above. ---
 
-enum class FileCall { Open, Read, Write, Sync, Truncate, Stat, Close, Remove, Rename, Lock };
+enum class FileCall { Open, Read, Write, Sync, Truncate, Stat, Close, Rename, Lock };
 
 // What an injected fault makes of one system call.
 struct FileCallFault {

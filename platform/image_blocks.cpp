@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -156,9 +157,15 @@ void PutRow(const std::uint8_t* planes, int width, int bytesPerPlaneRow, std::ui
 // strips) are put once or change between puts, so decoding them again costs no more.
 constexpr std::size_t LargestDecodedBlockWords = 2200;
 
+// The block's home slot. Looked up at every put, so worked out in two steps; blocks
+// that share one take turns in it (BroughtHome).
 std::size_t SlotOf(const Word* store, std::size_t element) {
   const auto key = reinterpret_cast<std::uintptr_t>(store) / sizeof(Word) + element;
   return (key ^ (key >> 8)) % DecodedBlocks::Slots;
+}
+
+bool Holds(const DecodedBlock& block, const Word* store, std::size_t element, int width, int height) {
+  return block.store == store && block.element == element && block.width == width && block.height == height;
 }
 
 void DecodeRows(const Word* words, int width, int height, std::uint8_t* pixels) {
@@ -278,12 +285,15 @@ DecodedBlock::RowsPut RowsPutFor(int width) {
   return PutDecoded<Action>;
 }
 
-// A block not found decoded: decoded into its slot.
+// A block not found decoded: decoded into a slot.
 [[gnu::noinline]] void DecodeInto(DecodedBlock& block, const Word* store, std::size_t element, int width,
                                   int height) {
   block.store = store;
   block.element = element;
   block.words = ImageBlockWords(width, height);
+  DecodedBlocks& blocks = Platform().decodedBlocks;
+  blocks.lowest = std::min(blocks.lowest, reinterpret_cast<std::uintptr_t>(store + element));
+  blocks.highest = std::max(blocks.highest, reinterpret_cast<std::uintptr_t>(store + element + block.words));
   block.width = width;
   block.height = height;
   block.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
@@ -305,8 +315,50 @@ DecodedBlock::RowsPut RowsPutFor(int width) {
   }
 }
 
+// The slot of the home's group that holds the block, or none.
+DecodedBlock* FoundInGroup(DecodedBlock* group, const Word* store, std::size_t element, int width,
+                           int height) {
+  for (std::size_t i = 0; i < DecodedBlocks::GroupSlots; ++i)
+    if (Holds(group[i], store, element, width, height)) return &group[i];
+  return nullptr;
+}
+
+// Where a block not found is decoded: its home when that is empty, else an empty slot of
+// the group, else the one whose block came home longest ago. The home's block is kept:
+// it moves to that slot when the new block takes its place.
+DecodedBlock& SlotToDecodeInto(DecodedBlock* group, DecodedBlock& home) {
+  if (home.store == nullptr) return home;
+  DecodedBlock* chosen = nullptr;
+  for (std::size_t i = 0; i < DecodedBlocks::GroupSlots; ++i) {
+    DecodedBlock& slot = group[i];
+    if (&slot == &home) continue;
+    if (slot.store == nullptr) return slot;
+    if (chosen == nullptr || slot.cameHome < chosen->cameHome) chosen = &slot;
+  }
+  return *chosen;
+}
+
+// The block in its home slot, brought there from elsewhere in the group or decoded anew;
+// the block it finds there moves to the slot it came from.
+DecodedBlock& BroughtHome(const Word* store, std::size_t element, int width, int height) {
+  DecodedBlocks& blocks = Platform().decodedBlocks;
+  const std::size_t homeSlot = SlotOf(store, element);
+  DecodedBlock& home = blocks.slots[homeSlot];
+  DecodedBlock* group = &blocks.slots[homeSlot - homeSlot % DecodedBlocks::GroupSlots];
+  DecodedBlock* from = FoundInGroup(group, store, element, width, height);
+  if (from == nullptr) {
+    from = &SlotToDecodeInto(group, home);
+    DecodeInto(*from, store, element, width, height);
+  }
+  if (from != &home) std::swap(*from, home);
+  blocks.Note(homeSlot);
+  blocks.Note(static_cast<std::size_t>(from - blocks.slots.data()));
+  home.cameHome = ++blocks.moves;
+  return home;
+}
+
 // A put other than that of a block found decoded: a block too large to keep decoded,
-// put from its planes, or one decoded into its slot first. Out of PutImage, whose
+// put from its planes, or one brought to its home slot first. Out of PutImage, whose
 // usual put then needs no saved registers.
 [[gnu::noinline]] void PutImageOtherwise(int x, int y, const Word* store, std::size_t element,
                                          PutAction action) {
@@ -318,8 +370,7 @@ DecodedBlock::RowsPut RowsPutFor(int width) {
     PutFromPlanes(store + element + 2, width, height, action, line);
     return;
   }
-  DecodedBlock& block = Platform().decodedBlocks.slots[SlotOf(store, element)];
-  DecodeInto(block, store, element, width, height);
+  DecodedBlock& block = BroughtHome(store, element, width, height);
   (action == PutAction::Or ? block.orOnto : block.replace)(block.pixels.data(), width, height, line);
 }
 
@@ -330,11 +381,19 @@ DecodedBlock::RowsPut RowsPutFor(int width) {
 void ImageStoreWritten(std::span<const Word> store) {
   const auto begin = reinterpret_cast<std::uintptr_t>(store.data());
   const auto end = reinterpret_cast<std::uintptr_t>(store.data() + store.size());
-  for (DecodedBlock& block : Platform().decodedBlocks.slots) {
-    if (block.store == nullptr) continue;
-    const auto first = reinterpret_cast<std::uintptr_t>(block.store + block.element);
-    const auto last = reinterpret_cast<std::uintptr_t>(block.store + block.element + block.words);
-    if (first < end && begin < last) block.store = nullptr;
+  DecodedBlocks& blocks = Platform().decodedBlocks;
+  if (end <= blocks.lowest || begin >= blocks.highest) return;
+  for (std::size_t word = 0; word < blocks.held.size(); ++word) {
+    for (std::uint64_t bits = blocks.held[word]; bits != 0; bits &= bits - 1) {
+      const std::size_t slot = 64 * word + static_cast<std::size_t>(std::countr_zero(bits));
+      DecodedBlock& block = blocks.slots[slot];
+      const auto first = reinterpret_cast<std::uintptr_t>(block.store + block.element);
+      const auto last = reinterpret_cast<std::uintptr_t>(block.store + block.element + block.words);
+      if (first < end && begin < last) {
+        block.store = nullptr;
+        blocks.Note(slot);
+      }
+    }
   }
 }
 

@@ -52,5 +52,13 @@ inline constexpr std::string_view Down = ExtendedKey<DownCode>;
 inline constexpr std::string_view PageDown = ExtendedKey<PageDownCode>;
 inline constexpr std::string_view Insert = ExtendedKey<InsertCode>;
 inline constexpr std::string_view Delete = ExtendedKey<DeleteCode>;
+inline constexpr std::string_view F1 = ExtendedKey<F1Code>;
+inline constexpr std::string_view F2 = ExtendedKey<F1Code + 1>;
+inline constexpr std::string_view F3 = ExtendedKey<F1Code + 2>;
+
+// A typed character that no key text stands for, and that has no plain Latin form
+// either: the line editor refuses it with a beep, as it refuses a character past the
+// line's end; elsewhere it is a key with no command.
+inline constexpr std::string_view Unusable = ExtendedKey<0>;
 
 }  // namespace vk::keys

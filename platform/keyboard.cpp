@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/display.h"
+#include "platform/key_codes.h"
 #include "platform/services.h"
 #include "platform/wait.h"
 
@@ -58,6 +59,8 @@ class LineEditor {
     for (;;) {
       const std::string key = ReadKey();
       if (key.empty()) WaitFor({Awaited::Line, std::nullopt, screen_});
+      // A typed character that has no plain form is refused as one past the line's end is.
+      if (key == keys::Unusable) Beep();
       if (key.empty() || key.size() > 1) continue;
       const char c = key[0];
       if (c == EnterKey) break;
@@ -114,6 +117,7 @@ std::string InputLine(std::string_view prompt, std::string_view screen) {
     if (item.onlyItem) return item.text;
     WriteText("", true);
     WriteText("Redo from start", true);
+    Say("Redo from start");
   }
 }
 

@@ -1,6 +1,7 @@
 // The values the platform services keep between calls, in one resettable place.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -31,12 +32,34 @@ struct DecodedBlock {
   // The row copies for its width on this processor, chosen when it is decoded.
   RowsPut replace = nullptr;
   RowsPut orOnto = nullptr;
+  std::uint64_t cameHome = 0;  // when it last came to its home slot (DecodedBlocks::moves)
 };
 
-// The blocks put most lately, looked up by store and element.
+// The blocks put most lately, looked up by store and element. A block is put from its
+// home slot; two blocks with one home take turns in it, the other kept in a slot of the
+// home's group, so that blocks put by turns are decoded once.
 struct DecodedBlocks {
-  static constexpr std::size_t Slots = 256;
+  static constexpr std::size_t Slots = 1024;
+  static constexpr std::size_t GroupSlots = 8;
   std::vector<DecodedBlock> slots = std::vector<DecodedBlock>(Slots);
+  std::uint64_t moves = 0;  // blocks brought to their home slot so far
+  // The addresses of every word decoded since the start lie from `lowest` up to before
+  // `highest`: a write elsewhere (the saved screen's strips) forgets nothing.
+  std::uintptr_t lowest = UINTPTR_MAX;
+  std::uintptr_t highest = 0;
+  // A bit for each slot that holds a block, so that a write looks at those alone.
+  std::array<std::uint64_t, Slots / 64> held{};
+  void Note(std::size_t slot) {
+    const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+    held[slot / 64] = slots[slot].store != nullptr ? held[slot / 64] | bit : held[slot / 64] & ~bit;
+  }
+};
+
+// The last deadline each of FirstHundredthPast and FirstHundredthAtOrPast was asked
+// about, and its answer: a loop asks about the same deadline at every round.
+struct DeadlineAnswer {
+  std::uint32_t deadlineBits = 0;
+  std::int64_t hundredth = -1;  // -1: none asked yet
 };
 
 struct PlatformState {
@@ -46,6 +69,7 @@ struct PlatformState {
   std::uint32_t randomState = 0x50000;
   QuitState quit;
   DecodedBlocks decodedBlocks;
+  DeadlineAnswer firstPast, firstAtOrPast;
 };
 
 // The one platform state of the process. Reached inline and without a first-use guard,

@@ -1,17 +1,13 @@
 // Holding a quit request back while a deferral lives, and raising it once nothing does.
 #include "platform/quit.h"
 
-#include "platform/backend.h"
 #include "platform/platform_state.h"
 #include "platform/stop.h"
 
 namespace vk {
 
-void RaisePendingQuit() {
-  QuitState& quit = Platform().quit;
-  if (ActiveBackend().TakeQuitRequest()) quit.pending = true;
-  if (!quit.pending || quit.deferrals > 0) return;
-  quit.pending = false;
+void RaiseQuit() {
+  Platform().quit.pending = false;
   throw ProgramEnd{EndReason::Quit};
 }
 

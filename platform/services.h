@@ -15,6 +15,17 @@ void PlayTune(std::string_view music);
 // Sounds the bell once.
 void Beep();
 
+// The sound switch: whether tunes and the bell sound, or keep their time in silence.
+bool SoundOn();
+void SetSoundOn(bool on);
+
+// Words for a listener (a screen reader, speech, the runner's log when asked for): never
+// a service call, so saying something changes nothing of the game's time or input.
+void Say(std::string_view words);
+
+// The one-line summary of the game in hand, for a backend that shows it beside the picture.
+void ShowSummary(std::string_view line);
+
 // Seconds since midnight with hundredths; falls back to 0 at midnight.
 float ClockSeconds();
 

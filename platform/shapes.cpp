@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/display.h"
+#include "platform/pixel_rows.h"
 #include "platform/platform_state.h"
 #include "platform/stop.h"
 
@@ -26,12 +27,42 @@ PixelArea BoxOnScreen(int left, int top, int right, int bottom) {
   return {x0, y0, x1 + 1, y1 + 1};
 }
 
-// Every row of the area in one colour.
+// Sixteen pixels of one colour, stored as one.
+struct Sixteen {
+  PixelOctet low, high;
+};
+
+// Each of `rows` rows of `width` pixels from `row` on as whole stores of `bytes`, the
+// last of a row ending at its end (overlapping the one before it when the width is no
+// multiple of its size): a row of up to twice its size takes two stores.
+template <typename Bytes>
+void FillRows(std::uint8_t* row, int width, int rows, const Bytes& bytes) {
+  constexpr int Size = sizeof bytes;
+  const int last = width - Size;
+  for (int r = 0; r < rows; ++r, row += ScreenWidth) {
+    for (int at = 0; at < last; at += Size) std::memcpy(row + at, &bytes, Size);
+    std::memcpy(row + last, &bytes, Size);
+  }
+}
+
+// Every row of the area in one colour. The boxes the game fills most are narrow (a
+// ball's slot is 15 pixels wide, 48 high), where a fill by the library or by a string
+// store spends longer setting up than storing: the rows are written with stores of 16
+// pixels, or of 8, 4 or 1 for narrower ones, as a row copy is.
 void FillArea(const PixelArea& area, int colour) {
   if (area.Empty()) return;
   std::uint8_t* row = Platform().screen.pixels.data() + area.top * ScreenWidth + area.left;
-  for (int y = area.top; y < area.bottom; ++y, row += ScreenWidth)
-    std::memset(row, ColourByte(colour), static_cast<std::size_t>(area.Width()));
+  const int width = area.Width(), rows = area.Height();
+  const PixelOctet octet = SpreadBits[0xFF] * ColourByte(colour);
+  if (width >= 16) {
+    FillRows(row, width, rows, Sixteen{octet, octet});
+  } else if (width >= 8) {
+    FillRows(row, width, rows, octet);
+  } else if (width >= 4) {
+    FillRows(row, width, rows, static_cast<std::uint32_t>(octet));
+  } else {
+    FillRows(row, width, rows, static_cast<std::uint8_t>(octet));
+  }
 }
 
 // Wide enough for twice the product of two differences of ints.

@@ -1,4 +1,4 @@
-// Tunes and the bell, handed to the backend as tones.
+// Tunes and the bell, handed to the backend as tones, and the sound switch.
 #include "platform/platform_state.h"
 #include "platform/services.h"
 
@@ -12,6 +12,14 @@ void PlayTune(std::string_view music) {
 
 void Beep() {
   ActiveBackend().Beep();
+}
+
+bool SoundOn() {
+  return ActiveBackend().SoundOn();
+}
+
+void SetSoundOn(bool on) {
+  ActiveBackend().SetSoundOn(on);
 }
 
 }  // namespace vk

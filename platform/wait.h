@@ -47,6 +47,12 @@ void WaitFor(const Wait& wait);
 // count that needs no rounding.
 std::int64_t ClockHundredths();
 
+// The whole hundredths that a clock reading of `millisecondsSinceMidnight` gives as
+// floor(milliseconds / 1000.0 * 100.0), as ClockHundredths reads any backend's seconds:
+// the count over ten, a hundredth less where that reading in double precision falls just
+// short of a whole hundredth (587,200 times a day).
+std::int64_t WholeHundredthsOf(std::int64_t millisecondsSinceMidnight);
+
 // The first reading, in hundredths, that lies past `deadline` (a clock reading in seconds)
 // by more than nothing, or by nothing or more: the hundredth at which a loop that compares
 // its readings with SecondsPast finds the deadline passed.

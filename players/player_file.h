@@ -41,7 +41,7 @@ struct PlayerRecordWrite {
 // the file then holds all of them or none. Sign-in moves its players with it.
 void CommitPlayerRecords(std::span<const PlayerRecordWrite> writes);
 
-// Closes the save file, with everything written on disk; called by cash out last.
+// Closes the save file, with everything written on disk: the last step of cash out.
 void ClosePlayerFile();
 
 // Called when a run is over, however it ended: lets the save file and its lock go, with

@@ -8,8 +8,8 @@ namespace vk {
 // Past this many counted games the statistics start again from 0.
 constexpr std::int32_t CycleLimit = 9'000'000;
 
-// Called by settlement once per finished game with its hit count (0 to 10): counts the
-// game into currentPlayer's statistics, zeroing them all when the total passes CycleLimit.
+// Counts a finished game with its hit count (0 to 10) into currentPlayer's statistics,
+// zeroing them all when the total passes CycleLimit.
 void UpdateStatistics(int hits);
 
 // Sets currentPlayer's game total and every hit count and last-hit cycle to 0; the name

@@ -9,10 +9,19 @@ namespace vk {
 
 namespace {
 
+// The options with no short form, by values no letter has.
+constexpr int SpeakOption = 256;
+constexpr int NoSoundOption = 257;
+
 constexpr option LongOptions[] = {
-    {"dir", required_argument, nullptr, 'd'}, {"fullscreen", no_argument, nullptr, 'f'},
-    {"window", no_argument, nullptr, 'w'},    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},   {nullptr, 0, nullptr, 0},
+    {"dir", required_argument, nullptr, 'd'},
+    {"fullscreen", no_argument, nullptr, 'f'},
+    {"window", no_argument, nullptr, 'w'},
+    {"speak", no_argument, nullptr, SpeakOption},
+    {"no-sound", no_argument, nullptr, NoSoundOption},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
 };
 
 // A leading ':' makes a missing value its own answer; the letters are the short forms.
@@ -59,6 +68,12 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
       case 'w':
         line.fullscreen = false;
         break;
+      case SpeakOption:
+        line.speak = true;
+        break;
+      case NoSoundOption:
+        line.sound = false;
+        break;
       case 'h':
         help = true;
         break;
@@ -92,6 +107,9 @@ std::string HelpText() {
              "                    instead of in the current directory\n"
              "  -f, --fullscreen  start in fullscreen (Alt+Enter or F11 switch back)\n"
              "  -w, --window      start in a window (the default)\n"
+             "      --speak       say every screen and every change aloud, through the\n"
+             "                    speech server (speech-dispatcher)\n"
+             "      --no-sound    play this game in silence, whatever F2 last chose\n"
              "  -h, --help        show this help and end\n"
              "  -V, --version     show the version and end\n"
              "\n"
@@ -101,6 +119,9 @@ std::string HelpText() {
              "  " VK_DATA_DIRECTORY
              "\n"
              "and the launcher vask-keno plays in ${XDG_DATA_HOME:-~/.local/share}/vask-keno.\n"
+             "The sound switch (F2) is kept in vask-keno.conf in\n"
+             "${XDG_CONFIG_HOME:-~/.config}/vask-keno, or beside the save file with a --dir of\n"
+             "the player's own (the launcher's game directory keeps it in the former).\n"
              "\n"
              "Exit status:\n") +
          "  " + std::to_string(ExitOk) +

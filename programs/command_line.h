@@ -12,6 +12,8 @@ struct CommandLine {
   Action action = Action::Play;
   std::string directory;    // --dir: play there instead of in the current directory
   bool fullscreen = false;  // --fullscreen, or --window (the default); the last one wins
+  bool speak = false;       // --speak: every screen and change said aloud by the speech server
+  bool sound = true;        // false for --no-sound: silent for this run, whatever the setting
   std::string error;        // for a usage error: what was wrong, for standard error
 };
 

@@ -15,7 +15,8 @@
 namespace {
 
 constexpr const char* ProgramName = "vaskkeno-headless";
-constexpr const char* Usage = "usage: vaskkeno-headless [--no-mouse] [--realtime] [--log FILE] SCRIPT\n";
+constexpr const char* Usage =
+    "usage: vaskkeno-headless [--no-mouse] [--realtime] [--speak] [--log FILE] SCRIPT\n";
 
 struct Arguments {
   vk::HeadlessOptions options;
@@ -30,6 +31,8 @@ bool ReadArguments(int argc, char** argv, Arguments& arguments) {
       arguments.options.noMouse = true;
     } else if (argument == "--realtime") {
       arguments.options.realtime = true;
+    } else if (argument == "--speak") {
+      arguments.options.speak = true;
     } else if (argument == "--log" && i + 1 < argc) {
       arguments.logPath = argv[++i];
     } else if (arguments.scriptPath.empty() && !argument.starts_with("--")) {

@@ -1,6 +1,7 @@
 // The game's entry on a desktop: reads the command line, opens the window, runs the
 // program and reports how it ended.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
@@ -11,9 +12,11 @@
 #include "platform/exit_status.h"
 #include "platform/files.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/speech_dispatcher_speaker.h"
 #include "platform/stop.h"
 #include "programs/command_line.h"
 #include "programs/program_end.h"
+#include "programs/settings_place.h"
 #include "programs/window_icon.h"
 
 namespace {
@@ -56,6 +59,9 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     return vk::ReportStop(ProgramName, {error.what(), {}, {}});
   }
+  // --no-sound silences this run and leaves the stored setting as it is.
+  backend->KeepSettingsIn(vk::SettingsPath(line), !line.sound);
+  if (line.speak) backend->SetSpeaker(std::make_unique<vk::SpeechDispatcherSpeaker>());
   const vk::WindowIconPixels icon = vk::WindowIcon();
   backend->SetWindowIcon(icon.width, icon.height, icon.argb);
   vk::InstallBackend(*backend);

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "platform/display.h"
+#include "platform/services.h"
+#include "screens/narration.h"
 #include "screens/screen_steps.h"
 #include "state/layout.h"
 #include "state/program_state.h"
@@ -17,7 +19,7 @@ void ShowFarewellScreen() {
   WriteText(std::string_view(players.currentPlayer.name.data(), players.currentPlayer.name.size()), true);
   LocateText(layout::FarewellBalanceRow, layout::FarewellBalanceColumn);
   WriteText("Your account has been updated to a new balance of ");
-  WriteNumber("#####.##", game.balance, true);
+  WriteNumber(layout::BalancePicture, game.balance, true);
 }
 
 void ThankAndWaitForAKey() {
@@ -25,6 +27,8 @@ void ThankAndWaitForAKey() {
   WriteText("*** THANK YOU FOR PLAYING VASK KENO ***", true);
   LocateText(layout::FarewellPromptRow, layout::FarewellPromptColumn);
   WriteText("<Press any Key>", true);
+  Say(TrimRight(players.currentPlayer.Name()) + ", your account has been updated to a new balance of " +
+      narration::Dollars(game.balance) + ". Thank you for playing Vask Keno. Press any key.");
   WaitForKey(Awaited::AnyKey, screen_names::Farewell);
 }
 

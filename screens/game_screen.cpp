@@ -2,8 +2,10 @@
 #include "screens/game_screen.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/display.h"
+#include "platform/stop.h"
 #include "screens/asset_files.h"
 #include "screens/board_cells.h"
 #include "screens/screen_steps.h"
@@ -101,7 +103,7 @@ void DrawGameScreen() {
   DrawPanelsAndLoadCells();
   DrawBoardFrame();
   PutPlainNumbers();
-  ShowMessage(static_cast<std::int16_t>(MessageMode::NoWinMessage));
+  ShowMessage(MessageMode::NoWinMessage);
   // The label takes the colour the instructions screen left in force.
   LocateText(layout::BalanceLabelRow, layout::BalanceLabelColumn);
   WriteText("ACCT. BAL. ");
@@ -117,14 +119,39 @@ void WriteNameAndVersion() {
   SetTextColour(layout::TextColour);
 }
 
+void ShowBalance() {
+  SetTextColour(layout::BalanceColour);
+  LocateText(layout::BalanceRow, layout::BalanceColumn);
+  WriteNumberInField(layout::BalancePicture, game.balance);
+  SetTextColour(layout::TextColour);
+}
+
+void ShowBallSlot(int ball, bool hit) {
+  FillBox(layout::BallSlot(ball), hit ? layout::HitSlotColour : layout::MissSlotColour);
+}
+
+void ClearBallBar() {
+  FillBox(layout::BallBar, layout::BackgroundColour);
+}
+
+void ShowWinAmount(int amount) {
+  constexpr int MaxWinDigits = 5;
+  const std::string digits = std::to_string(std::abs(amount));
+  const int length = static_cast<int>(digits.size());
+  if (length < 1 || length > MaxWinDigits) Stop(FailedCheck);
+  for (int i = 0; i < length; ++i) {
+    PutDigit(digits[static_cast<std::size_t>(i)] - '0', {layout::WinDigitX(length, i), layout::WinDigitsY});
+  }
+}
+
 void DrawBoardFrame() {
   for (const layout::Rect& piece : layout::FramePieces) FramePiece(piece);
   DrawGridLines();
   DrawDivider();
 }
 
-void ShowMessage(std::int16_t mode) {
-  switch (static_cast<MessageMode>(mode)) {
+void ShowMessage(MessageMode mode) {
+  switch (mode) {
     case MessageMode::ClearMessage:
       FillBox(layout::MessageArea, layout::BackgroundColour);
       break;

@@ -3,8 +3,13 @@
 
 #include <iterator>
 #include <span>
+#include <string>
 
 #include "platform/display.h"
+#include "platform/screen.h"
+#include "platform/services.h"
+#include "screens/narration.h"
+#include "screens/screen_save.h"
 #include "screens/screen_steps.h"
 #include "state/layout.h"
 
@@ -62,11 +67,23 @@ void WriteLines(std::span<const char* const> lines, int row, int column) {
   }
 }
 
-}  // namespace
+// The screen's whole text in words: the title, each switch with what it does and its key,
+// the note on credits and the prompt.
+std::string InstructionsWords() {
+  std::string words = "Game instructions.";
+  for (std::size_t i = 0; i < std::size(SwitchNames); ++i) {
+    std::string lines;
+    for (const char* line : Descriptions[i]) lines += std::string(line) + " ";
+    words.append(" ").append(narration::Spoken(SwitchNames[i])).append(": ");
+    words.append(narration::Spoken(lines)).append(".");
+  }
+  std::string note;
+  for (const char* line : NoteLines) note += std::string(line) + " ";
+  return words + " " + narration::Spoken(note) + " " + narration::Spoken("<Press any key to continue>") + ".";
+}
 
-// Shown once after sign-in; only a key ends it, and it leaves colour 14 in force for
-// the game screen's balance label.
-void ShowInstructions() {
+// Everything below the banner, the colour 14 left in force.
+void DrawInstructions() {
   FillBox(layout::BelowBanner, layout::BackgroundColour);
   SetTextColour(layout::TextColour);
   WriteTextAt(layout::InstructionsTitleRow, layout::InstructionsTitleColumn, "VASK KENO  GAME  INSTRUCTIONS");
@@ -81,7 +98,30 @@ void ShowInstructions() {
   WriteLines(NoteLines, layout::InstructionsNoteRow, layout::InstructionsNoteColumn);
   SetTextColour(layout::LabelColour);
   WriteTextAt(layout::InstructionsPromptRow, layout::InstructionsPromptColumn, "<Press any key to continue>");
+  Say(InstructionsWords());
+}
+
+}  // namespace
+
+// Shown once after sign-in; only a key ends it, and it leaves colour 14 in force for
+// the game screen's balance label.
+void ShowInstructions() {
+  DrawInstructions();
   WaitForKey(Awaited::AnyKey, screen_names::Instructions);
+}
+
+// Over the game screen, as the pay table is: the game screen is saved first and given
+// back as it was, the text colour in force included, when a key or a click ends it.
+void ShowInstructionsAgain() {
+  const int colour = CurrentText().colour;
+  KeepScreen(static_cast<std::int16_t>(KeepMode::SaveScreen));
+  ClearScreen();
+  PutBanner();
+  DrawInstructions();
+  WaitForKeyOrClick(screen_names::Instructions);
+  KeepScreen(static_cast<std::int16_t>(KeepMode::RestoreScreen));
+  SetTextColour(colour);
+  narration::SayGameScreen();
 }
 
 }  // namespace vk

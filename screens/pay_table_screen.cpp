@@ -2,11 +2,13 @@
 #include "screens/pay_table_screen.h"
 
 #include <iterator>
+#include <string>
 #include <string_view>
 
 #include "input/mouse.h"
 #include "platform/display.h"
 #include "platform/services.h"
+#include "screens/narration.h"
 #include "screens/screen_save.h"
 #include "screens/screen_steps.h"
 #include "state/layout.h"
@@ -54,14 +56,27 @@ void WritePayValues() {
   }
 }
 
-// Any key, or a click of any button, ends the screen.
-void WaitForKeyOrClick() {
-  for (;;) {
-    const bool keyed = !ReadKey().empty();
-    MouseControl(MouseMode::Poll);
-    if (keyed || mouse.clicked != 0) return;
-    WaitFor({Awaited::KeyOrClick, HoldDeadline(), screen_names::PayTable});
+// Each pick count's row as a listener can follow it, the player's own pick count first:
+// "5 picks: 3 hits pay 1, 4 hits pay 12, 5 hits pay 300."
+std::string PicksRow(int picks) {
+  std::string row = std::to_string(picks) + " picks:";
+  bool first = true;
+  for (int hits = 0; hits <= picks; ++hits) {
+    if (payTable.At(picks, hits) == 0) continue;
+    row += std::string(first ? " " : ", ") + std::to_string(hits) +
+           (hits == 1 ? " hit pays " : " hits pay ") + std::to_string(payTable.At(picks, hits));
+    first = false;
   }
+  return row + ".";
+}
+
+std::string PayTableWords() {
+  std::string words = "Pay table, credits paid for each credit bet.";
+  const int own = game.picks >= 2 && game.picks <= 10 ? game.picks : 0;
+  if (own != 0) words.append(" ").append(PicksRow(own));
+  for (int picks = 2; picks <= 10; ++picks)
+    if (picks != own) words.append(" ").append(PicksRow(picks));
+  return words + " Press any key to continue.";
 }
 
 }  // namespace
@@ -76,8 +91,10 @@ void ShowPayTable() {
   SetTextColour(layout::PayPromptColour);
   WriteTextAt(layout::PayPromptRow, layout::PayPromptColumn, "<Press any key to continue>");
   SetTextColour(layout::TextColour);
-  WaitForKeyOrClick();
+  Say(PayTableWords());
+  WaitForKeyOrClick(screen_names::PayTable);
   KeepScreen(static_cast<std::int16_t>(KeepMode::RestoreScreen));
+  narration::SayGameScreen();
 }
 
 }  // namespace vk

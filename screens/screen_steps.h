@@ -1,9 +1,10 @@
-// Small steps the screens share: a filled layout rectangle, the banner, text at a cell, a key wait.
+// Small steps the screens share: a filled layout rectangle, the banner, text at a cell, the waits for a key.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "input/mouse.h"
 #include "platform/display.h"
 #include "platform/services.h"
 #include "platform/wait.h"
@@ -37,6 +38,17 @@ inline std::string WaitForKey(Awaited what, std::string_view screen) {
     std::string key = ReadKey();
     if (!key.empty()) return key;
     WaitFor({what, std::nullopt, screen});
+  }
+}
+
+// Reads keys and polls the mouse until a key or a click of any button comes, waiting
+// between the looks on the screen of that name.
+inline void WaitForKeyOrClick(std::string_view screen) {
+  for (;;) {
+    const bool keyed = !ReadKey().empty();
+    MouseControl(MouseMode::Poll);
+    if (keyed || mouse.clicked != 0) return;
+    WaitFor({Awaited::KeyOrClick, HoldDeadline(), screen});
   }
 }
 

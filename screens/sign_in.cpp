@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "players/player_file.h"
+#include "screens/narration.h"
 #include "screens/screen_steps.h"
 #include "state/layout.h"
 #include "state/program_state.h"
@@ -24,6 +25,7 @@ void DrawWelcome() {
   SetTextColour(layout::LabelColour);
   WriteTextAt(layout::SignInWelcomeRow, layout::SignInWelcomeColumn, "WELCOME TO VASK KENO!!");
   SetTextColour(layout::TextColour);
+  Say("Sign in. Welcome to Vask Keno. Enter your name.");
 }
 
 // The empty-slot name would be found at the first empty slot, and the players stored
@@ -34,6 +36,7 @@ std::string AskForName() {
     std::string name = NormaliseName(InputLine("ENTER YOUR NAME:  ", screen_names::SignIn));
     if (name != EmptySlotName) return name;
     Beep();
+    Say("That name cannot be used. Enter your name.");
     LocateText(layout::SignInPromptRow, 1);
     WriteSpaces(TextColumns);
   }
@@ -95,7 +98,7 @@ void Greet(bool returning) {
 void ShowBalanceAt(int column) {
   SetTextColour(layout::BalanceColour);
   LocateText(layout::SignInGreetingRow, column);
-  WriteNumber("#####.##", players.currentPlayer.balance);
+  WriteNumber(layout::BalancePicture, players.currentPlayer.balance);
 }
 
 void ShowBalanceLine() {
@@ -104,13 +107,22 @@ void ShowBalanceLine() {
   SetTextColour(layout::TextColour);
 }
 
+void SayGreeting(bool returning) {
+  Say(std::string(returning ? "Welcome back " : "Welcome ") + TrimRight(players.currentPlayer.Name()) +
+      ". Account balance " + narration::Dollars(players.currentPlayer.balance) + ".");
+}
+
 // The reset reaches the file with the next write of record 1, at the credit purchase.
 void OfferReset() {
   WriteTextAt(layout::SignInOfferRow, layout::SignInOfferColumn,
               "Do you wish to reset your account balance to zero ? <Y/N> ");
+  Say("Do you wish to reset your account balance to zero? Y or N.");
   if (ToUpper(WaitForKey(Awaited::Answer, screen_names::SignIn)) == "Y") {
     players.currentPlayer.balance = 0.0f;
     ShowBalanceAt(layout::SignInBalanceNumberColumn);
+    Say("Balance reset to zero.");
+  } else {
+    Say("Balance kept.");
   }
   LocateText(layout::SignInOfferRow, 1);
   WriteSpaces(TextColumns - 1);
@@ -120,6 +132,7 @@ void OfferReset() {
 void CloseSignIn() {
   SetTextColour(layout::LabelColour);
   WriteTextAt(layout::SignInContinueRow, layout::SignInContinueColumn, "<Press any key to continue>");
+  Say("Press any key to continue.");
   WaitForKey(Awaited::AnyKey, screen_names::SignIn);
   FillBox(layout::BelowBanner, layout::BackgroundColour);
 }
@@ -141,6 +154,7 @@ void SignIn() {
   const bool returning = found != NotFound;
   Greet(returning);
   ShowBalanceLine();
+  SayGreeting(returning);
   if (returning && players.currentPlayer.balance != 0.0f) OfferReset();
   CloseSignIn();
 }

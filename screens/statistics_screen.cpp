@@ -1,6 +1,7 @@
 // The statistics screen with its reset switch.
 #include "screens/statistics_screen.h"
 
+#include <string>
 #include <string_view>
 
 #include "input/mouse.h"
@@ -8,6 +9,7 @@
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "players/statistics.h"
+#include "screens/narration.h"
 #include "screens/screen_save.h"
 #include "screens/screen_steps.h"
 #include "state/layout.h"
@@ -85,6 +87,26 @@ void PrintStatisticsTable() {
   }
 }
 
+// The table as a listener hears it, a row for each number of hits.
+std::string StatisticsWords() {
+  const PlayerRecord& player = players.currentPlayer;
+  std::string words = "Game statistics. Total game cycles ";
+  words.append(std::to_string(static_cast<long>(player.totalGameCycles))).append(".");
+  for (int h = 0; h < HitCounts; ++h) {
+    const auto i = static_cast<std::size_t>(h);
+    words.append(" ").append(std::to_string(h)).append(h == 1 ? " hit: " : " hits: ");
+    if (player.timesHit[i] == 0) {
+      words += "never.";
+      continue;
+    }
+    const double since = static_cast<double>(player.totalGameCycles) - player.lastHitCycle[i];
+    const long times = static_cast<long>(player.timesHit[i]);
+    words += std::to_string(times) + (times == 1 ? " time, " : " times, ") +
+             std::to_string(static_cast<long>(since)) + " cycles since the last.";
+  }
+  return words + " The reset switch zeroes them; any key goes back.";
+}
+
 void DrawStatisticsScreen() {
   ClearScreen();
   PutBanner();
@@ -106,12 +128,15 @@ void ShowStatistics() {
   MouseControl(MouseMode::SetRange);
   KeepScreen(static_cast<std::int16_t>(KeepMode::SaveScreen));
   DrawStatisticsScreen();
+  Say(StatisticsWords());
   while (ResetClickedBeforeLeaving()) {
     ZeroStatistics();
     PrintStatisticsTable();
+    Say("Statistics reset. " + StatisticsWords());
   }
   KeepScreen(static_cast<std::int16_t>(KeepMode::RestoreScreen));
   SetPointerRange();
+  narration::SayGameScreen();
 }
 
 }  // namespace vk

@@ -8,8 +8,8 @@ namespace vk {
 void PrintStatisticsTable();
 
 // Draws the whole statistics screen of currentPlayer from a cleared screen: banner, reset
-// switch, headings, grid and numbers. Called by ShowStatistics, and by the data-file
-// builder for its preview sheet.
+// switch, headings, grid and numbers. The data-file builder draws its preview sheet with
+// it too, so that the sheet shows the screen as the game draws it.
 void DrawStatisticsScreen();
 
 // The statistics screen for the statistics command: saves the game screen, shows the

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace vk::layout {
 
@@ -44,6 +45,8 @@ inline constexpr int FrameFillColour = 7;
 inline constexpr int FrameOutlineColour = 8;
 inline constexpr int NameColour = 10;
 inline constexpr int BalanceColour = 11;
+// How every screen writes a balance of dollars: five places, the point, the cents.
+inline constexpr std::string_view BalancePicture = "#####.##";
 inline constexpr int LabelColour = 14;
 inline constexpr int TextColour = 15;
 
@@ -92,6 +95,10 @@ constexpr Rect ClickCell(int number) {
 // Number n's cell images (39 x 39) stand one pixel in from its grid corner, clear of
 // the grid lines on the cell's right and bottom edges.
 inline constexpr int CellImageSide = 39;
+// The keyboard's cursor is a frame two pixels wide round the inside of a cell image, in
+// light magenta, which no picture of the game screen uses.
+inline constexpr int CursorColour = 13;
+inline constexpr int CursorFrameWidth = 2;
 constexpr Point CellImageCorner(int number) {
   const Point grid = GridCorner(number);
   return {grid.x + 1, grid.y + 1};

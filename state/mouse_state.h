@@ -5,17 +5,7 @@
 
 namespace vk {
 
-// The block exchanged with a mouse driver call: function number and the three values.
-struct MouseRegisters {
-  std::int16_t ax = 0;
-  std::int16_t bx = 0;
-  std::int16_t cx = 0;
-  std::int16_t dx = 0;
-  std::int16_t dataSegment = 0;
-};
-
 struct MouseState {
-  MouseRegisters registers;
   float buttonMask = 0.0f;    // 3.0 once the game screen is set up
   std::int16_t held = 0;      // buttons of the press in progress, plus 8 once it is a long hold
   std::int16_t clicked = 0;   // click reported by the last call: 0 none, 1 left, 2 right, 3 both

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "state/board_cursor.h"
 #include "state/game_state.h"
 #include "state/mouse_state.h"
 #include "state/picture_stores.h"
@@ -38,6 +39,7 @@ struct ProgramState {
   PictureStores pictures;
   MouseState mouse;
   PlayerData players;
+  BoardCursor cursor;
 };
 
 inline ProgramState programState;
@@ -50,6 +52,7 @@ inline PayTable& payTable = programState.payTable;
 inline PictureStores& pictures = programState.pictures;
 inline MouseState& mouse = programState.mouse;
 inline PlayerData& players = programState.players;
+inline BoardCursor& cursor = programState.cursor;
 
 // Puts every program-wide value back to its start (all zero, empty texts).
 void ResetProgramState();

@@ -1,7 +1,9 @@
 // The clock with hundredths and midnight, deadlines across midnight, and the random generator.
 #include <gtest/gtest.h>
 
+#include "platform/platform_state.h"
 #include "platform/services.h"
+#include "platform/wait.h"
 #include "test_backend.h"
 
 namespace vk {
@@ -37,6 +39,28 @@ TEST_F(ClockTest, AWaitStraddlingMidnightEndsOnTime) {
   int readings = 0;
   while (SecondsPast(ClockSeconds(), deadline) < 0) ASSERT_LT(++readings, 1000);
   EXPECT_NEAR(readings, 120, 12);
+}
+
+// The first reading past a deadline, and at or past it, whatever deadline was asked about
+// just before: each answer is the deadline's own, the second time as the first.
+TEST(FirstHundredthTest, EachDeadlineHasItsOwnAnswerInAnyOrder) {
+  ResetPlatformState();
+  struct Case {
+    float deadline;
+    std::int64_t past, atOrPast;
+  };
+  const Case cases[] = {
+      {100.0f, 10001, 10000},  {0.5f, 51, 50}, {43200.12f, 4320013, 4320012},
+      {86399.99f, 0, 8639999},  // the first reading past it lies after midnight
+      {100.0f, 10001, 10000},
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(FirstHundredthPast(c.deadline), c.past) << c.deadline;
+      EXPECT_EQ(FirstHundredthAtOrPast(c.deadline), c.atOrPast) << c.deadline;
+      EXPECT_EQ(FirstHundredthPast(c.deadline), c.past) << c.deadline;
+    }
+  }
 }
 
 TEST(RandomTest, SequenceFromTheStartState) {

@@ -61,15 +61,48 @@ TEST(CommandLineTest, EachArgumentListGivesItsAction) {
   }
 }
 
+// Speech and silence are asked for apart from everything else, and change nothing else.
+TEST(CommandLineTest, SpeakAndNoSoundAreOptionsOfTheirOwn) {
+  struct Case {
+    std::vector<std::string> arguments;
+    Action action;
+    bool speak;
+    bool sound;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{}, Action::Play, false, true, ""},
+      {{"--speak"}, Action::Play, true, true, ""},
+      {{"--no-sound"}, Action::Play, false, false, ""},
+      {{"--no-sound", "--speak", "--fullscreen"}, Action::Play, true, false, ""},
+      {{"--sp"}, Action::Play, true, true, ""},  // abbreviated, as getopt_long lets
+      {{"--speak=yes"}, Action::UsageError, false, true, "unknown option '--speak'"},
+      {{"--no-sound", "aloud"}, Action::UsageError, false, false, "unexpected argument 'aloud'"},
+  };
+  for (const Case& c : cases) {
+    std::string typed;
+    for (const std::string& argument : c.arguments) typed += " " + argument;
+    SCOPED_TRACE("vaskkeno" + typed);
+    const CommandLine line = ReadCommandLine(c.arguments);
+    EXPECT_EQ(line.action, c.action);
+    if (line.action == Action::Play) {
+      EXPECT_EQ(line.speak, c.speak);
+      EXPECT_EQ(line.sound, c.sound);
+    }
+    EXPECT_EQ(line.error, c.error);
+  }
+}
+
 // The help names every option, the files and the whole table of exit statuses.
 TEST(CommandLineTest, TheHelpDocumentsTheOptionsTheFilesAndTheExitStatuses) {
   const std::string help = HelpText();
   EXPECT_TRUE(help.starts_with("Usage: vaskkeno [OPTION]...\n"));
   for (const char* text :
-       {"  -d, --dir DIR ", "  -f, --fullscreen ", "  -w, --window ", "  -h, --help ", "  -V, --version ",
-        "KENOPLYR.DTR", "KENO*.DTB", "${XDG_DATA_HOME:-~/.local/share}/vask-keno",
-        "\n  0  the game ended normally", "\n  1  the game stopped with a message",
-        "\n  2  a bad command line", "\n  3  data files are missing", "\n  4  another game is playing"}) {
+       {"  -d, --dir DIR ", "  -f, --fullscreen ", "  -w, --window ", "      --speak ", "      --no-sound ",
+        "  -h, --help ", "  -V, --version ", "${XDG_CONFIG_HOME:-~/.config}/vask-keno", "KENOPLYR.DTR",
+        "KENO*.DTB", "${XDG_DATA_HOME:-~/.local/share}/vask-keno", "\n  0  the game ended normally",
+        "\n  1  the game stopped with a message", "\n  2  a bad command line",
+        "\n  3  data files are missing", "\n  4  another game is playing"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
   EXPECT_EQ(UsageErrorText("unknown option '--bogus'"),

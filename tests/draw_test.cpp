@@ -140,7 +140,7 @@ TEST_F(DrawTest, TheBetIsTakenEvenWhenTheCreditsAreShort) {
 // The message area is cleared before the balls, whatever it showed.
 TEST_F(DrawTest, TheMessageAreaIsClearedForTheDraw) {
   Pick({10, 20});
-  ShowMessage(static_cast<std::int16_t>(MessageMode::WinMessage));
+  ShowMessage(MessageMode::WinMessage);
   bool checked = false;
   backend.onPump = [&](int) {
     if (game.currentBall != 1 || checked) return;

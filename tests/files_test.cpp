@@ -13,6 +13,7 @@
 #include "tests/support/expect_stop.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/named_pipe.h"
+#include "tests/support/process.h"
 #include "tests/support/scratch_directory.h"
 
 namespace vk {
@@ -98,8 +99,6 @@ TEST_F(FilesTest, RecordsLieAtTheirOffsetsAndWritesPastTheEndExtendTheFile) {
   EXPECT_EQ(std::vector<std::uint8_t>(record, record + 4), std::vector<std::uint8_t>(4, 0));
   file.Close();
   EXPECT_EQ(fs::file_size(PathOf("records")), 12u);
-  DeleteFile(PathOf("records"));
-  EXPECT_FALSE(fs::exists(PathOf("records")));
 }
 
 TEST_F(FilesTest, AnExistingFileIsOpenedWithoutChange) {
@@ -115,7 +114,6 @@ TEST_F(FilesTest, AnExistingFileIsOpenedWithoutChange) {
 TEST_F(FilesTest, FailuresStopTheProgram) {
   RecordFile file;
   EXPECT_THROW(file.Open(PathOf("no-such-directory/file"), 4), ProgramStop);
-  EXPECT_THROW(DeleteFile(PathOf("missing")), ProgramStop);
 }
 
 TEST_F(FilesTest, FileExistsGivesTheBareNameOfARegularFile) {
@@ -131,10 +129,11 @@ TEST_F(SaveFileTest, AFailingOpenStopsAndLeavesTheFileAsItWas) {
   for (const int error : {EMFILE, ENFILE, ENOMEM, EACCES, EIO}) {
     SCOPED_TRACE(error);
     {
+      const int descriptorsBefore = test::OpenDescriptors();
       InjectedFileFaults faults({{FileCall::Open, "KENOPLYR.DTR", error, 0, 1}});
       RecordFile file;
       EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { file.Open(save, RecordBytes); }));
-      EXPECT_FALSE(file.IsOpen());
+      EXPECT_EQ(test::OpenDescriptors(), descriptorsBefore);
     }
     EXPECT_EQ(Contents(save), OldSaveFile());
     RecordFile again;
@@ -452,11 +451,12 @@ TEST_F(SaveFileTest, AnExclusiveLockHasOneHolder) {
 }
 
 TEST_F(SaveFileTest, AFailedSyncOnCloseStops) {
+  const int descriptorsBefore = test::OpenDescriptors();
   RecordFile file;
   file.Open(save, RecordBytes);
   InjectedFileFaults faults({{FileCall::Sync, "KENOPLYR.DTR", EIO}});
   EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Close(); }));
-  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(test::OpenDescriptors(), descriptorsBefore);
 }
 
 // The length decides whether the save file is made anew; one that cannot be read must
@@ -498,9 +498,10 @@ TEST_F(FilesTest, ARecordFileThatIsNoRegularFileIsRefused) {
   ASSERT_TRUE(test::MakeNamedPipe(PathOf("PIPE.DTR")));
   for (const char* name : {"DIR.DTR", "PIPE.DTR"}) {
     SCOPED_TRACE(name);
+    const int descriptorsBefore = test::OpenDescriptors();
     RecordFile file;
     EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { file.Open(PathOf(name), RecordBytes); }));
-    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(test::OpenDescriptors(), descriptorsBefore);
   }
 }
 
@@ -517,9 +518,7 @@ TEST_F(FilesTest, CreatingRenamingAndDeletingSyncTheDirectory) {
   EXPECT_EQ(faults.Calls(FileCall::Sync, DirectoryName()), 1);
   RenameFile(PathOf("NEW.DTR"), PathOf("OLD.DTR"));
   EXPECT_EQ(faults.Calls(FileCall::Sync, DirectoryName()), 2);
-  DeleteFile(PathOf("OLD.DTR"));
-  EXPECT_EQ(faults.Calls(FileCall::Sync, DirectoryName()), 3);
-  EXPECT_TRUE(Names().empty());
+  EXPECT_EQ(Names(), std::vector<std::string>{"OLD.DTR"});
 }
 
 TEST_F(FilesTest, AFailingDirectorySyncStops) {
@@ -528,18 +527,16 @@ TEST_F(FilesTest, AFailingDirectorySyncStops) {
   EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Open(PathOf("NEW.DTR"), RecordBytes); }));
 }
 
-TEST_F(FilesTest, DeletingAndRenamingStopWithTheErrorsOwnMessage) {
-  EXPECT_TRUE(test::StopsWith(FileNotFound, [&] { DeleteFile(PathOf("MISSING")); }));
+TEST_F(FilesTest, RenamingStopsWithTheErrorsOwnMessage) {
   EXPECT_TRUE(test::StopsWith(FileNotFound, [&] { RenameFile(PathOf("MISSING"), PathOf("OTHER")); }));
   WriteContents(PathOf("BUSY"), "x");
   {
-    InjectedFileFaults faults({{FileCall::Remove, "BUSY", EBUSY}, {FileCall::Rename, "OTHER", EXDEV}});
-    EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { DeleteFile(PathOf("BUSY")); }));
+    InjectedFileFaults faults({{FileCall::Rename, "OTHER", EXDEV}});
     EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { RenameFile(PathOf("BUSY"), PathOf("OTHER")); }));
   }
   EXPECT_EQ(Names(), std::vector<std::string>{"BUSY"});
-  DeleteFile(PathOf("busy"));  // found without regard to case
-  EXPECT_TRUE(Names().empty());
+  RenameFile(PathOf("busy"), PathOf("OTHER"));  // found without regard to case
+  EXPECT_EQ(Names(), std::vector<std::string>{"OTHER"});
 }
 
 // Names are found as DOS found them, without regard to upper or lower case. Each case lists

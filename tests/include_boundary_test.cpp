@@ -10,7 +10,7 @@
 //
 // The platform rule:
 // - SDL (and the X window system) only in platform/sdl/, the real backend, and tests/sdl/,
-//   its tests.
+//   its tests; the speech server's library (libspeechd) only in platform/sdl/.
 // - Operating-system headers (unistd.h, sys/..., fcntl.h, signal.h, dirent.h,
 //   windows.h, ...) only in platform/, and in the few test files that must act on the
 //   machine itself and say why in the list below: start, signal and wait for processes,
@@ -96,7 +96,7 @@ struct Exception {
   std::string_view file;
   std::string_view reason;
 };
-constexpr std::array<Exception, 10> OsHeaderExceptions{{
+constexpr std::array<Exception, 11> OsHeaderExceptions{{
     {"tests/support/process.cpp", "decodes the exit status of a command the tests run"},
     {"tests/support/named_pipe.cpp", "makes a named pipe, a file that is not a regular file"},
     {"tests/sdl/child_process.h", "starts, signals and waits for the game as a child process"},
@@ -107,6 +107,8 @@ constexpr std::array<Exception, 10> OsHeaderExceptions{{
     {"tests/sdl/game_command_line_test.cpp", "signals the real game and reads its exit status"},
     {"tests/support/small_file_system.cpp", "mounts a full or a read-only file system for a child process"},
     {"tests/sdl/sound_test.cpp", "keeps standard error aside to read what the sound drivers write on it"},
+    {"tests/sdl/speech_test.cpp",
+     "serves a stand-in speech server on a socket of its own, and keeps standard error aside"},
 }};
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -129,6 +131,15 @@ bool MayIncludeWindowHeaders(std::string_view file) {
 
 bool IsWindowSystemHeader(std::string_view header) {
   return StartsWith(header, "SDL") || StartsWith(header, "X11/");
+}
+
+bool IsSpeechServerHeader(std::string_view header) {
+  static constexpr std::string_view Headers[] = {"libspeechd.h", "libspeechd_version.h", "speechd_types.h",
+                                                 "speechd_defines.h", "spd_audio_plugin.h"};
+  for (const std::string_view h : Headers) {
+    if (header == h) return true;
+  }
+  return StartsWith(header, "speech-dispatcher/");
 }
 
 bool IsOsHeader(std::string_view header) {
@@ -160,6 +171,8 @@ bool MayIncludeOsHeaders(std::string_view file) {
 std::optional<std::string> Breach(std::string_view file, std::string_view header) {
   if (IsWindowSystemHeader(header) && !MayIncludeWindowHeaders(file))
     return "includes <" + std::string(header) + "> outside platform/sdl/ and tests/sdl/";
+  if (IsSpeechServerHeader(header) && !StartsWith(file, "platform/sdl/"))
+    return "includes <" + std::string(header) + "> outside platform/sdl/";
   if (IsOsHeader(header) && !MayIncludeOsHeaders(file))
     return "includes the operating-system header <" + std::string(header) +
            "> outside platform/ (a test that must may be listed in include_boundary_test.cpp)";
@@ -214,6 +227,11 @@ TEST(IncludeBoundaryTest, TheRuleTellsAllowedIncludesFromBreaches) {
       {"platform/headless/runner.cpp", "SDL.h", false},  // platform/ alone is not enough for SDL
       {"screens/game_screen.cpp", "SDL2/SDL.h", false},
       {"tests/display_test.cpp", "SDL_events.h", false},
+      {"platform/sdl/speech_dispatcher_speaker.cpp", "libspeechd.h", true},
+      {"platform/web/web_backend.cpp", "libspeechd.h", false},  // the speech server is the window's
+      {"tests/sdl/speech_test.cpp", "libspeechd.h", false},     // its tests reach it through the speaker
+      {"programs/window_main.cpp", "speech-dispatcher/libspeechd.h", false},
+      {"platform/narration.cpp", "speechd_types.h", false},
       {"platform/files.cpp", "unistd.h", true},
       {"platform/web/web_main.cpp", "sys/stat.h", true},
       {"programs/web_main.cpp", "unistd.h", false},  // the programs reach the machine through platform/

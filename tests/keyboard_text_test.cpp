@@ -1,6 +1,7 @@
 // Key reading, line input with its item rule and "Redo from start", and the text operations.
 #include <gtest/gtest.h>
 
+#include "platform/key_codes.h"
 #include "platform/services.h"
 #include "platform/text_readback.h"
 #include "test_backend.h"
@@ -73,6 +74,17 @@ TEST_F(KeyboardTest, LinesHoldAtMost255Characters) {
   backend.Type(std::string(256, 'x') + "\r");
   LocateText(1, 1);
   EXPECT_EQ(InputLine(""), std::string(255, 'x'));
+  EXPECT_EQ(backend.beeps, 1);
+}
+
+// A typed character with no plain form is refused as one past the line's end: a beep,
+// and the line goes on without it.
+TEST_F(KeyboardTest, AnUnusableCharacterBeepsAndIsLeftOut) {
+  backend.Type("Bo");
+  backend.keys.emplace_back(keys::Unusable);
+  backend.Type("b\r");
+  LocateText(1, 1);
+  EXPECT_EQ(InputLine(""), "Bob");
   EXPECT_EQ(backend.beeps, 1);
 }
 

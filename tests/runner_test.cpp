@@ -10,6 +10,7 @@
 #include "platform/headless/script.h"
 #include "platform/png/png_file.h"
 #include "scenario.h"
+#include "tests/support/installed_backend.h"
 #include "tests/support/process.h"
 
 namespace vk {
@@ -67,6 +68,26 @@ TEST(ScriptTest, LongestWaitIsADayAndOutputsMayFollowQuit) {
   EXPECT_EQ(ParseScript("quit\nsnap a.png\ntext a.txt\n").commands.size(), 3u);
 }
 
+// A wait's seconds are read as the C library reads a number, every form of it, and words
+// are split at every blank it knows; scripts written so far keep their meaning.
+TEST(ScriptTest, SecondsAndBlanksAreReadAsTheCLibraryReadsThem) {
+  const std::pair<const char*, double> cases[] = {
+      {"wait 4\n", 4.0},     {"wait .5\n", 0.5},          {"wait 2.\n", 2.0},      {"wait +1\n", 1.0},
+      {"wait 1e2\n", 100.0}, {"wait 0x10\n", 16.0},       {"wait 0X1p-2\n", 0.25}, {"wait -0\n", 0.0},
+      {"wait\v3\f\n", 3.0},  {"\twait 0.001\r\n", 0.001}, {"wait 0.1e1 \n", 1.0},
+  };
+  for (const auto& [text, seconds] : cases) {
+    const Script script = ParseScript(text);
+    ASSERT_EQ(script.commands.size(), 1u) << text;
+    EXPECT_EQ(script.commands[0].seconds, seconds) << text;
+  }
+  // Not numbers, or numbers too small to be held without losing digits.
+  for (const char* text : {"wait 1e-310\n", "wait 5e-324\n", "wait inf\n", "wait nan\n", "wait 1e400\n",
+                           "wait 0.5s\n", "wait 1,5\n", "wait 0x\n"}) {
+    EXPECT_THROW(ParseScript(text), ScriptError) << text;
+  }
+}
+
 TEST(ScriptTest, MistakesAreReportedWithTheirLine) {
   const std::pair<const char*, int> cases[] = {
       {"wait 1\nclock 5\n", 2},  // clock only as the first command
@@ -120,6 +141,100 @@ TEST(HeadlessBackendTest, TheVirtualClockAndWhatTheMachineTells) {
   EXPECT_EQ(driver.pumps, 2);
   EXPECT_EQ(driver.events, (std::vector<std::string>{"1 beep", "1 tune \"MN o3 L8 C\" 0.250",
                                                      "251 record KENOPLYR.DTR 1", "251 text \"\""}));
+}
+
+// The clock's whole hundredths from its milliseconds are those of its reading in
+// seconds, times 100 and rounded down, as any backend gives them: at the first
+// millisecond of every hundredth of the day (where the floating point may fall a
+// hundredth short: 0.29 s), at every millisecond of its first and last twenty seconds
+// and at a stride across it; and the backend reads its clock so.
+TEST(HeadlessBackendTest, WholeHundredthsAreThoseOfTheReadingInSeconds) {
+  const auto fromSeconds = [](std::int64_t ms) {
+    return static_cast<std::int64_t>(std::floor(static_cast<double>(ms) / 1000.0 * 100.0));
+  };
+  int shortOnes = 0;
+  for (std::int64_t ms = 0; ms < 86'400'000; ms += 10) {
+    ASSERT_EQ(WholeHundredthsOf(ms), fromSeconds(ms)) << ms << " ms";
+    shortOnes += fromSeconds(ms) != ms / 10;
+  }
+  EXPECT_EQ(shortOnes, 587'200);
+  std::vector<std::int64_t> milliseconds;
+  for (std::int64_t ms = 0; ms < 20'000; ++ms) milliseconds.push_back(ms);
+  for (std::int64_t ms = 86'380'000; ms < 86'400'000; ++ms) milliseconds.push_back(ms);
+  for (std::int64_t ms = 0; ms < 86'400'000; ms += 997) milliseconds.push_back(ms);
+  for (const std::int64_t ms : milliseconds) ASSERT_EQ(WholeHundredthsOf(ms), fromSeconds(ms)) << ms << " ms";
+  for (const std::int64_t ms : {0, 290, 291, 43'200'000, 86'399'990}) {
+    HeadlessBackend backend({}, static_cast<double>(ms) / 1000.0);
+    ASSERT_EQ(backend.ClockMilliseconds(), ms);
+    EXPECT_EQ(backend.HundredthsSinceMidnight(), backend.Backend::HundredthsSinceMidnight()) << ms << " ms";
+  }
+  EXPECT_EQ(HeadlessBackend({}, 0.29).HundredthsSinceMidnight(), 28);
+}
+
+// A driver that never acts: the machine lets every service call go by.
+struct SilentDriver : RecordingDriver {
+  std::optional<std::int64_t> NextActionAt(const HeadlessBackend&) const override { return NeverActs; }
+};
+
+// The clock service reads the machine's clock from its count of calls where it lets
+// them go by: at every call across midnight, after a tune, and in a loop that waits for
+// a deadline, whose idle rounds are skipped, it reads what the machine's own reading in
+// seconds gives; and the clock moves a millisecond a call after the first.
+TEST(HeadlessBackendTest, TheClockServiceReadsTheMachinesClockAtEveryCall) {
+  ResetPlatformState();
+  HeadlessBackend backend({}, 86399.5);
+  SilentDriver driver;
+  backend.SetDriver(&driver);
+  const test::InstalledBackend installed(backend);
+  const auto read = [&] {
+    const std::int64_t reading = ClockHundredths();
+    EXPECT_EQ(reading, backend.Backend::HundredthsSinceMidnight()) << backend.ElapsedMilliseconds() << " ms";
+    return reading;
+  };
+  for (int i = 0; i < 1000; ++i) read();  // past midnight
+  EXPECT_EQ(backend.ElapsedMilliseconds(), 999);
+  EXPECT_EQ(read(), 50);
+  backend.PlayTones("T", {Tone{440, 0.25, 0}}, true);
+  EXPECT_EQ(read(), 75);
+  const std::int64_t deadline = read() + 12;
+  int readings = 0;
+  for (; read() < deadline; ++readings) WaitFor({Awaited::Time, deadline, "a wait"});
+  EXPECT_EQ(backend.ClockMilliseconds(), deadline * 10);  // met at its first millisecond
+  EXPECT_EQ(readings, 2);                                 // the idle rounds between were skipped
+  for (int i = 0; i < 50; ++i) read();
+  EXPECT_EQ(driver.pumps, 0);
+}
+
+// A quit asked for between service calls ends the program at the next one, though the
+// machine lets most calls go by; each request once.
+TEST(HeadlessBackendTest, AQuitAskedForBetweenCallsEndsTheProgramAtTheNextOne) {
+  ResetPlatformState();
+  HeadlessBackend backend;
+  const test::InstalledBackend installed(backend);
+  ClockHundredths();
+  backend.RequestQuit();
+  EXPECT_THROW(ClockHundredths(), ProgramEnd);
+  EXPECT_NO_THROW(ClockHundredths());
+  backend.RequestQuit();
+  EXPECT_THROW(ServiceCall(), ProgramEnd);
+  EXPECT_NO_THROW(ServiceCall());
+}
+
+// Each tune's length is logged and taken from the clock as its own, however the tunes
+// alternate.
+TEST(HeadlessBackendTest, EachTuneTakesItsOwnLength) {
+  HeadlessBackend backend;
+  RecordingDriver driver;
+  backend.SetDriver(&driver);
+  for (const double seconds : {0.458, 1.25, 0.458, 0.0625, 1.25, 1.25, 0.458}) {
+    const std::int64_t before = backend.ElapsedMilliseconds();
+    backend.PlayTones("T", {Tone{440, seconds, 0}}, true);
+    EXPECT_EQ(backend.ElapsedMilliseconds() - before, std::llround(seconds * 1000)) << seconds;
+  }
+  const std::vector<std::string> expected = {
+      "0 tune \"T\" 0.458",    "458 tune \"T\" 1.250",  "1708 tune \"T\" 0.458", "2166 tune \"T\" 0.062",
+      "2229 tune \"T\" 1.250", "3479 tune \"T\" 1.250", "4729 tune \"T\" 0.458"};
+  EXPECT_EQ(driver.events, expected);
 }
 
 TEST(HeadlessBackendTest, ElapsedTimeGoesOnPastMidnight) {
@@ -338,6 +453,37 @@ TEST_F(RunnerTest, ExecutableExitStatus) {
   EXPECT_EQ(RunExecutable("--no-mouse --log run.log good.txt"), 5);
   EXPECT_EQ(ReadFile(PathOf("run.log")), "43200.00 text \"MOUSE NOT PRESENT\"\n43200.00 end exit\n");
   EXPECT_EQ(RunExecutable("--bogus good.txt"), 2);
+}
+
+// A log longer than the pieces it is written in comes out whole and in order, to a file
+// and to standard output alike.
+TEST_F(RunnerTest, ALongLogIsWrittenWholeAndInOrder) {
+  constexpr int Beeps = 6000;  // lines of 14 bytes: over 80 KB
+  std::string script = test::ToTheGameScreen;
+  // With fewer than two numbers picked, the start key only beeps.
+  for (int i = 0; i < Beeps; ++i) script += "key Space\nwait 0.01\n";
+  std::ofstream(PathOf("long.txt")) << script;
+  EXPECT_EQ(RunExecutable("--log long.log long.txt"), 0);
+  const std::string log = ReadFile(PathOf("long.log"));
+  EXPECT_EQ(ReadFile(PathOf("out.txt")), "");
+  std::filesystem::remove(PathOf("KENOPLYR.DTR"));  // the second run starts as the first did
+  EXPECT_EQ(RunExecutable("long.txt"), 0);
+  EXPECT_EQ(ReadFile(PathOf("out.txt")), log);
+  std::istringstream lines(log);
+  int beeps = 0;
+  double last = 0;
+  std::string lastLine;
+  for (std::string line; std::getline(lines, line); lastLine = line) {
+    SCOPED_TRACE(line);
+    ASSERT_EQ(line.find('.'), 5u);
+    ASSERT_EQ(line.find(' '), 8u);
+    const double reading = std::stod(line.substr(0, 8));
+    ASSERT_GE(reading, last);
+    last = reading;
+    beeps += line.substr(9) == "beep";
+  }
+  EXPECT_EQ(beeps, Beeps);
+  EXPECT_TRUE(lastLine.ends_with(" end script")) << lastLine;
 }
 
 TEST_F(RunnerTest, AStopIsLoggedAndGivesStatusOne) {

@@ -133,7 +133,7 @@ TEST_F(SettlementTest, AGameWithoutAWinShowsMessageOneAndPlaysTheShortTune) {
   game.hits = 1;
   game.hitNumbers[1] = 17;
   game.credits = 150;
-  ShowMessage(static_cast<std::int16_t>(MessageMode::ClearMessage));
+  ShowMessage(MessageMode::ClearMessage);
   SettleGame();
   EXPECT_EQ(game.winAmount, 0);
   EXPECT_EQ(game.credits, 150);

@@ -247,6 +247,26 @@ TEST_F(SignInTest, ANameInQuotesMayHoldACommaThatLineInputOtherwiseRefuses) {
   EXPECT_EQ(result.RecordsWritten().back(), 1);
 }
 
+// A name typed in letters with marks is kept in their plain letters (the screen shows
+// them as they are handed over), and cut to the name's ten places like any other.
+TEST_F(SignInTest, LettersWithMarksAreStoredAsTheirPlainLetters) {
+  const ScenarioResult result =
+      Run(TypeName("Jos\xC3\xA9 \xC3\x91\x61nd\xC3\xBA-M\xC3\xBCller") + OnToTheGame);
+  EXPECT_EQ(Row(8).substr(9, 35), "ENTER YOUR NAME:  Jose Nandu-Muller");
+  EXPECT_EQ(Row(10).substr(9, 22), "Welcome JOSE NANDU !!!");
+  EXPECT_EQ(Saved(1), Player("JOSE NANDU", -10.0f));
+  EXPECT_EQ(result.Count("beep"), 0);
+}
+
+// A character with no Latin form (an ideograph, an emoji) is refused with a beep, as a
+// character past the line's end is, and the name goes on without it.
+TEST_F(SignInTest, ACharacterWithNoLatinFormBeepsAndIsLeftOut) {
+  const ScenarioResult result = Run(TypeName("Bo\xE6\x97\xA5\x62\xF0\x9F\x98\x80") + OnToTheGame);
+  EXPECT_EQ(result.Count("beep"), 2);
+  EXPECT_EQ(Row(8).substr(9, 22), "ENTER YOUR NAME:  Bob ");
+  EXPECT_EQ(Saved(1), Player("BOB", -10.0f));
+}
+
 // The empty-slot name would be found at the first empty slot and hide every player
 // stored behind it.
 TEST_F(SignInTest, TheEmptySlotNameIsRefusedAndAskedForAgain) {

@@ -81,7 +81,7 @@ void ShowDisplays() {
 }
 
 void ShowWin() {
-  ShowMessage(static_cast<std::int16_t>(MessageMode::WinMessage));
+  ShowMessage(MessageMode::WinMessage);
   const std::string figures = std::to_string(WinAmount);
   const int length = static_cast<int>(figures.size());
   for (int i = 0; i < length; ++i) {
@@ -101,7 +101,7 @@ void WriteStatusRows() {
   WriteText("ACCT. BAL. ");
   SetTextColour(layout::BalanceColour);
   LocateText(layout::BalanceRow, layout::BalanceColumn);
-  WriteNumber("#####.##", Balance);
+  WriteNumber(layout::BalancePicture, Balance);
   SetTextColour(layout::TextColour);
 }
 

@@ -40,6 +40,7 @@ bool SameWait(const Wait& a, const Wait& b) {
 HeadlessBackend::HeadlessBackend(HeadlessOptions options, double startClockSeconds) : options_(options) {
   startMilliseconds_ = options_.realtime ? RealMillisecondsSinceMidnight()
                                          : std::llround(startClockSeconds * 1000.0) % MillisecondsPerDay;
+  ScheduleCalls();
 }
 
 void HeadlessBackend::SetDriver(HeadlessDriver* driver) {
@@ -47,21 +48,18 @@ void HeadlessBackend::SetDriver(HeadlessDriver* driver) {
   AskWhenTheDriverActs();
 }
 
-// A call of a service: a millisecond of the machine's time, and the driver's turn when
-// its next action is due.
+// A call of a service: a millisecond of the machine's time after the first call, and
+// the driver's turn when its next action is due. The services count the calls before
+// that themselves (ScheduleCalls): this is the call at which the driver acts, or one
+// made by hand.
 void HeadlessBackend::Pump(const Screen& screen) {
-  if (options_.realtime) {
-    FollowTheRealClock();
-  } else if (started_) {
-    ++elapsedMilliseconds_;
-  }
-  started_ = true;
-  ++pumps_;
-  if (elapsedMilliseconds_ >= driverActsAt_) AskDriver(screen);
+  ++counted.calls;
+  if (options_.realtime) FollowTheRealClock();
+  if (ElapsedMilliseconds() >= driverActsAt_) AskDriver(screen);
 }
 
 void HeadlessBackend::FollowTheRealClock() {
-  elapsedMilliseconds_ +=
+  jumpedMilliseconds_ +=
       (RealMillisecondsSinceMidnight() - ClockMilliseconds() + MillisecondsPerDay) % MillisecondsPerDay;
 }
 
@@ -71,21 +69,54 @@ void HeadlessBackend::AskDriver(const Screen& screen) {
 }
 
 void HeadlessBackend::AskWhenTheDriverActs() {
-  if (driver_ == nullptr) {
-    driverActsAt_ = HeadlessDriver::NeverActs;
+  driverActsAt_ =
+      driver_ == nullptr ? HeadlessDriver::NeverActs : driver_->NextActionAt(*this).value_or(ActsAtEveryPump);
+  ScheduleCalls();
+}
+
+// What the services may do without the machine: count the calls up to the first one
+// the pump has more to do at, the one at whose millisecond the driver acts; and read the
+// clock from the count until midnight. Every call is pumped in real time, for a driver
+// that cannot tell when it acts, and while a quit request waits to be taken.
+void HeadlessBackend::ScheduleCalls() {
+  // After call c (from 1 on), the time is jumpedMilliseconds_ + c - 1.
+  if (options_.realtime || quitRequested_ || driverActsAt_ == ActsAtEveryPump) {
+    counted.pumpFrom = INT64_MIN;
+  } else if (driverActsAt_ == HeadlessDriver::NeverActs) {
+    counted.pumpFrom = INT64_MAX;
+  } else {
+    counted.pumpFrom = driverActsAt_ - jumpedMilliseconds_ + 1;
+  }
+  if (options_.realtime) {
+    counted.clockCountedBefore = INT64_MIN;
     return;
   }
-  driverActsAt_ = driver_->NextActionAt(*this).value_or(ActsAtEveryPump);
+  counted.clockAtCallZero = startMilliseconds_ + jumpedMilliseconds_ - 1 - lastMidnight_;
+  counted.clockCountedBefore = MillisecondsPerDay - counted.clockAtCallZero;
+}
+
+void HeadlessBackend::Jump(std::int64_t milliseconds) {
+  jumpedMilliseconds_ += milliseconds;
+  ScheduleCalls();
 }
 
 bool HeadlessBackend::TakeQuitRequest() {
   const bool requested = quitRequested_;
   quitRequested_ = false;
+  if (requested) ScheduleCalls();
   return requested;
 }
 
 double HeadlessBackend::SecondsSinceMidnight() {
   return static_cast<double>(ClockMilliseconds()) / 1000.0;
+}
+
+// Asked by the clock service once the count has reached midnight (CountedCalls), or
+// before the first call: the clock's midnight is passed, and the count goes on from it.
+std::int64_t HeadlessBackend::HundredthsSinceMidnight() {
+  const std::int64_t hundredths = WholeHundredthsOf(ClockMilliseconds());
+  ScheduleCalls();
+  return hundredths;
 }
 
 std::string HeadlessBackend::NextKey() {
@@ -117,11 +148,24 @@ void HeadlessBackend::ConfinePointer(int xMin, int yMin, int xMax, int yMax) {
 void HeadlessBackend::WaitFor(const Wait& wait) {
   ++waits_;
   if (options_.realtime) {
-    lastWait_ = wait;
+    Remember(wait);
     SleepUntilDue(wait);
     return;
   }
   SkipIdleRounds(wait);
+}
+
+// Keeps the wait as the last one stated. Its parts are read one at a time, as the
+// program has just stored them: a load that spans several stores must wait until they
+// are done, and copying the wait whole stalled every wait.
+void HeadlessBackend::Remember(const Wait& wait) {
+  lastWait_.what = wait.what;
+  if (wait.untilHundredth.has_value()) {
+    lastWait_.untilHundredth = *wait.untilHundredth;
+  } else {
+    lastWait_.untilHundredth.reset();
+  }
+  lastWait_.screen = std::string_view(wait.screen.data(), wait.screen.size());
 }
 
 // The program waits in a loop: between two waits it ran one round of it, the same round
@@ -131,33 +175,42 @@ void HeadlessBackend::WaitFor(const Wait& wait) {
 // the first after input, only counts the round, which need not be like the next.
 void HeadlessBackend::SkipIdleRounds(const Wait& wait) {
   const bool sameLoop = pumpsAtLastWait_ >= 0 && !inputTaken_ && SameWait(wait, lastWait_);
-  const std::int64_t round = pumps_ - pumpsAtLastWait_;
-  pumpsAtLastWait_ = pumps_;
+  const std::int64_t round = counted.calls - pumpsAtLastWait_;
+  pumpsAtLastWait_ = counted.calls;
   inputTaken_ = false;
-  lastWait_ = wait;
+  Remember(wait);
   if (!sameLoop || round < 1 || AwaitedInputWaiting(wait.what)) return;
   const std::int64_t due = std::min(driverActsAt_, DeadlineElapsed(wait));
-  if (due <= elapsedMilliseconds_ || due == HeadlessDriver::NeverActs) return;
-  const std::int64_t idleRounds = (due - elapsedMilliseconds_ - 1) / round;
-  if (idleRounds > 0) elapsedMilliseconds_ += idleRounds * round;
+  const std::int64_t now = ElapsedMilliseconds();
+  if (due <= now || due == HeadlessDriver::NeverActs) return;
+  const std::int64_t idleTime = due - now - 1;
+  if (idleTime <= 0) return;
+  // A loop that only reads the clock (a ball's pace) runs a round a millisecond: no division.
+  if (round == 1) [[likely]] {
+    Jump(idleTime);
+    return;
+  }
+  const std::int64_t idleRounds = idleTime / round;
+  if (idleRounds > 0) Jump(idleRounds * round);
 }
 
 // In real time the wait sleeps until its deadline or the driver's next action.
 void HeadlessBackend::SleepUntilDue(const Wait& wait) {
   if (AwaitedInputWaiting(wait.what)) return;
   const std::int64_t due = std::min(driverActsAt_, DeadlineElapsed(wait));
-  if (due <= elapsedMilliseconds_) return;
-  const std::int64_t sleep = std::min(due - elapsedMilliseconds_, LongestRealSleepMilliseconds);
+  const std::int64_t now = ElapsedMilliseconds();
+  if (due <= now) return;
+  const std::int64_t sleep = std::min(due - now, LongestRealSleepMilliseconds);
   if (sleep > 0) std::this_thread::sleep_for(std::chrono::milliseconds(sleep));
 }
 
 // The elapsed time at which the clock reads the wait's deadline, now when it has passed,
 // NeverActs for a wait without one. The reading of a hundredth begins at its millisecond.
-std::int64_t HeadlessBackend::DeadlineElapsed(const Wait& wait) const {
+inline std::int64_t HeadlessBackend::DeadlineElapsed(const Wait& wait) const {
   if (!wait.untilHundredth) return HeadlessDriver::NeverActs;
   const std::int64_t untilDeadline = AcrossMidnight(
       *wait.untilHundredth * MillisecondsPerHundredth - ClockMilliseconds(), MillisecondsPerDay);
-  return elapsedMilliseconds_ + std::max<std::int64_t>(untilDeadline, 0);
+  return ElapsedMilliseconds() + std::max<std::int64_t>(untilDeadline, 0);
 }
 
 // Input that the loop will take in its next round.
@@ -165,16 +218,28 @@ bool HeadlessBackend::AwaitedInputWaiting(Awaited what) const {
   return (TakesKeys(what) && !keys_.empty()) || (TakesClicks(what) && pointerChangedAt_ >= 0);
 }
 
+// The two lengths played last are kept, the one asked for in front.
+const HeadlessBackend::TuneLength& HeadlessBackend::LengthOf(double seconds) {
+  if (tuneLengths_[0].seconds == seconds) return tuneLengths_[0];
+  std::swap(tuneLengths_[0], tuneLengths_[1]);
+  TuneLength& length = tuneLengths_[0];
+  if (length.seconds != seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", seconds);
+    length = {seconds, text, std::llround(seconds * 1000.0)};
+  }
+  return length;
+}
+
 void HeadlessBackend::PlayTones(std::string_view music, const std::vector<Tone>& tones, bool foreground) {
   const double seconds = TotalSeconds(tones);
-  char length[32];
-  std::snprintf(length, sizeof length, "%.3f", seconds);
-  Tell("tune \"" + std::string(music) + "\" " + length);
+  const TuneLength& length = LengthOf(seconds);
+  Tell("tune \"" + std::string(music) + "\" " + length.text);
   if (!foreground) return;
   if (options_.realtime) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   } else {
-    elapsedMilliseconds_ += std::llround(seconds * 1000.0);
+    Jump(length.milliseconds);
   }
 }
 
@@ -184,6 +249,10 @@ void HeadlessBackend::Beep() {
 
 void HeadlessBackend::TextScreenLine(std::string_view line) {
   Tell("text \"" + std::string(line) + "\"");
+}
+
+void HeadlessBackend::Say(std::string_view words) {
+  if (options_.speak) Tell("say \"" + std::string(words) + "\"");
 }
 
 void HeadlessBackend::RecordWritten(std::string_view fileName, int record) {
@@ -207,12 +276,12 @@ void HeadlessBackend::Release(int buttons) {
 }
 
 void HeadlessBackend::PointerChanged() {
-  pointerChangedAt_ = elapsedMilliseconds_;
+  pointerChangedAt_ = ElapsedMilliseconds();
   AskWhenTheDriverActs();
 }
 
 bool HeadlessBackend::PointerChangeUnseen() const {
-  return pointerChangedAt_ >= 0 && elapsedMilliseconds_ - pointerChangedAt_ <= UnpolledPointerMilliseconds;
+  return pointerChangedAt_ >= 0 && ElapsedMilliseconds() - pointerChangedAt_ <= UnpolledPointerMilliseconds;
 }
 
 std::int64_t HeadlessBackend::PointerChangeLapsesAt() const {

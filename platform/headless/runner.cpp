@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -62,10 +63,29 @@ std::optional<std::string> WriteSnapshot(const std::string& path, const Screen& 
   return std::nullopt;
 }
 
+// The log is written in pieces of this size, and at its first line and its end: a line
+// at a time, the calls that write it took a quarter of a game's time.
+constexpr std::size_t LogPieceBytes = 64 * 1024;
+
+// A clock reading as the log shows it, in seconds with two decimals: "43200.05".
+void AppendReading(std::string& line, std::int64_t hundredths) {
+  char digits[24];
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, hundredths / 100);
+  line.append(digits, end);
+  line += '.';
+  line += static_cast<char>('0' + hundredths % 100 / 10);
+  line += static_cast<char>('0' + hundredths % 10);
+}
+
 class ScriptRunner : public HeadlessDriver {
  public:
-  ScriptRunner(const Script& script, std::ostream& log, std::string_view logName)
-      : script_(script), log_(log), logName_(logName) {}
+  // `everyLine`: the log is written out at every line, for a reader who follows a run
+  // in real time.
+  ScriptRunner(const Script& script, std::ostream& log, std::string_view logName, bool everyLine)
+      : script_(script), log_(log), logName_(logName), everyLine_(everyLine) {}
+  ScriptRunner(const ScriptRunner&) = delete;
+  ScriptRunner& operator=(const ScriptRunner&) = delete;
+  ~ScriptRunner() override { WriteLog(); }
 
   // The script's end is met at the call after its last command has run and been seen,
   // so that the program gets to take in that last command first. Once the window is
@@ -87,15 +107,26 @@ class ScriptRunner : public HeadlessDriver {
     if (error_) throw ProgramEnd{EndReason::Abort};
   }
 
-  // Writes one log line behind the clock reading; a log that cannot be written is the
-  // runner's error, and nothing more is written to it.
+  // Logs one line behind the clock reading. The first line is written at once, so that
+  // a log that cannot be written ends the run before it has begun; later ones in pieces
+  // (WriteLog). A log that cannot be written is the runner's error, and nothing more is
+  // written to it.
   void Log(HeadlessBackend& machine, std::string_view event) {
     if (logFailed_) return;
-    char reading[32];
-    const std::int64_t hundredths = machine.ClockMilliseconds() / 10;
-    std::snprintf(reading, sizeof reading, "%.2f", static_cast<double>(hundredths) / 100.0);
-    log_ << reading << ' ' << event << '\n';
+    AppendReading(pending_, machine.ClockMilliseconds() / 10);
+    pending_ += ' ';
+    pending_ += event;
+    pending_ += '\n';
+    if (everyLine_ || !logBegun_ || pending_.size() >= LogPieceBytes) WriteLog();
+  }
+
+  // Writes out the lines logged and not yet written; called at the run's end.
+  void WriteLog() {
+    if (logFailed_ || pending_.empty()) return;
+    logBegun_ = true;
+    log_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
     log_.flush();
+    pending_.clear();
     if (!log_) {
       logFailed_ = true;
       Fail("cannot write " + logName_);
@@ -172,6 +203,9 @@ class ScriptRunner : public HeadlessDriver {
   const Script& script_;
   std::ostream& log_;
   std::string logName_;
+  bool everyLine_;
+  std::string pending_;    // lines logged and not yet written
+  bool logBegun_ = false;  // the first line has been written
   std::size_t next_ = 0;
   std::int64_t waitEnd_ = 0;  // elapsed milliseconds at which the wait in progress ends
   bool quitSent_ = false;
@@ -184,7 +218,7 @@ class ScriptRunner : public HeadlessDriver {
 HeadlessRun RunHeadless(const Script& script, HeadlessOptions options, std::ostream& log,
                         std::string_view logName) {
   HeadlessBackend machine(options, script.startClockSeconds);
-  ScriptRunner runner(script, log, logName);
+  ScriptRunner runner(script, log, logName, options.realtime);
   machine.SetDriver(&runner);
   InstallBackend(machine);
   const RunOutcome outcome = RunToEnd();
@@ -192,6 +226,7 @@ HeadlessRun RunHeadless(const Script& script, HeadlessOptions options, std::ostr
   if (run.stopMessage) runner.Log(machine, "stop \"" + *run.stopMessage + "\"");
   if (EndedByItself(run)) runner.RunRemainingOutputs(CurrentScreen());
   runner.Log(machine, "end " + std::string(EndName(run.end)));
+  runner.WriteLog();
   run.runnerError = runner.Error();
   return run;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/key_codes.h"
+#include "platform/typed_text.h"
 
 namespace vk {
 
@@ -71,10 +72,9 @@ std::string KeyTextForPress(SDL_Scancode scancode, Uint16 modifiers) {
 
 std::vector<std::string> KeysOfTypedText(std::string_view utf8) {
   std::vector<std::string> keys;
-  for (char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    // Bytes of a multi-byte character are all 128 or above, so this drops it whole.
-    if (byte >= 32 && byte <= 126) keys.emplace_back(1, c);
+  for (std::string& key : TypedKeyTexts(utf8)) {
+    const bool control = key.size() == 1 && (static_cast<unsigned char>(key[0]) < 32 || key[0] == 127);
+    if (!control) keys.push_back(std::move(key));
   }
   return keys;
 }

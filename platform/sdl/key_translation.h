@@ -15,8 +15,10 @@ namespace vk {
 // event only means no key is ever delivered twice.
 std::string KeyTextForPress(SDL_Scancode scancode, Uint16 modifiers);
 
-// The keys of one text input event: each printable ASCII character (32 to 126) as a
-// key of its own; every other character is dropped whole.
+// The keys of one text input event, as TypedKeyTexts gives them (platform/typed_text.h):
+// each printable ASCII character as a key of its own, a letter of another alphabet or
+// with marks as its plain Latin letters, any other character as keys::Unusable. Control
+// characters are dropped: their keys come as presses.
 std::vector<std::string> KeysOfTypedText(std::string_view utf8);
 
 // Whether a key press asks to switch between the window and fullscreen (Alt+Enter, F11),

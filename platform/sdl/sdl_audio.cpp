@@ -47,10 +47,15 @@ SdlAudio::~SdlAudio() {
 
 double SdlAudio::Play(std::span<const std::int16_t> samples, double nowSeconds) {
   Open();  // in case the caller did not
-  playedUntilSeconds_ =
-      std::max(playedUntilSeconds_, nowSeconds) + static_cast<double>(samples.size()) / SynthSampleRateHz;
+  Hold(samples.size(), nowSeconds);
   if (device_ != 0 && !samples.empty())
     SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size_bytes()));
+  return playedUntilSeconds_;
+}
+
+double SdlAudio::Hold(std::size_t sampleCount, double nowSeconds) {
+  playedUntilSeconds_ =
+      std::max(playedUntilSeconds_, nowSeconds) + static_cast<double>(sampleCount) / SynthSampleRateHz;
   return playedUntilSeconds_;
 }
 

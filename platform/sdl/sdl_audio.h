@@ -1,6 +1,7 @@
 // The speaker: queues synthesised sound on the default audio device, or stays silent.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -24,6 +25,10 @@ class SdlAudio {
   // Queues the samples behind whatever is still playing and returns when, on the
   // steady clock, they will have been played (not counting the device's buffer).
   double Play(std::span<const std::int16_t> samples, double nowSeconds);
+
+  // Keeps the time of `sampleCount` samples as Play would, queued behind whatever is
+  // still playing, in silence: nothing is queued and the device is not opened for it.
+  double Hold(std::size_t sampleCount, double nowSeconds);
 
   // Drops everything still queued, so that the speaker falls silent at once.
   void Silence(double nowSeconds);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "platform/sdl/present_pacer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/speaker.h"
 #include "platform/type_ahead.h"
 
 union SDL_Event;
@@ -41,6 +43,27 @@ class SdlBackend final : public Backend {
 
   void PlayTones(std::string_view music, const std::vector<Tone>& tones, bool foreground) override;
   void Beep() override;
+
+  // The sound switch. Off, tunes and the bell keep their time but nothing reaches the
+  // speaker, which is not even opened; each change is stored where KeepSettingsIn said.
+  bool SoundOn() const override { return soundSwitchOn_; }
+  void SetSoundOn(bool on) override;
+
+  // Called by the program before the game starts: the sound switch is set as the
+  // player's settings file at `path` says, and each change of it is stored there. A
+  // file that cannot be read or written never stops the game: the switch is on, and a
+  // failed write is told once on standard error. A silent run (--no-sound) starts with
+  // the switch off and neither reads nor stores anything. Without the call the switch
+  // is on and nothing is stored.
+  void KeepSettingsIn(std::string path, bool silentRun = false);
+
+  // Words for a listener go to the speaker, when the program gave one (--speak).
+  void Say(std::string_view words) override;
+
+  // Called by the program before the game starts, when the player asked for speech:
+  // the speaker every line the game says goes to. A key or a button the player presses
+  // hushes it, so that what is said never lags behind what the player does.
+  void SetSpeaker(std::unique_ptr<Speaker> speaker);
 
   void TextScreenLine(std::string_view line) override;
 
@@ -78,6 +101,7 @@ class SdlBackend final : public Backend {
   void WaitUntil(double deadlineSeconds);
 
   void BeginQuit();
+  void HushSpeech();
 
   LocalClock clock_;  // before the window, so that the clock starts first
   SdlVideo video_;
@@ -85,6 +109,7 @@ class SdlBackend final : public Backend {
   PresentPacer pacer_;
   PointerLatch pointer_;
   TypeAhead keys_;
+  std::unique_ptr<Speaker> speaker_;  // none unless speech was asked for
 
   const Screen* screen_ = nullptr;  // the screen of the last pump, shown by later presents
   Picture shown_;
@@ -93,6 +118,9 @@ class SdlBackend final : public Backend {
   bool pointerInWindow_ = false;
   bool quitRequested_ = false;  // the player asked to end: the window is hidden, the speaker silent
   bool quitReported_ = false;   // TakeQuitRequest has told the program
+  bool soundSwitchOn_ = true;
+  std::string settingsPath_;          // where a change of the sound switch is stored; "" nowhere
+  bool settingsFailureTold_ = false;  // a failed store has been told on standard error
 };
 
 }  // namespace vk

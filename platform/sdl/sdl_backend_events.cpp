@@ -46,9 +46,12 @@ void SdlBackend::TakeEvent(const SDL_Event& event) {
     case SDL_KEYDOWN:
       TakeKeyPress(event.key);
       break;
-    case SDL_TEXTINPUT:
-      for (std::string& key : KeysOfTypedText(event.text.text)) keys_.Push(std::move(key));
+    case SDL_TEXTINPUT: {
+      std::vector<std::string> typed = KeysOfTypedText(event.text.text);
+      if (!typed.empty()) HushSpeech();
+      for (std::string& key : typed) keys_.Push(std::move(key));
       break;
+    }
     case SDL_MOUSEMOTION: {
       int x = 0, y = 0;
       video_.WindowToScreen(event.motion.x, event.motion.y, x, y);
@@ -60,6 +63,7 @@ void SdlBackend::TakeEvent(const SDL_Event& event) {
       if (const int bit = ButtonBit(event.button.button)) {
         int x = 0, y = 0;
         video_.WindowToScreen(event.button.x, event.button.y, x, y);
+        if (event.type == SDL_MOUSEBUTTONDOWN) HushSpeech();
         pointer_.SetButton(bit, event.type == SDL_MOUSEBUTTONDOWN, x, y);
       }
       break;
@@ -78,7 +82,9 @@ void SdlBackend::TakeKeyPress(const SDL_KeyboardEvent& key) {
     return;
   }
   std::string text = KeyTextForPress(key.keysym.scancode, key.keysym.mod);
-  if (!text.empty()) keys_.Push(std::move(text));
+  if (text.empty()) return;
+  HushSpeech();
+  keys_.Push(std::move(text));
 }
 
 void SdlBackend::TakeWindowEvent(const SDL_Event& event) {

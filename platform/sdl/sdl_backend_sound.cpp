@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "platform/sdl/bench_marks.h"
 #include "platform/sdl/local_clock.h"
@@ -24,7 +26,9 @@ void SdlBackend::PlayTones(std::string_view /*music*/, const std::vector<Tone>& 
   // stays on view while it plays.
   PresentIfDue(true);
   if (quitRequested_) return;  // the window is closed: the program is only finishing up
-  const double playedSeconds = audio_.Play(SynthesiseTones(tones), SteadySeconds());
+  const std::vector<std::int16_t> samples = SynthesiseTones(tones);
+  const double playedSeconds =
+      soundSwitchOn_ ? audio_.Play(samples, SteadySeconds()) : audio_.Hold(samples.size(), SteadySeconds());
   if (!foreground) return;
   // Timed by the clock, not by the queue: some drivers empty their queue faster or
   // slower than they play it.
@@ -38,8 +42,13 @@ void SdlBackend::PlayTones(std::string_view /*music*/, const std::vector<Tone>& 
 void SdlBackend::Beep() {
   if (quitRequested_) return;
   const Tone bell = BellTone();
+  const std::vector<std::int16_t> samples = SynthesiseTones({&bell, 1});
+  if (!soundSwitchOn_) {
+    audio_.Hold(samples.size(), SteadySeconds());
+    return;
+  }
   audio_.Open();
-  audio_.Play(SynthesiseTones({&bell, 1}), SteadySeconds());
+  audio_.Play(samples, SteadySeconds());
 }
 
 // Keeps the window alive until `deadlineSeconds`: events are taken in (keys typed now are

@@ -32,7 +32,6 @@ class CanvasFrame {
   std::vector<PixelRect> Update(const Screen& screen);
 
   // Makes the next update hand over the whole frame (the canvas lost its picture).
-  void Invalidate() { valid_ = false; }
 
   // 640 x 480 pixels of 4 bytes, red, green, blue, alpha, row after row.
   const std::uint8_t* Rgba() const { return rgba_.get(); }

@@ -1,10 +1,24 @@
-// The page on a phone: the picture fitted to any screen, touch as a mouse, a text field
-// for the on-screen keyboard, fullscreen on request, the screen reader's live region.
+// The page on a phone: the picture fitted to any screen beside the page's controls, touch
+// as a mouse with a loupe over the board, a text field for the on-screen keyboard,
+// fullscreen on request, the screen reader's live region.
 mergeInto(LibraryManager.library, {
   $VkPhone: {
     // How long a finger must rest for a right click, and how far it may stray meanwhile.
     longPressMilliseconds: 500,
     longPressSlackPixels: 12,
+    // The board's click cells and the switch panel, in screen pixels, edges included; the
+    // switches' bands, each answering strictly between its low and high y, and the x of
+    // the column's middle.
+    board: { left: 8, top: 40, right: 407, bottom: 379 },
+    switchPanel: { left: 480, top: 32, right: 639, bottom: 387 },
+    switchBands: [[36, 77], [96, 137], [156, 197], [216, 257], [276, 317], [336, 377]],
+    switchMiddleX: 516,
+    // The loupe's cells are at least this many CSS pixels, and a quarter larger than the
+    // picture's; it shows three by three of them, this far from the finger.
+    loupeCellPixels: 48,
+    loupeCells: 3,
+    loupeFingerGap: 40,
+    awaitedKind: -1,
     // A whole multiple of device pixels per screen pixel is kept, crisp, when it is at
     // most this much smaller than the largest picture that fits, or when it is twice the
     // picture's own size or more, where a player loses nothing by it.
@@ -47,13 +61,18 @@ mergeInto(LibraryManager.library, {
                bottom: parseFloat(style.paddingBottom) || 0, left: parseFloat(style.paddingLeft) || 0 };
     },
 
-    // Sizes and places the canvas in the middle of the visible part of the page; smooth
-    // scaling only where the size is not a whole multiple.
+    // Sizes and places the canvas in the visible part of the page, and the page's panel in
+    // the space beside or under it, whichever leaves the larger picture: beside it, the
+    // picture stays in the middle where the panel fits in the margin; under it (held
+    // upright), the picture stands at the top. Smooth scaling only where the size is not a
+    // whole multiple. Zoomed in by a pinch, the page stays as it was laid out, and the
+    // browser magnifies it.
     fit: function() {
       var canvas = VkWeb.canvas();
       var ratio = window.devicePixelRatio || 1;
-      VkPhone.fittedRatio = ratio;
       var view = window.visualViewport;
+      if (view && view.scale > 1.01) return;
+      VkPhone.fittedRatio = ratio;
       var left = view ? view.offsetLeft : 0, top = view ? view.offsetTop : 0;
       var width = view ? view.width : window.innerWidth, height = view ? view.height : window.innerHeight;
       var insets = VkPhone.insets();
@@ -61,12 +80,23 @@ mergeInto(LibraryManager.library, {
       top += insets.top;
       width = Math.max(1, width - insets.left - insets.right);
       height = Math.max(1, height - insets.top - insets.bottom);
-      var size = VkPhone.pictureSize(width, height, ratio);
+      var wanted = VkPage.panelWanted(width, height);
+      var beside = VkPhone.pictureSize(Math.max(1, width - wanted.beside), height, ratio);
+      var below = VkPhone.pictureSize(width, Math.max(1, height - wanted.below), ratio);
+      var underIt = below.width > beside.width || (below.width === beside.width && height > width);
+      var size = underIt ? below : beside;
+      var x = (width - size.width) / 2, y = 0;
+      if (!underIt) {
+        if (x < wanted.beside) x = (width - size.width - wanted.beside) / 2;
+        y = (height - size.height) / 2;
+      }
       canvas.style.width = size.width + 'px';
       canvas.style.height = size.height + 'px';
-      canvas.style.left = (left + (width - size.width) / 2) + 'px';
-      canvas.style.top = (top + (height - size.height) / 2) + 'px';
+      canvas.style.left = (left + x) + 'px';
+      canvas.style.top = (top + y) + 'px';
       canvas.classList.toggle('smooth', !size.whole);
+      VkPage.placePanel(underIt, { left: left, top: top, width: width, height: height },
+                        { x: left + x, y: top + y, width: size.width, height: size.height });
       VkPhone.placeField();
       VkPhone.hintAtTurning(width, height);
     },
@@ -138,62 +168,227 @@ mergeInto(LibraryManager.library, {
       return { id: touch.identifier, x: touch.clientX, y: touch.clientY };
     },
 
+    // The number a click at screen pixel p names, as the game counts its click cells: 0 on
+    // the divider between the board's two blocks, -1 off the board.
+    numberAt: function(p) {
+      var board = VkPhone.board;
+      if (p[0] < board.left || p[0] > board.right || p[1] < board.top || p[1] > board.bottom) return -1;
+      var column = Math.floor((p[0] - board.left) / 40);
+      if (p[1] < 200) return Math.floor((p[1] - 40) / 40) * 10 + column + 1;
+      if (p[1] < 220) return 0;
+      return Math.floor((p[1] - 60) / 40) * 10 + column + 1;
+    },
+
+    // The click cell of number n: its left, top and middle, in screen pixels.
+    cellOf: function(n) {
+      var row = Math.floor((n - 1) / 10);
+      var left = VkPhone.board.left + 40 * ((n - 1) % 10), top = (row < 4 ? 40 : 60) + 40 * row;
+      return { left: left, top: top, middle: [left + 20, top + 20] };
+    },
+
+    // Whether the program's pointer reaches the whole board, as it does while picking.
+    boardInRange: function() {
+      var range = VkWeb.arrow.range, board = VkPhone.board;
+      return range[0] <= board.left && range[1] <= board.top && range[2] >= board.right && range[3] >= board.bottom;
+    },
+
+    // Where a finger's click goes: on the game screen a finger anywhere on the switch
+    // panel (the gaps between the switches and their key labels too) presses the nearest
+    // switch, in the middle of its band; a mouse keeps the exact bands.
+    touchTarget: function(p) {
+      var panel = VkPhone.switchPanel, range = VkWeb.arrow.range;
+      if (VkPhone.awaitedKind !== 5 || p[0] < panel.left || p[0] > panel.right || p[1] < panel.top ||
+          p[1] > panel.bottom || range[0] > VkPhone.switchMiddleX || range[2] < VkPhone.switchMiddleX) {
+        return p;
+      }
+      var nearest = null, distance = Infinity;
+      VkPhone.switchBands.forEach(function(band) {
+        var off = p[1] <= band[0] ? band[0] + 1 - p[1] : p[1] >= band[1] ? p[1] - band[1] + 1 : 0;
+        if (off < distance) {
+          distance = off;
+          nearest = band;
+        }
+      });
+      return [VkPhone.switchMiddleX, Math.floor((nearest[0] + nearest[1]) / 2)];
+    },
+
+    // A finger that comes down on the board while the game waits for a command gets the
+    // loupe, and no right click however long it rests: it picks when it is lifted.
+    wantsLoupe: function(p) {
+      return VkPhone.awaitedKind === 5 && VkPhone.numberAt(p) >= 0 && VkPhone.boardInRange();
+    },
+
+    // Shows the loupe for the finger of `press`: the cells around it magnified, the one a
+    // release picks framed and named.
+    showLoupe: function(press) {
+      var loupe = VkPhone.element('loupe');
+      var frame = VkWeb.frameImage();
+      if (!loupe || !frame) return;
+      var p = VkPhone.pointAt(press.x, press.y);
+      var number = VkPhone.numberAt(p);
+      press.number = number;
+      var canvasWidth = parseFloat(VkWeb.canvas().style.width) || 640;
+      var cell = Math.max(VkPhone.loupeCellPixels, Math.ceil(40 * canvasWidth / 640 * 1.25));
+      var side = cell * VkPhone.loupeCells, span = 40 * VkPhone.loupeCells;
+      var ratio = window.devicePixelRatio || 1;
+      var view = loupe.querySelector('canvas');
+      var pixels = Math.round(side * ratio);
+      if (view.width !== pixels) view.width = view.height = pixels;
+      view.style.width = view.style.height = side + 'px';
+      var sx = Math.min(Math.max(p[0] - span / 2, 0), 640 - span), sy = Math.min(Math.max(p[1] - span / 2, 0), 480 - span);
+      sx = Math.round(sx);
+      sy = Math.round(sy);
+      if (!VkPhone.loupeSource) {
+        VkPhone.loupeSource = document.createElement('canvas');
+        VkPhone.loupeSource.width = VkPhone.loupeSource.height = span;
+      }
+      // From the program's frame, which never holds the arrow drawn under the finger.
+      VkPhone.loupeSource.getContext('2d').putImageData(frame, -sx, -sy, sx, sy, span, span);
+      var context = view.getContext('2d');
+      context.imageSmoothingEnabled = false;
+      context.drawImage(VkPhone.loupeSource, 0, 0, span, span, 0, 0, pixels, pixels);
+      var scale = pixels / span;
+      if (number > 0) {
+        var target = VkPhone.cellOf(number);
+        var width = Math.max(2, Math.round(scale * 1.5));
+        context.lineWidth = width;
+        context.strokeStyle = '#000';
+        context.strokeRect((target.left - sx) * scale + width / 2, (target.top - sy) * scale + width / 2,
+                           40 * scale - width, 40 * scale - width);
+        context.strokeStyle = '#ff0';
+        context.strokeRect((target.left - sx) * scale - width / 2, (target.top - sy) * scale - width / 2,
+                           40 * scale + width, 40 * scale + width);
+      }
+      var label = loupe.querySelector('.loupe-number');
+      label.textContent = number > 0 ? String(number) : 'No number';
+      loupe.setAttribute('data-number', number > 0 ? String(number) : '');
+      loupe.setAttribute('data-cell-pixels', String(cell));
+      loupe.hidden = false;
+      VkPhone.placeLoupe(loupe, press.x, press.y);
+    },
+
+    // Places the loupe above the finger at (x, y) on the page where there is room, else
+    // beside it, on the side with more room: never under the finger or the hand below it.
+    placeLoupe: function(loupe, x, y) {
+      var box = loupe.getBoundingClientRect();
+      var page = document.documentElement;
+      var right = page.clientWidth, bottom = page.clientHeight, gap = VkPhone.loupeFingerGap, margin = 4;
+      var left, top = y - gap - box.height;
+      if (top >= margin) {
+        left = Math.min(Math.max(x - box.width / 2, margin), right - box.width - margin);
+      } else {
+        left = x > right / 2 ? x - gap - box.width : x + gap;
+        top = Math.min(Math.max(y - box.height / 2, margin), bottom - box.height - margin);
+      }
+      loupe.style.left = left + 'px';
+      loupe.style.top = top + 'px';
+    },
+
+    hideLoupe: function() {
+      var loupe = VkPhone.element('loupe');
+      if (loupe) loupe.hidden = true;
+    },
+
+    // A second finger, or a wait that no longer takes the board: nothing comes of the
+    // finger's touch when it is lifted.
+    cancelPress: function() {
+      var press = VkPhone.press;
+      if (!press) return;
+      clearTimeout(press.timer);
+      press.cancelled = true;
+      VkPhone.hideLoupe();
+    },
+
     // One finger is the mouse: it moves the pointer, a tap is a left click where it was
-    // lifted, a rest of longPressMilliseconds a right click where it rests.
+    // lifted, a rest of longPressMilliseconds a right click where it rests. On the board
+    // while picking it is the loupe's instead. Two fingers are the browser's, which zooms.
     listenToTouch: function() {
       VkWeb.pictureElements().forEach(VkPhone.listenToTouchOn);
     },
 
+    // The finger of the touch in hand has moved to (x, y) on the page: the pointer follows,
+    // and so does the loupe. A finger that slides off the board picks nothing.
+    follow: function(press, x, y) {
+      if (Math.abs(x - press.startX) > VkPhone.longPressSlackPixels ||
+          Math.abs(y - press.startY) > VkPhone.longPressSlackPixels) {
+        clearTimeout(press.timer);
+      }
+      if (x === press.x && y === press.y) return;
+      press.x = x;
+      press.y = y;
+      var p = VkPhone.pointAt(x, y);
+      VkWeb.pointerMoved(p[0], p[1], true);
+      if (press.loupe && !press.cancelled) {
+        if (VkPhone.numberAt(p) < 0) VkPhone.cancelPress(); else VkPhone.showLoupe(press);
+      }
+    },
+
+    // The finger's moves, as pointer events tell them: the browser leaves the first few
+    // pixels of a touch's moves out of its touch events where the page lets it zoom, but
+    // not out of these. Listened to only while a finger is down, so that a mouse's moves
+    // over the picture run nothing.
+    fingerMoved: function(event) {
+      var press = VkPhone.press;
+      if (press && event.pointerType === 'touch' && event.isPrimary) VkPhone.follow(press, event.clientX, event.clientY);
+    },
+
     // A touch starts on the canvas, or on the element laid over it, and all its events
-    // go there.
+    // go there. The start of a touch is left to the browser, which may take it for a
+    // pinch; its end is not, so that no mouse events follow it.
     listenToTouchOn: function(element) {
       element.addEventListener('touchstart', function(event) {
-        event.preventDefault();
         VkWeb.startAudio();
-        if (VkPhone.press) return;
+        if (VkPhone.press || event.touches.length > 1) {
+          VkPhone.cancelPress();
+          return;
+        }
         var touch = VkPhone.touchPoint(event);
         var p = VkPhone.pointAt(touch.x, touch.y);
         VkWeb.pointerOver(VkWeb.canvas(), p[0], p[1], true);
-        VkPhone.press = { id: touch.id, x: touch.x, y: touch.y, long: false, timer: 0 };
-        var press = VkPhone.press;
-        press.timer = setTimeout(function() {
-          press.long = true;
-          if (VkPhone.keyWaitTap()) return;
-          VkPhone.click(2, VkPhone.pointAt(press.x, press.y));
-        }, VkPhone.longPressMilliseconds);
+        var press = { id: touch.id, x: touch.x, y: touch.y, startX: touch.x, startY: touch.y, long: false, timer: 0,
+                      cancelled: false, loupe: VkPhone.wantsLoupe(p), number: -1 };
+        VkPhone.press = press;
+        window.addEventListener('pointermove', VkPhone.fingerMoved, true);
+        if (press.loupe) {
+          VkPhone.showLoupe(press);
+        } else {
+          press.timer = setTimeout(function() {
+            if (press.cancelled) return;
+            press.long = true;
+            if (VkPhone.keyWaitTap()) return;
+            VkPhone.click(2, VkPhone.touchTarget(VkPhone.pointAt(press.x, press.y)));
+          }, VkPhone.longPressMilliseconds);
+        }
         VkWeb.wake(false);
-      }, { passive: false });
+      }, { passive: true });
       element.addEventListener('touchmove', function(event) {
-        event.preventDefault();
         var press = VkPhone.press;
         if (!press) return;
         for (var i = 0; i < event.changedTouches.length; ++i) {
           var touch = event.changedTouches[i];
-          if (touch.identifier !== press.id) continue;
-          if (Math.abs(touch.clientX - press.x) > VkPhone.longPressSlackPixels ||
-              Math.abs(touch.clientY - press.y) > VkPhone.longPressSlackPixels) {
-            clearTimeout(press.timer);
-          }
-          press.x = touch.clientX;
-          press.y = touch.clientY;
-          var p = VkPhone.pointAt(press.x, press.y);
-          VkWeb.pointerMoved(p[0], p[1], true);
+          if (touch.identifier === press.id) VkPhone.follow(press, touch.clientX, touch.clientY);
         }
-      }, { passive: false });
+      }, { passive: true });
       var lifted = function(cancelled) {
         return function(event) {
-          event.preventDefault();
+          if (event.cancelable) event.preventDefault();
           var press = VkPhone.press;
           if (!press) return;
           for (var i = 0; i < event.changedTouches.length; ++i) {
             if (event.changedTouches[i].identifier !== press.id) continue;
             clearTimeout(press.timer);
             VkPhone.press = null;
-            if (!cancelled && !press.long) {
+            window.removeEventListener('pointermove', VkPhone.fingerMoved, true);
+            VkPhone.hideLoupe();
+            if (!cancelled && !press.cancelled && !press.long) {
               // Phones that let sound out only from the end of a touch get it here.
               VkWeb.startAudio();
-              if (!VkPhone.keyWaitTap()) {
-                VkPhone.click(1, VkPhone.pointAt(event.changedTouches[i].clientX, event.changedTouches[i].clientY));
+              var p = VkPhone.pointAt(event.changedTouches[i].clientX, event.changedTouches[i].clientY);
+              if (press.loupe) {
+                var number = VkPhone.awaitedKind === 5 ? VkPhone.numberAt(p) : 0;
+                if (number > 0) VkPhone.click(1, VkPhone.cellOf(number).middle);
+              } else if (!VkPhone.keyWaitTap()) {
+                VkPhone.click(1, VkPhone.touchTarget(p));
               }
             }
             // No finger, no arrow: it would stand over a number where the finger left it.
@@ -206,7 +401,6 @@ mergeInto(LibraryManager.library, {
       element.addEventListener('touchend', lifted(false), { passive: false });
       element.addEventListener('touchcancel', lifted(true), { passive: false });
     },
-
     // The text field lies over the prompt's text row, as wide as the picture, so that
     // the browser keeps that row in sight above its keyboard.
     placeField: function() {
@@ -298,7 +492,9 @@ mergeInto(LibraryManager.library, {
         VkWeb.sendKey('Backspace', 'Backspace', 0);
       } else {
         var typed = text.indexOf(sentinel) === 0 ? text.slice(sentinel.length) : text.trim();
-        for (var i = 0; i < typed.length; ++i) VkWeb.sendKey(typed.charAt(i), '', 0);
+        // By characters, not UTF-16 units: a character beyond the first plane (an emoji)
+        // is one key, never two halves.
+        Array.from(typed).forEach(function(character) { VkWeb.sendKey(character, '', 0); });
       }
       field.value = sentinel;
       field.setSelectionRange(sentinel.length, sentinel.length);
@@ -353,9 +549,12 @@ mergeInto(LibraryManager.library, {
 
   // What the program waits for (web_bridge.h): any key (1) takes a tap as a key, an
   // answer (2) or a line (3) needs the keyboard; anything else takes taps as clicks.
-  vk_web_awaiting__deps: ['$VkPhone'],
+  vk_web_awaiting__deps: ['$VkPhone', '$VkPage'],
   vk_web_awaiting: function(kind, row) {
+    VkPhone.awaitedKind = kind;
+    if (kind !== 5 && VkPhone.press && VkPhone.press.loupe) VkPhone.cancelPress();
     VkPhone.setKeyWait(kind === 1 ? 1 : kind === 2 || kind === 3 ? 2 : 0, row);
+    VkPage.setAwaiting(kind);
   },
 
   vk_web_announce__deps: ['$VkPhone'],

@@ -22,7 +22,7 @@ double SteadySeconds() {
 
 }  // namespace
 
-WebBackend::WebBackend() : lastTurnSeconds_(SteadySeconds()) {
+WebBackend::WebBackend() : lastTurnSeconds_(SteadySeconds()), soundOn_(vk_web_sound_stored() != 0) {
   const std::vector<std::uint8_t> arrow = ArrowRgba();
   vk_web_pointer_shape(arrow.data(), ArrowWidth, ArrowHeight);
   TellPointerState();
@@ -188,11 +188,11 @@ void WebBackend::WaitUntil(double deadlineSeconds) {
 }
 
 // A tune is timed by the clock, so it holds the program for its length whether or not
-// the page may play sound yet.
+// the page may play sound yet, and whether or not the sound is on.
 void WebBackend::PlayTones(std::string_view /*music*/, const std::vector<Tone>& tones, bool foreground) {
   if (closing_) return;
   const std::vector<std::int16_t> samples = SynthesiseTones(tones);
-  vk_web_play(samples.data(), static_cast<int>(samples.size()), SynthSampleRateHz);
+  if (soundOn_) vk_web_play(samples.data(), static_cast<int>(samples.size()), SynthSampleRateHz);
   const double startSeconds = std::max(SteadySeconds(), soundUntilSeconds_);
   soundUntilSeconds_ = startSeconds + static_cast<double>(samples.size()) / SynthSampleRateHz;
   if (foreground) WaitUntil(soundUntilSeconds_);
@@ -202,15 +202,31 @@ void WebBackend::Beep() {
   if (closing_) return;
   const Tone bell = BellTone();
   const std::vector<std::int16_t> samples = SynthesiseTones({&bell, 1});
-  vk_web_play(samples.data(), static_cast<int>(samples.size()), SynthSampleRateHz);
+  if (soundOn_) vk_web_play(samples.data(), static_cast<int>(samples.size()), SynthSampleRateHz);
   soundUntilSeconds_ =
       std::max(SteadySeconds(), soundUntilSeconds_) + static_cast<double>(samples.size()) / SynthSampleRateHz;
 }
 
+// Turned off, what still sounds stops at once; the sound's time runs on as it was, so a
+// tune that holds the program holds it as long.
+void WebBackend::SetSoundOn(bool on) {
+  if (!on) vk_web_silence();
+  soundOn_ = on;
+  vk_web_sound_set(on ? 1 : 0);
+}
+
+void WebBackend::Say(std::string_view words) {
+  vk_web_announce(std::string(words).c_str());
+}
+
+void WebBackend::ShowSummary(std::string_view line) {
+  vk_web_summary(std::string(line).c_str());
+}
+
 bool WebBackend::KeyPressed(std::string_view key, std::string_view code, int modifiers) {
-  std::string text = WebKeyText(key, code, modifiers);
-  if (text.empty()) return false;
-  keys_.Push(std::move(text));
+  std::vector<std::string> texts = WebKeyText(key, code, modifiers);
+  if (texts.empty()) return false;
+  for (std::string& text : texts) keys_.Push(std::move(text));
   return true;
 }
 

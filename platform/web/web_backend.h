@@ -46,6 +46,15 @@ class WebBackend final : public Backend {
   void PlayTones(std::string_view music, const std::vector<Tone>& tones, bool foreground) override;
   void Beep() override;
 
+  // The sound switch, kept in the browser's storage: with the sound off nothing reaches
+  // the page's sound, and tunes hold the program for their whole length all the same.
+  bool SoundOn() const override { return soundOn_; }
+  void SetSoundOn(bool on) override;
+
+  // Words for the page's live region, and the summary line for the page to show.
+  void Say(std::string_view words) override;
+  void ShowSummary(std::string_view line) override;
+
   void TextScreenLine(std::string_view line) override;
   void FileCommitted(std::string_view fileName) override;
   void FileRenamed(std::string_view from, std::string_view to) override;
@@ -62,12 +71,12 @@ class WebBackend final : public Backend {
   // on its way out waits any more, for the page will not come back to it.
   void CloseRequested();
 
+  // Called at every wait of the program, before it blocks: the page's entry counts the
+  // waits there for the page's tests.
+  void ObserveEachWait(std::function<void(const Wait&)> observer) { observer_ = std::move(observer); }
+
   // Called by the page's entry once the program has ended: hands the last picture over.
   void ShowLastPicture();
-
-  // Called at every wait of the program, before it blocks: the page's entry looks at the
-  // game there.
-  void ObserveEachWait(std::function<void(const Wait&)> observer) { observer_ = std::move(observer); }
 
  private:
   bool PresentIfChanged();
@@ -94,6 +103,7 @@ class WebBackend final : public Backend {
   double closingSinceSeconds_ = 0;
   double lastTurnSeconds_ = 0;
   double soundUntilSeconds_ = 0;
+  bool soundOn_ = true;
 };
 
 }  // namespace vk

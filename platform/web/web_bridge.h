@@ -49,6 +49,15 @@ void vk_web_awaiting(int kind, int row);
 // A line for the screen reader's live region.
 void vk_web_announce(const char* line);
 
+// The sound switch as the page keeps it, from one visit to the next: whether sound is on
+// (1) or off (0) as stored, on when nothing is; and a new setting, which the page stores
+// and shows on its sound button.
+int vk_web_sound_stored();
+void vk_web_sound_set(int on);
+
+// The game's one-line summary, which the page shows beside the picture where it has room.
+void vk_web_summary(const char* line);
+
 // A line for the page's console, and the note shown when the program has ended.
 void vk_web_log(const char* line);
 void vk_web_show_end(const char* message, int stopped);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/key_codes.h"
+#include "platform/typed_text.h"
 
 namespace vk {
 
@@ -65,18 +66,9 @@ std::string ControlKey(std::string_view code) {
   return {};
 }
 
-}  // namespace
-
-std::string WebKeyText(std::string_view key, std::string_view code, int modifiers) {
-  // Control+Alt together is how some systems report AltGr, which types characters.
-  const bool altGr = (modifiers & WebControl) != 0 && (modifiers & WebAlt) != 0;
-  if ((modifiers & WebMeta) != 0 || ((modifiers & WebControl) != 0 && !altGr)) return {};
-  // A key that types one character names it in `key`; a multi-byte character is longer
-  // than one byte and is dropped, as the desktop drops it.
-  if (key.size() == 1) {
-    const auto byte = static_cast<unsigned char>(key[0]);
-    return byte >= 32 && byte <= 126 ? std::string(key) : std::string{};
-  }
+// The key text of a key that types no character: a control key, a function, navigation
+// or keypad key; empty for any other.
+std::string NamedKeyText(std::string_view code, int modifiers) {
   if (std::string control = ControlKey(code); !control.empty()) {
     // Alt+Enter is the desktop's fullscreen switch, never a key of the program.
     if (control == Enter && (modifiers & WebAlt) != 0) return {};
@@ -87,6 +79,33 @@ std::string WebKeyText(std::string_view key, std::string_view code, int modifier
   // With NumLock on, the keypad types digits and a point, which came as characters above.
   if (const int scanCode = ScanCodeIn(KeypadKeys, code)) return Extended(scanCode);
   return {};
+}
+
+// Whether `key` is a character typed rather than a key's name: names ("Enter", "Dead",
+// "Shift") are words of plain ASCII letters and digits, a character is one byte of ASCII
+// or any text beyond ASCII.
+bool TypesACharacter(std::string_view key) {
+  if (key.size() == 1) return true;
+  for (const char c : key)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> WebKeyText(std::string_view key, std::string_view code, int modifiers) {
+  // Control+Alt together is how some systems report AltGr, which types characters.
+  const bool altGr = (modifiers & WebControl) != 0 && (modifiers & WebAlt) != 0;
+  if ((modifiers & WebMeta) != 0 || ((modifiers & WebControl) != 0 && !altGr)) return {};
+  if (TypesACharacter(key)) {
+    // Control characters are never typed as `key`; their keys come by name.
+    const auto first = static_cast<unsigned char>(key[0]);
+    if (key.size() == 1 && (first < 32 || first == 127)) return {};
+    return TypedKeyTexts(key);
+  }
+  std::string named = NamedKeyText(code, modifiers);
+  if (named.empty()) return {};
+  return {std::move(named)};
 }
 
 }  // namespace vk

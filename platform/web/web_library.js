@@ -47,10 +47,11 @@ mergeInto(LibraryManager.library, {
     },
 
     // Sound starts with the first gesture, as browsers allow. A gesture also wakes a
-    // context put to sleep, so the sound that often follows it finds it running.
+    // context put to sleep, so the sound that often follows it finds it running. With the
+    // sound switched off there is none at all.
     startAudio: function() {
       var Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return;
+      if (!Context || !VkPage.soundOn) return;
       if (!VkWeb.audio) {
         try { VkWeb.audio = new Context(); } catch (e) { return; }
         // Some phones let sound out only once something has played inside a gesture.
@@ -297,14 +298,36 @@ mergeInto(LibraryManager.library, {
       return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
     },
 
+    // A run after the first, in the same page: the game's arrow and the keys are the
+    // program's again, and nothing is drawn from the last run's frame.
+    restart: function() {
+      VkWeb.arrow.ended = false;
+      VkWeb.arrow.areaLook = '';
+      VkWeb.frameRgba = 0;
+      VkWeb.imageData = null;
+      VkWeb.canvas().style.cursor = '';
+    },
+
+    // Whether a key is the page's own: any key once the game has ended, and the keys that
+    // move between and press the page's controls while one of them has the focus.
+    // Tab moves the focus between the picture and the page's controls, so that nobody
+    // who uses the keyboard is held in the picture; the game has no use for it.
+    pageKey: function(event) {
+      if (VkPage.ended || event.key === 'Tab') return true;
+      return VkPage.isControl(event.target) && (event.key === 'Enter' || event.key === ' ');
+    },
+
+    listening: false,
     listen: function() {
+      if (VkWeb.listening) return;
+      VkWeb.listening = true;
       var canvas = VkWeb.canvas();
       VkWeb.fitCanvas();
       window.addEventListener('resize', VkWeb.fitCanvas);
       window.addEventListener('keydown', function(event) {
         VkWeb.startAudio();
         // A key that confirms a word being composed is the keyboard's, not the program's.
-        if (event.isComposing || VkPhone.fullscreenKey(event)) return;
+        if (event.isComposing || VkPhone.fullscreenKey(event) || VkWeb.pageKey(event)) return;
         // An on-screen keyboard may leave the physical code out of its Enter and Backspace.
         var code = event.code || (event.key === 'Enter' || event.key === 'Backspace' ? event.key : '');
         if (VkWeb.sendKey(event.key, code, VkWeb.modifiers(event))) event.preventDefault();
@@ -318,6 +341,8 @@ mergeInto(LibraryManager.library, {
       });
       var button = function(down) {
         return function(event) {
+          // The page's own buttons are no click of the game's.
+          if (VkPage.isControl(event.target)) return;
           if (down) VkWeb.startAudio();
           var onPicture = VkWeb.onPicture(event.target);
           // A wait for keys alone takes a click on the picture as a key, or as a call for
@@ -348,6 +373,7 @@ mergeInto(LibraryManager.library, {
         if (!event.relatedTarget) VkWeb.pointerOver(null, 0, 0);
       });
       VkPhone.listen();
+      VkPage.listen();
       window.addEventListener('blur', function() {
         _vk_web_focus_lost();
         VkWeb.wake(false);
@@ -364,11 +390,12 @@ mergeInto(LibraryManager.library, {
   // The picture is fitted to the page as soon as this script runs, while the wasm is
   // still compiling: the style and layout that fitting costs are then out of the way
   // before the program's start, and fitting again at its start finds nothing changed.
-  $VkWeb__deps: ['$VkPhone'],
+  $VkWeb__deps: ['$VkPhone', '$VkPage'],
   $VkWeb__postset: 'VkWeb.fitCanvas();',
 
-  vk_web_start__deps: ['$VkWeb', '$VkPhone', 'malloc'],
+  vk_web_start__deps: ['$VkWeb', '$VkPhone', '$VkPage', 'malloc'],
   vk_web_start: function() {
+    VkPage.started = true;
     VkWeb.listen();
   },
 
@@ -387,6 +414,7 @@ mergeInto(LibraryManager.library, {
 
   vk_web_put__deps: ['$VkWeb'],
   vk_web_put: function(rgba, x, y, width, height, graphicsMode) {
+    if (rgba !== VkWeb.frameRgba) VkWeb.imageData = null;
     VkWeb.frameRgba = rgba;
     if (!VkWeb.context2d) VkWeb.context2d = VkWeb.canvas().getContext('2d');
     VkWeb.context2d.putImageData(VkWeb.frameImage(), 0, 0, x, y, width, height);
@@ -535,7 +563,7 @@ mergeInto(LibraryManager.library, {
     console.log(UTF8ToString(line));
   },
 
-  vk_web_show_end__deps: ['$VkWeb'],
+  vk_web_show_end__deps: ['$VkWeb', '$VkPage'],
   vk_web_show_end: function(message, stopped) {
     VkWeb.arrow.ended = true;
     VkWeb.drawArrow();
@@ -543,6 +571,6 @@ mergeInto(LibraryManager.library, {
     VkWeb.canvas().style.cursor = 'default';
     var text = UTF8ToString(message);
     if (stopped) console.error('vaskkeno: ' + text); else console.log('vaskkeno: ' + text);
-    if (Module['onEnd']) Module['onEnd'](text, !!stopped);
+    VkPage.showEnd(text, !!stopped);
   },
 });

@@ -15,13 +15,14 @@ constexpr std::size_t FileSize = 11 * RecordSize;
 constexpr std::size_t NameLength = 10;
 constexpr std::string_view EmptySlotName = "UNUSED    ";
 
-// A name the script can type: the bytes of a stored name without those that end a line
-// or an item, so that a stored player can be met again.
+// A name the script can type: the printable ASCII bytes of a stored name (a keyboard
+// types any other character as its plain Latin letters, or not at all) without those
+// that end a line or an item, so that a stored player can be met again.
 std::string TypeableName(std::string_view record) {
   std::string name;
   for (const char c : record.substr(0, NameLength)) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 32 && byte != 127 && c != ',' && c != '"') name += c;
+    if (byte >= 32 && byte < 127 && c != ',' && c != '"') name += c;
   }
   return name;
 }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -165,6 +166,49 @@ TEST(GameWindowStartTest, TheWindowStartsFullscreenOnlyWhenAsked) {
                   SDL_WINDOW_FULLSCREEN_DESKTOP,
               fullscreen);
   }
+}
+
+// --speak where no speech server can be reached: the game says so in one line on
+// standard error and plays on, until it is ended as ever. The address libspeechd is given
+// and the command it would start a server with both lie in the scratch directory, so no
+// real server is reached or started.
+TEST(GameSpeechTest, SpeakWithoutASpeechServerSaysSoOnceAndPlaysOn) {
+  const test::ScratchDirectory scratch;
+  for (const auto& entry : fs::directory_iterator(fs::path(VK_SOURCE_DIR) / "data")) {
+    if (entry.path().extension() == ".DTB")
+      fs::copy_file(entry.path(), scratch.Path() / entry.path().filename());
+  }
+  const fs::path standIn = scratch.Path() / "no-speech-server";
+  std::ofstream(standIn) << "#!/bin/sh\nexit 1\n";
+  fs::permissions(standIn, fs::perms::owner_all);
+  const fs::path errors = scratch.Path() / "err.txt";
+  ChildProcess game(ChildProcess::Options{
+      .arguments = {VK_GAME_EXE, "--speak"},
+      .environment = {{"SDL_VIDEODRIVER", "dummy"},
+                      {"SDL_AUDIODRIVER", "dummy"},
+                      {"SPEECHD_ADDRESS", "unix_socket:" + (scratch.Path() / "speechd.sock").string()},
+                      {"SPEECHD_CMD", standIn.string()},
+                      {"XDG_RUNTIME_DIR", scratch.Path().string()},
+                      {"XDG_CONFIG_HOME", (scratch.Path() / "config").string()}},
+      .directory = scratch.Path().string(),
+      .outputFile = (scratch.Path() / "out.txt").string(),
+      .errorFile = errors.string()});
+  // Told, and still playing: the save file made, the sign-in waiting for a name.
+  ASSERT_TRUE(
+      test::Eventually([&] { return !FirstLine(errors).empty() && fs::exists(scratch / "KENOPLYR.DTR"); },
+                       [&] { return !game.Running(); }));
+  EXPECT_TRUE(FirstLine(errors).starts_with("vaskkeno: --speak: no speech server could be reached ("))
+      << FirstLine(errors);
+  EXPECT_TRUE(FirstLine(errors).ends_with("); the game plays on without speech")) << FirstLine(errors);
+  EXPECT_TRUE(game.Running());
+  game.Signal(SIGTERM);
+  const std::optional<int> status = game.WaitForExit(test::GenerousSeconds);
+  ASSERT_TRUE(status && WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
+  std::ifstream in(errors);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1) << written;
+  EXPECT_FALSE(fs::exists(scratch.Path() / "speechd.sock"));
 }
 
 // Missing data files: the window lists them as always, and when it is closed the game

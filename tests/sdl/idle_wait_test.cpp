@@ -95,37 +95,51 @@ TEST_F(IdleWaitTest, PointerMovesDoNotEndAWaitButAKeyDoes) {
   EXPECT_EQ(sample.y, 100);
 }
 
-// A screen that waits for keys alone is not woken by a click, and does not keep it: its
-// next poll, on a screen that takes clicks, sees the buttons as they are.
-TEST_F(IdleWaitTest, AClickDoesNotEndAWaitForAKey) {
+// What ends which wait: a key ends every wait but the clock's; a click only the waits of
+// the screens that take clicks. A wait not to be ended by the input ends at its deadline,
+// a second on; the input is kept for afterwards either way: the keys typed, and the click
+// while the program listens for one.
+TEST_F(IdleWaitTest, EachWaitEndsForWhatItTakesAndKeepsTheRest) {
+  struct WaitCase {
+    Awaited what;
+    bool click;  // the input: a click, or the keys "ab"
+    bool ends;
+  };
+  const WaitCase cases[] = {
+      {Awaited::Time, false, false}, {Awaited::AnyKey, false, true},     {Awaited::Answer, false, true},
+      {Awaited::Line, false, true},  {Awaited::KeyOrClick, false, true}, {Awaited::Command, false, true},
+      {Awaited::Time, true, false},  {Awaited::AnyKey, true, false},     {Awaited::Answer, true, false},
+      {Awaited::Line, true, false},  {Awaited::KeyOrClick, true, true},  {Awaited::Command, true, true},
+  };
   SDL_Window* window = window_;
-  WaitWhile({Awaited::AnyKey, std::nullopt, "Instructions"}, [window] {
-    sdltest::PushButton(window, SDL_BUTTON_LEFT, true, 200, 100);
-    sdltest::PushButton(window, SDL_BUTTON_LEFT, false, 200, 100);
-    sdltest::PushText(" ");
-  });
-  backend_->Pump(screen_);
-  EXPECT_EQ(backend_->NextKey(), " ");
-  EXPECT_EQ(backend_->SamplePointer().buttons, 0);
-  EXPECT_EQ(backend_->SamplePointer().buttons, 0);
-}
-
-// A wait for the clock alone ends at its deadline, not at a key, which waits in the
-// type-ahead for the program to read it afterwards.
-TEST_F(IdleWaitTest, AWaitForTheClockEndsAtItsDeadlineAndKeepsTheKeysTyped) {
-  backend_->Pump(screen_);
-  const auto now = static_cast<std::int64_t>(backend_->SecondsSinceMidnight() * 100.0);
-  const std::int64_t deadline = (now + 12) % 8640000;
-  std::thread typist([] {
-    SDL_Delay(20);
-    sdltest::PushText("k");
-  });
-  backend_->WaitFor({Awaited::Time, deadline, "Game screen"});
-  const auto reading = static_cast<std::int64_t>(std::floor(backend_->SecondsSinceMidnight() * 100.0));
-  typist.join();
-  EXPECT_LT((reading - deadline + 8640000) % 8640000, 4320000) << "ended before the deadline";
-  backend_->Pump(screen_);
-  EXPECT_EQ(backend_->NextKey(), "k");
+  for (const WaitCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.what));
+    SCOPED_TRACE(c.click ? "a click" : "keys");
+    backend_->Pump(screen_);
+    const auto now = static_cast<std::int64_t>(std::floor(backend_->SecondsSinceMidnight() * 100.0));
+    const std::int64_t deadline = (now + 100 + static_cast<std::int64_t>(BlockedSeconds * 100)) % 8640000;
+    WaitWhile({c.what, c.ends ? std::nullopt : std::optional(deadline), "a screen"}, [window, &c] {
+      if (c.click) {
+        sdltest::PushButton(window, SDL_BUTTON_LEFT, true, 200, 100);
+        sdltest::PushButton(window, SDL_BUTTON_LEFT, false, 200, 100);
+      } else {
+        sdltest::PushText("ab");
+      }
+    });
+    if (!c.ends) {
+      const auto reading = static_cast<std::int64_t>(std::floor(backend_->SecondsSinceMidnight() * 100.0));
+      EXPECT_LT((reading - deadline + 8640000) % 8640000, 4320000) << "ended before its deadline";
+    }
+    backend_->Pump(screen_);
+    if (c.click) {
+      EXPECT_EQ(backend_->SamplePointer().buttons, TakesClicks(c.what) ? LeftButton : 0);
+      EXPECT_EQ(backend_->SamplePointer().buttons, 0);
+    } else {
+      EXPECT_EQ(backend_->NextKey(), "a");
+      EXPECT_EQ(backend_->NextKey(), "b");
+    }
+    EXPECT_EQ(backend_->NextKey(), "");
+  }
 }
 
 // After a long blocked wait a deadline a third of a second ahead is met on time: the wait

@@ -124,10 +124,12 @@ const TextCase TextCases[] = {
     {"Tilde", "~", {"~"}},
     // A composed input can bring several characters in one event.
     {"SeveralInOneEvent", "ab1", {"a", "b", "1"}},
-    // Outside printable ASCII: dropped whole, not as stray bytes of its UTF-8 form.
-    {"Accented", "\xc3\xa9", {}},
-    {"AccentedAmongLetters", "a\xc3\xa9z", {"a", "z"}},
-    {"Euro", "\xe2\x82\xac", {}},
+    // Outside printable ASCII: a letter as its plain Latin letters, never as stray bytes
+    // of its UTF-8 form; a character with none as the unusable key, once.
+    {"Accented", "\xc3\xa9", {"e"}},
+    {"AccentedAmongLetters", "a\xc3\xa9z", {"a", "e", "z"}},
+    {"SharpS", "\xc3\x9f", {"s", "s"}},
+    {"Euro", "\xe2\x82\xac", {std::string("\0\0", 2)}},
     {"DeleteCharacter", "\x7f", {}},
 };
 

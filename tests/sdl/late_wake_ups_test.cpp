@@ -2,9 +2,8 @@
 // still reaches the handler that was there before.
 #include "platform/sdl/late_wake_ups.h"
 
-// Before X, whose macros (None, Bool) clash with GoogleTest's names.
 #include <gtest/gtest.h>
-
+// After GoogleTest: X's macros (None, Bool) clash with its names.
 #include <X11/Xlib.h>
 
 #include <vector>
@@ -28,8 +27,7 @@ TEST(LateWakeUpsTest, ASendToAClosedWindowPassesAndOtherErrorsGoOn) {
   if (!x.Started()) GTEST_SKIP() << "no X server (Xvfb) could be started";
   Display* display = XOpenDisplay(x.Display().c_str());
   ASSERT_NE(display, nullptr);
-  const Window closed =
-      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+  const Window closed = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
   XDestroyWindow(display, closed);
   XSync(display, False);
 

@@ -36,12 +36,14 @@ const double LoseTuneSeconds = TotalSeconds(LoseTune);
 struct AudioCase {
   const char* name;
   const char* driver;
+  bool soundOn;
 };
 
-// A working device, and none at all: the timing must be the same.
+// A working device, none at all, and the sound switched off: the timing must be the same.
 const AudioCase AudioCases[] = {
-    {"DummyDevice", "dummy"},
-    {"NoDevice", "no-such-audio-driver"},
+    {"DummyDevice", "dummy", true},
+    {"NoDevice", "no-such-audio-driver", true},
+    {"SoundSwitchedOff", "dummy", false},
 };
 
 void PrintTo(const AudioCase& c, std::ostream* out) {
@@ -53,6 +55,7 @@ class TuneTimingTest : public ::testing::TestWithParam<AudioCase> {
   void SetUp() override {
     sdltest::UseDummyDrivers(GetParam().driver);
     backend_.emplace();
+    backend_->SetSoundOn(GetParam().soundOn);
   }
   Screen screen_;
   std::optional<SdlBackend> backend_;
@@ -109,19 +112,22 @@ INSTANTIATE_TEST_SUITE_P(Audio, TuneTimingTest, ::testing::ValuesIn(AudioCases),
 
 // The sound that reaches the device, recorded by SDL's disk driver: the device is opened
 // in the synthesiser's format, and the whole tune gets there at its pitches.
+// What SDL's disk driver recorded in `file`: the notes found in its samples.
+std::vector<test::NoteSegment> RecordedNotes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+  return test::FindNotes(samples, SynthSampleRateHz);
+}
+
 TEST(SoundOutputTest, TuneReachesTheDeviceAtItsPitches) {
   const test::ScratchDirectory scratch;
   const std::filesystem::path file = scratch / "audio.raw";
   sdltest::UseDummyDrivers("disk");
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   const std::vector<Tone> tones = test::NormalTones(test::WinTuneNotes);
-  const auto recorded = [&file] {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-    return test::FindNotes(samples, SynthSampleRateHz);
-  };
+  const auto recorded = [&file] { return RecordedNotes(file); };
   std::vector<test::NoteSegment> notes;
   {
     SdlBackend backend;
@@ -141,6 +147,133 @@ TEST(SoundOutputTest, TuneReachesTheDeviceAtItsPitches) {
                 0.005)
         << "note " << i + 1;
   }
+}
+
+// With the sound switched off, a tune still holds the game for its whole length and the
+// bell for none, but not a sample reaches the device: it is not even opened. Switched on
+// again, the next tune is heard.
+TEST(SoundOutputTest, SwitchedOffNothingReachesTheDeviceWhileATuneKeepsItsTime) {
+  const test::ScratchDirectory scratch;
+  const std::filesystem::path file = scratch / "audio.raw";
+  sdltest::UseDummyDrivers("disk");
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  SdlBackend backend;
+  backend.SetSoundOn(false);
+  EXPECT_FALSE(backend.SoundOn());
+  const auto start = Clock::now();
+  backend.PlayTones("", LoseTune, true);
+  EXPECT_GE(SecondsSince(start), LoseTuneSeconds);
+  for (int i = 0; i < 20; ++i) backend.Beep();
+  backend.PlayTones("", LoseTune, false);
+  EXPECT_LT(SecondsSince(start), 2 * LoseTuneSeconds);
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  backend.SetSoundOn(true);
+  backend.PlayTones("", LoseTune, true);
+  EXPECT_TRUE(test::Eventually([&] { return RecordedNotes(file).size() == LoseTune.size(); }));
+}
+
+class SoundSettingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sdltest::UseDummyDrivers("disk");
+    setenv("SDL_DISKAUDIOFILE", audio_.c_str(), 1);
+  }
+  std::string Stored() const {
+    std::ifstream in(settings_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void Store(const std::string& text) const {
+    std::filesystem::create_directories(settings_.parent_path());
+    std::ofstream(settings_, std::ios::binary) << text;
+  }
+
+  const test::ScratchDirectory scratch_;
+  const std::filesystem::path settings_ = scratch_ / "config/vask-keno/vask-keno.conf";
+  const std::filesystem::path audio_ = scratch_ / "audio.raw";
+};
+
+// A change is stored at once, and the next start (a second backend) finds it.
+TEST_F(SoundSettingTest, TheSettingSurvivesARestart) {
+  {
+    SdlBackend first;
+    first.KeepSettingsIn(settings_.string());
+    EXPECT_TRUE(first.SoundOn());  // no file yet: the default
+    EXPECT_FALSE(std::filesystem::exists(settings_.parent_path()));
+    first.SetSoundOn(false);
+    EXPECT_EQ(Stored(), "# VASK KENO's settings on this machine\nsound=off\n");
+  }
+  {
+    SdlBackend second;
+    second.KeepSettingsIn(settings_.string());
+    EXPECT_FALSE(second.SoundOn());
+    second.PlayTones("", LoseTune, true);
+    second.SetSoundOn(true);
+  }
+  SdlBackend third;
+  third.KeepSettingsIn(settings_.string());
+  EXPECT_TRUE(third.SoundOn());
+  EXPECT_FALSE(std::filesystem::exists(audio_));  // the tune played while switched off never got there
+}
+
+// A silent run starts off whatever was stored, and stores none of its changes.
+TEST_F(SoundSettingTest, ASilentRunStoresNothing) {
+  Store("sound=on\n");
+  {
+    SdlBackend silent;
+    silent.KeepSettingsIn(settings_.string(), true);
+    EXPECT_FALSE(silent.SoundOn());
+    silent.SetSoundOn(true);
+    EXPECT_TRUE(silent.SoundOn());
+    silent.SetSoundOn(false);
+  }
+  EXPECT_EQ(Stored(), "sound=on\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(settings_.parent_path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+// A damaged settings file is no reason to stop or to keep silent: the game plays with
+// sound, and the next change writes the file anew.
+TEST_F(SoundSettingTest, ADamagedSettingsFilePlaysWithSound) {
+  Store(std::string("sound=of\xff\0\nsound", 14));
+  SdlBackend backend;
+  backend.KeepSettingsIn(settings_.string());
+  EXPECT_TRUE(backend.SoundOn());
+  backend.PlayTones("", LoseTune, true);
+  EXPECT_TRUE(test::Eventually([&] { return RecordedNotes(audio_).size() == LoseTune.size(); }));
+  backend.SetSoundOn(false);
+  EXPECT_EQ(Stored(), "# VASK KENO's settings on this machine\nsound=off\n");
+}
+
+// Without a place to keep it (a file where the directory should be), a change still
+// holds for the game; the failure is told once, however often the switch is used.
+TEST_F(SoundSettingTest, ASettingThatCannotBeKeptIsToldOnceAndHoldsForTheGame) {
+  std::ofstream(scratch_ / "config") << "a file where the directory should be\n";
+  const std::filesystem::path errors = scratch_ / "stderr.txt";
+  std::fflush(stderr);
+  const int kept = dup(STDERR_FILENO);
+  const int capture = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ASSERT_GE(kept, 0);
+  ASSERT_GE(capture, 0);
+  dup2(capture, STDERR_FILENO);
+  close(capture);
+  {
+    SdlBackend backend;
+    backend.KeepSettingsIn(settings_.string());
+    backend.SetSoundOn(false);
+    backend.SetSoundOn(true);
+    backend.SetSoundOn(false);
+    EXPECT_FALSE(backend.SoundOn());
+  }
+  std::fflush(stderr);
+  dup2(kept, STDERR_FILENO);
+  close(kept);
+  std::ifstream in(errors);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written,
+            "vaskkeno: " + settings_.string() +
+                ": the sound setting cannot be kept (no such directory); it holds for this game only\n");
 }
 
 // Without a sound card ALSA, which SDL asks first, has a line to say about every card and

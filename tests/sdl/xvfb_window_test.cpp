@@ -233,7 +233,10 @@ TEST_F(XvfbWindowTest, PointerMovesRedrawTheArrowAndLeaveNoTrace) {
   const int scale = without->width / ScreenWidth;
   ASSERT_GE(scale, 1);
 
-  for (const auto& [x, y] : {std::pair{200, 150}, std::pair{400, 300}, std::pair{203, 152}}) {
+  for (const auto& [arrowX, arrowY] : {std::pair{200, 150}, std::pair{400, 300}, std::pair{203, 152}}) {
+    // Named again: a lambda may not capture a structured binding with every compiler.
+    const int x = arrowX;
+    const int y = arrowY;
     SCOPED_TRACE("arrow at " + std::to_string(x) + ", " + std::to_string(y));
     X("xdotool mousemove --window " + window + " " + std::to_string(x * scale + scale / 2) + " " +
       std::to_string(y * scale + scale / 2));

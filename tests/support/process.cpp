@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace vk::test {
 
@@ -25,6 +26,12 @@ long PeakKilobytesOf(const std::string& command) {
   rusage usage{};
   if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return -1;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : -1;
+}
+
+int OpenDescriptors() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
 }
 
 }  // namespace vk::test

@@ -86,8 +86,88 @@ async function launch() {
   return browser;
 }
 
-// Resolves after `ms` milliseconds.
+// Resolves after `ms` milliseconds: for the pace of a gesture (a finger resting) and
+// between looks at a condition, never in place of one.
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// How long any test waits for a condition before it fails: long enough for a machine
+// loaded on every core, as every wait is for a condition that comes.
+const Deadline = 60000;
+// A test's own limit, past all the deadlines it may wait for: it stops a test that hangs.
+const TestLimit = 10 * Deadline;
+
+// Resolves once `condition(...args)`, run in `page`, gives a true value, and fails
+// after the deadline with `what` and, where `describe` gives it, what there is instead.
+async function waitInPage(page, what, condition, args = [], describe = null) {
+  try {
+    return await page.waitForFunction(condition, { timeout: Deadline, polling: 50 }, ...args);
+  } catch (error) {
+    const found = describe ? await describe().catch(() => '') : '';
+    throw new Error(`timed out waiting for ${what}${found ? `: ${found}` : ''} (${error.message})`);
+  }
+}
+
+// Resolves once `ready()`, run here, gives a value other than false, null or undefined,
+// and gives that value; fails after the deadline.
+async function waitHere(what, ready) {
+  const deadline = Date.now() + Deadline;
+  for (;;) {
+    const value = await ready();
+    if (value !== false && value !== null && value !== undefined) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await pause(50);
+  }
+}
+
+// What the program waits for, as it tells the page (web_bridge.h).
+const Awaits = { Time: 0, AnyKey: 1, Answer: 2, Line: 3, KeyOrClick: 4, Command: 5 };
+
+// How many times the program in `page` has waited so far: a test reads it before it
+// gives the program something, and then waits for a later wait.
+const waitsSoFar = (page) => page.evaluate(() => Module._vk_web_wait_count());
+
+// Resolves once the program has waited again after `after` waits, for `kind` when given
+// (an Awaited: 0 the clock, 1 any key, 2 an answer, 3 a line, 4 a key or a click, 5 a
+// command): it has taken in what came before and is ready for more.
+async function waitForProgram(page, after, kind = null, what = 'the program to wait again') {
+  await waitInPage(page, what, (count, wanted) => window.Module && Module._vk_web_wait_count &&
+    Module._vk_web_wait_count() > count && (wanted === null || Module._vk_web_last_wait_kind() === wanted),
+  [after, kind], async () => JSON.stringify(await page.evaluate(() =>
+    [Module._vk_web_wait_count(), Module._vk_web_last_wait_kind()])));
+}
+
+// The text on the screen of the program in `page`, read back from its pixels.
+const screenText = (page) => page.evaluate(() => Module.UTF8ToString(Module._vk_web_screen_text()));
+
+// Resolves once the screen shows `pattern` and, when `kind` is given, the program waits
+// there for it after `after` waits: the screen is up and ready for its input. Gives the
+// count of the program's waits then.
+async function waitForScreen(page, pattern, what, kind = null, after = -1) {
+  await waitInPage(page, what, (source, wanted, count) => window.Module && Module._vk_web_screen_text &&
+    new RegExp(source).test(Module.UTF8ToString(Module._vk_web_screen_text())) &&
+    (wanted === null || (Module._vk_web_last_wait_kind() === wanted && Module._vk_web_wait_count() > count)),
+  [pattern.source, kind, after], async () => JSON.stringify(await screenText(page)));
+  return waitsSoFar(page);
+}
+
+// Resolves once the page has laid itself out for a screen of `width` x `height`: the
+// picture inside it, and the panel of the page's controls, beside the picture or under
+// it, reaching the screen's bottom right corner.
+async function waitForLayout(page, width, height) {
+  await waitInPage(page, `the page laid out for ${width} x ${height}`, (wide, high) => {
+    const view = document.documentElement;
+    const picture = document.getElementById('canvas').getBoundingClientRect();
+    const panel = document.getElementById('panel').getBoundingClientRect();
+    return view.clientWidth === wide && view.clientHeight === high && picture.right <= wide + 0.01 &&
+      picture.bottom <= high + 0.01 && Math.abs(panel.right - wide) < 0.1 && Math.abs(panel.bottom - high) < 0.1;
+  }, [width, height], async () => JSON.stringify(await page.evaluate(() => [document.documentElement.clientWidth,
+    document.documentElement.clientHeight, document.getElementById('canvas').getBoundingClientRect().toJSON(),
+    document.getElementById('panel').getBoundingClientRect().toJSON()])));
+}
+
+// Whether two boxes ({ x, y, width, height }) share any area.
+const overlap = (a, b) => a.x < b.x + b.width - 0.01 && b.x < a.x + a.width - 0.01 &&
+  a.y < b.y + b.height - 0.01 && b.y < a.y + a.height - 0.01;
 
 // The canvas's pixels on `page`, as RGBA bytes of the 640 x 480 screen.
 async function canvasPixels(page) {
@@ -113,4 +193,7 @@ async function storedRecord(page) {
 // Dollars to the cent, as the balance is compared.
 const cents = (dollars) => Math.round(dollars * 100) / 100;
 
-module.exports = { serve, launch, BlankPage, pause, canvasPixels, storedRecord, cents };
+module.exports = {
+  serve, launch, BlankPage, pause, Deadline, TestLimit, waitInPage, waitHere, waitsSoFar, waitForProgram, screenText,
+  waitForScreen, Awaits, waitForLayout, overlap, canvasPixels, storedRecord, cents,
+};

@@ -52,13 +52,11 @@ TEST_F(CanvasFrameTest, OnlyTheBoxAroundChangedPixelsIsHandedOver) {
   EXPECT_EQ(frame_.Update(*screen_), (std::vector<PixelRect>{Whole}));
 }
 
-TEST_F(CanvasFrameTest, APaletteChangeOrALostCanvasRepaintsEverything) {
+TEST_F(CanvasFrameTest, APaletteChangeRepaintsEverything) {
   frame_.Update(*screen_);
   screen_->palette[0] = Rgb6{0, 27, 63};
   EXPECT_EQ(frame_.Update(*screen_), (std::vector<PixelRect>{Whole}));
   EXPECT_EQ(RgbaAt(320, 240), (std::array<int, 4>{0, 109, 255, 255}));
-  frame_.Invalidate();
-  EXPECT_EQ(frame_.Update(*screen_), (std::vector<PixelRect>{Whole}));
 }
 
 // The page draws the arrow over the frame itself: the frame holds the screen alone, and

@@ -9,7 +9,7 @@ const { after, before, test } = require('node:test');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { serve, launch, pause } = require('./browser');
+const { serve, launch, Deadline, TestLimit, waitInPage } = require('./browser');
 
 const webDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web');
 
@@ -32,29 +32,23 @@ async function open(directory, types) {
   const page = await context.newPage();
   const errors = [];
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+  await page.goto(url, { waitUntil: 'load', timeout: Deadline });
   await page.waitForFunction(() => window.vaskkenoEnded || (window.Module && Module.firstFrameMilliseconds !== undefined),
-    { timeout: 30000 });
+    { timeout: Deadline });
   return { page, errors, close: async () => { await context.close(); server.close(); } };
 }
 
-test('a host that serves the wasm without its type still starts the game at its sign-in', { timeout: 60000 }, async () => {
+test('a host that serves the wasm without its type still starts the game at its sign-in', { timeout: TestLimit }, async () => {
   const { page, close } = await open(webDir, { '.wasm': 'application/octet-stream' });
   try {
     assert.equal(await page.evaluate(() => window.vaskkenoEnded), undefined);
-    const deadline = Date.now() + 15000;
-    let text = '';
-    while (!/ENTER YOUR NAME/.test(text) && Date.now() < deadline) {
-      await pause(100);
-      text = await page.evaluate(() => Module.UTF8ToString(Module._vk_web_screen_text()));
-    }
-    assert.match(text, /ENTER YOUR NAME/);
+    await waitInPage(page, 'the sign-in screen', () => /ENTER YOUR NAME/.test(Module.UTF8ToString(Module._vk_web_screen_text())));
   } finally {
     await close();
   }
 });
 
-test('a site whose wasm is missing says on the page that the game could not be loaded', { timeout: 60000 }, async () => {
+test('a site whose wasm is missing says on the page that the game could not be loaded', { timeout: TestLimit }, async () => {
   const site = fs.mkdtempSync(path.join(os.tmpdir(), 'vaskkeno-site-'));
   try {
     for (const name of fs.readdirSync(webDir)) {

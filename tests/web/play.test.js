@@ -8,7 +8,10 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { serve, launch, BlankPage, pause, canvasPixels: pixelsOf, storedRecord, cents } = require('./browser');
+const {
+  serve, launch, BlankPage, pause, Deadline, TestLimit, waitInPage, waitHere, waitsSoFar, waitForProgram, waitForScreen,
+  waitForLayout, Awaits, canvasPixels: pixelsOf, storedRecord, cents,
+} = require('./browser');
 const game = require('./game_data');
 const { readPalettedPng, readTrueColourPng } = require('./png');
 
@@ -37,19 +40,16 @@ async function screenText() {
   return page.evaluate(() => Module.UTF8ToString(Module._vk_web_screen_text()));
 }
 
-// Polls the canvas until `ready(pixels)` holds; fails after `timeoutMs` with `what`.
-async function waitForPixels(what, ready, timeoutMs = 15000) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
+// Polls the canvas until `ready(pixels)` holds; fails after the deadline with `what`.
+async function waitForPixels(what, ready) {
+  return waitHere(what, async () => {
     const pixels = await canvasPixels();
-    if (ready(pixels)) return pixels;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await pause(100);
-  }
+    return ready(pixels) ? pixels : null;
+  });
 }
 
 async function waitForFirstFrame() {
-  await page.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 15000 });
+  await page.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: Deadline });
 }
 
 // Where screen pixel (x, y) lies on the page.
@@ -58,30 +58,48 @@ async function pageSpot(x, y) {
   return { x: box.x + (x + 0.5) * (box.width / 640), y: box.y + (y + 0.5) * (box.height / 480) };
 }
 
+// A click on screen pixel (x, y), once the program has taken it and waits again.
 async function clickScreen(x, y, button = 'left') {
   const spot = await pageSpot(x, y);
+  const before = await waitsSoFar(page);
   await page.mouse.click(spot.x, spot.y, { button });
+  await waitForProgram(page, before, null, `the program to take a click at ${x}, ${y}`);
 }
+
+// Resolves once `on` has shown its next two frames: what its last events changed is drawn.
+const nextFrames = (on = page) => on.evaluate(() => new Promise((resolve) => requestAnimationFrame(() =>
+  requestAnimationFrame(resolve))));
 
 // The pointer away from the canvas, so that the game's arrow is not drawn over it.
 async function pointerOffCanvas() {
   await page.mouse.move(2, 2);
-  await pause(100);
+  await waitInPage(page, 'the arrow taken off the picture', () => VkWeb.arrow.drawn === null && !VkWeb.arrow.frame);
 }
 
 const looksOfBoard = (pixels) => Array.from({ length: 80 }, (_, i) => game.cellLook(pixels, data, i + 1));
 const gameScreenShown = (pixels) => looksOfBoard(pixels).every((look) => look === 'plain');
 
-// Types the name; a returning player with money keeps it (N); then the greeting and the
-// instructions each take a key.
+// Types the name at the prompt and goes on with a key at each screen, once the program
+// waits there for it: a returning player with money keeps it (N), then the greeting and
+// the instructions.
+async function signIn(on, name, { returning }) {
+  await waitForScreen(on, /ENTER YOUR NAME/, 'the name prompt', Awaits.Line);
+  await on.keyboard.type(name);
+  await on.keyboard.press('Enter');
+  if (returning) {
+    await waitForScreen(on, /<Y\/N>/, 'the offer to reset the balance', Awaits.Answer);
+    await on.keyboard.press('n');
+  }
+  const greeting = await waitForScreen(on, /Press any key to continue/, 'the greeting', Awaits.AnyKey);
+  await on.keyboard.press('Enter');
+  await waitForScreen(on, /GAME  INSTRUCTIONS/, 'the instructions', Awaits.AnyKey, greeting);
+  await on.keyboard.press('Enter');
+  await waitForScreen(on, /ACCT\. BAL\./, 'the game screen', Awaits.Command);
+}
+
 async function signInAndReachGameScreen({ returning }) {
   await waitForFirstFrame();
-  await page.keyboard.type(PlayerName);
-  await page.keyboard.press('Enter');
-  for (const key of returning ? ['n', 'Enter', 'Enter'] : ['Enter', 'Enter']) {
-    await pause(200);
-    await page.keyboard.press(key);
-  }
+  await signIn(page, PlayerName, { returning });
   await pointerOffCanvas();
   return waitForPixels('the game screen', gameScreenShown);
 }
@@ -107,7 +125,7 @@ function headlessSnapshot() {
       ...clicks, 'wait 0.5',
       'snap picks.png', ''].join('\n');
     fs.writeFileSync(path.join(dir, 'picks.script'), script);
-    execFileSync(headless, ['picks.script'], { cwd: dir, timeout: 30000 });
+    execFileSync(headless, ['picks.script'], { cwd: dir, timeout: Deadline });
     return readPalettedPng(path.join(dir, 'picks.png'));
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
@@ -154,16 +172,18 @@ let headlessReference;
 let balanceBeforeReload;
 let creditsBeforeReload;
 
-test('the game screen fills the page at a whole-number scale, letterboxed, crisp', { timeout: 60000 }, async () => {
-  await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+test('the game screen fills the page at a whole-number scale, letterboxed, crisp', { timeout: TestLimit }, async () => {
+  await page.goto(url, { waitUntil: 'load', timeout: Deadline });
   await signInAndReachGameScreen({ returning: false });
   // The scale follows the window as it changes; below 640 x 480 the picture shrinks to
   // fit, whole.
-  const windows = [[Viewport.width, Viewport.height, Scale], [1920, 1440, 3], [1919, 1440, 2], [1920, 1439, 2], [700, 500, 1], [500, 300, 0.625],
-    [Viewport.width, Viewport.height, Scale]];
+  // The page's controls take a column 52 pixels wide beside the picture, so a 1920 x 1440
+  // window, exactly three times the screen, shows it twice its size; 2024 x 1440 three times.
+  const windows = [[Viewport.width, Viewport.height, Scale], [2024, 1440, 3], [1920, 1440, 2], [1919, 1440, 2],
+    [1920, 1439, 2], [700, 500, 1], [500, 300, 0.625], [Viewport.width, Viewport.height, Scale]];
   for (const [width, height, scale] of windows) {
     await page.setViewport({ width, height });
-    await pause(100);
+    await waitForLayout(page, width, height);
     const box = await (await page.$('#canvas')).boundingBox();
     assert.deepEqual([box.width, box.height], [640 * scale, 480 * scale], `window ${width} x ${height}`);
     if (scale > 1) assert.deepEqual([box.x, box.y], [(width - 640 * scale) / 2, (height - 480 * scale) / 2]);
@@ -172,26 +192,31 @@ test('the game screen fills the page at a whole-number scale, letterboxed, crisp
   assert.deepEqual(style, ['pixelated', 'none']);
 });
 
-test('the game\'s keys are kept from the browser, its shortcuts are not', { timeout: 30000 }, async () => {
-  // On the game screen without picks none of these keys changes anything.
+test('the game\'s keys are kept from the browser, its shortcuts are not', { timeout: TestLimit }, async () => {
+  // On the game screen without picks none of these keys changes anything; the arrows
+  // and F1 to F3 act there, and are tried with the keyboard alone.
   await page.evaluate(() => {
     window.keysSeen = [];
     window.addEventListener('keydown', (event) => window.keysSeen.push([event.code, event.defaultPrevented]));
   });
-  const keys = ['Backspace', 'Space', 'ArrowLeft', 'ArrowDown', 'PageDown', 'Home', 'Tab', 'F1', 'F5', 'F10', 'F11', 'F12'];
+  const keys = ['Backspace', 'Space', 'PageDown', 'Home', 'F5', 'F10', 'F11', 'F12'];
   for (const key of keys) await page.keyboard.press(key);
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyF');
   await page.keyboard.up('Control');
+  // Tab is the page's: it moves the focus from the picture on to the page's controls.
+  await page.keyboard.press('Tab');
   const seen = await page.evaluate(() => window.keysSeen);
-  assert.deepEqual(seen, [...keys.map((key) => [key, key !== 'F11' && key !== 'F12']), ['ControlLeft', false], ['KeyF', false]]);
+  assert.deepEqual(seen, [...keys.map((key) => [key, key !== 'F11' && key !== 'F12']), ['ControlLeft', false], ['KeyF', false],
+    ['Tab', false]]);
+  assert.notEqual(await page.evaluate(() => document.activeElement.id), 'canvas');
+  await page.focus('#canvas');
 });
 
-test('five clicked numbers show the pick mark, as in the headless runner, pixel for pixel', { timeout: 60000 }, async () => {
+test('five clicked numbers show the pick mark, as in the headless runner, pixel for pixel', { timeout: TestLimit }, async () => {
   for (const n of Picks) {
     const { x, y } = game.cellCentre(n);
     await clickScreen(x, y);
-    await pause(100);
   }
   await pointerOffCanvas();
   picksPixels = await waitForPixels('five pick marks', (pixels) =>
@@ -205,11 +230,11 @@ test('five clicked numbers show the pick mark, as in the headless runner, pixel 
   assert.match((await screenText()).split('\n')[0], new RegExp(PlayerName));
 });
 
-test('the pay-table and statistics screens open over the game screen and give it back', { timeout: 60000 }, async () => {
+test('the pay-table and statistics screens open over the game screen and give it back', { timeout: TestLimit }, async () => {
   for (const [key, shown] of [['Insert', /NUMBERS  PICKED/], ['Escape', /GAME  STATISTICS/]]) {
     await page.keyboard.press(key);
     await page.waitForFunction((pattern) => new RegExp(pattern).test(Module.UTF8ToString(Module._vk_web_screen_text())),
-      { timeout: 15000 }, shown.source);
+      { timeout: Deadline }, shown.source);
     await page.keyboard.press('Enter');
     const back = await waitForPixels(`the game screen after ${key}`, (pixels) => game.firstDifference(pixels, picksPixels) === null);
     assert.equal(game.firstDifference(back, picksPixels), null);
@@ -218,7 +243,7 @@ test('the pay-table and statistics screens open over the game screen and give it
 
 // The right button steps the bet down, the left one up, wrapping at both ends; the
 // middle button is neither.
-test('the right button on BET steps the bet down, the left one up', { timeout: 60000 }, async () => {
+test('the right button on BET steps the bet down, the left one up', { timeout: TestLimit }, async () => {
   const betAfter = async (button, bet) => {
     await clickScreen(516, 236, button);
     await pointerOffCanvas();
@@ -229,13 +254,12 @@ test('the right button on BET steps the bet down, the left one up', { timeout: 6
   await betAfter('right', 3);
   await clickScreen(516, 236, 'middle');
   await pointerOffCanvas();
-  await pause(300);
   assert.equal(game.betShown(await canvasPixels(), dataDir), 3, 'the middle button changed the bet');
   await betAfter('left', 4);
   await betAfter('left', 1);
 });
 
-test('the page shows the canvas scaled up without smoothing', { timeout: 30000 }, async () => {
+test('the page shows the canvas scaled up without smoothing', { timeout: TestLimit }, async () => {
   const box = await (await page.$('#canvas')).boundingBox();
   const shot = await page.screenshot({ clip: box, encoding: 'binary', type: 'png' });
   const file = path.join(os.tmpdir(), `vaskkeno-web-shot-${process.pid}.png`);
@@ -304,7 +328,7 @@ const arrowArea = () => page.evaluate(() => {
 // of the arrow at that many pixels to an arrow pixel. Returns the picture's pixel ratio,
 // size and RGBA pixels.
 async function waitForArrowCursor(what, scale = Scale, on = page) {
-  const deadline = Date.now() + 15000;
+  const deadline = Date.now() + Deadline;
   for (;;) {
     const style = await cursorUnderPointer(on);
     const match = /^(?:url\("(data:image\/png;base64,[^"]+)"\)|image-set\(url\("(data:image\/png;base64,[^"]+)"\) (\d+)(?:x|dppx)\)) 0 0, none$/.exec(style);
@@ -341,7 +365,7 @@ function assertArrowPicture(picture, scale) {
   }));
 }
 
-test('the game\'s arrow is the cursor over the picture, drawn in it where held inside its range, and taken away', { timeout: 60000 }, async () => {
+test('the game\'s arrow is the cursor over the picture, drawn in it where held inside its range, and taken away', { timeout: TestLimit }, async () => {
   await pointerAt(300, 300);
   assertArrowPicture(await waitForArrowCursor('the arrow as the cursor at 300, 300'), Scale);
   assert.equal(game.firstDifference(await canvasPixels(), headlessReference), null, 'an arrow in the canvas too');
@@ -360,18 +384,18 @@ test('the game\'s arrow is the cursor over the picture, drawn in it where held i
   await waitForPixels('the screen without the arrow', (pixels) => game.firstDifference(pixels, headlessReference) === null);
 });
 
-test('the arrow cursor is as large as the picture makes it, sharp at any pixel ratio', { timeout: 60000 }, async () => {
+test('the arrow cursor is as large as the picture makes it, sharp at any pixel ratio', { timeout: TestLimit }, async () => {
   // [window, the cursor picture's pixels per arrow pixel]
   const cases = [
     [[1400, 1000], 2],
-    [[1920, 1440], 3],
+    [[2024, 1440], 3],
     // Not a whole multiple: 933 x 699 CSS pixels, smooth.
     [[1000, 700], 933 / 640],
   ];
   try {
     for (const [[width, height], scale] of cases) {
       await page.setViewport({ width, height });
-      await pause(100);
+      await waitForLayout(page, width, height);
       await pointerAt(300, 300);
       const picture = await waitForArrowCursor(`the cursor in ${width} x ${height}`, scale);
       assert.equal(picture.ratio, 1);
@@ -387,14 +411,8 @@ test('the arrow cursor is as large as the picture makes it, sharp at any pixel r
   try {
     const sharp = await context.newPage();
     await sharp.setViewport({ ...Viewport, deviceScaleFactor: 2 });
-    await sharp.goto(url, { waitUntil: 'load', timeout: 30000 });
-    await sharp.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 15000 });
-    await sharp.keyboard.type('BOB');
-    for (const key of ['Enter', 'Enter', 'Enter']) {
-      await pause(200);
-      await sharp.keyboard.press(key);
-    }
-    await pause(300);
+    await sharp.goto(url, { waitUntil: 'load', timeout: Deadline });
+    await signIn(sharp, 'BOB', { returning: false });
     const box = await (await sharp.$('#canvas')).boundingBox();
     await sharp.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
     lastPointer.set(sharp, [box.x + box.width / 2, box.y + box.height / 2]);
@@ -406,13 +424,14 @@ test('the arrow cursor is as large as the picture makes it, sharp at any pixel r
   }
 });
 
-test('the arrow stays over a number redrawn under it, and is cut at the picture\'s right and bottom edges', { timeout: 60000 }, async () => {
+test('the arrow stays over a number redrawn under it, and is cut at the picture\'s right and bottom edges', { timeout: TestLimit }, async () => {
   const { x, y } = game.cellCentre(Picks[0]);
   const takeBackAndPickAgain = async () => {
     for (let i = 0; i < 2; ++i) {
+      const before = await waitsSoFar(page);
       await page.mouse.down();
       await page.mouse.up();
-      await pause(200);
+      await waitForProgram(page, before, Awaits.Command, 'the program to take the click');
     }
   };
   // As the cursor, over number 3's middle: the cell is drawn anew twice, no arrow in it.
@@ -430,7 +449,7 @@ test('the arrow stays over a number redrawn under it, and is cut at the picture\
 
   // The statistics screen lets the pointer reach every pixel of the screen.
   await page.keyboard.press('Escape');
-  await page.waitForFunction(() => /GAME  STATISTICS/.test(Module.UTF8ToString(Module._vk_web_screen_text())), { timeout: 15000 });
+  await page.waitForFunction(() => /GAME  STATISTICS/.test(Module.UTF8ToString(Module._vk_web_screen_text())), { timeout: Deadline });
   const pixelsBefore = await canvasPixels();
   // The arrow, 11 x 16, is the cursor only where all of it lies on the screen.
   await pointerAt(300, 300);
@@ -458,16 +477,19 @@ test('the arrow stays over a number redrawn under it, and is cut at the picture\
   await waitForPixels('the game screen again', (pixels) => game.firstDifference(pixels, headlessReference) === null);
 });
 
-test('the space bar draws twenty numbers, marked on the board and in the ball bar', { timeout: 60000 }, async () => {
+test('the space bar draws twenty numbers, marked on the board and in the ball bar', { timeout: TestLimit }, async () => {
   const text = await screenText();
   balanceBeforeReload = balanceShown(text);
   await page.evaluate(() => { window.soundsPlayed = []; });
+  const before = await waitsSoFar(page);
   await page.keyboard.press('Space');
   const done = await waitForPixels('twenty ball slots', (pixels) => {
     for (let ball = 1; ball <= 20; ++ball) if (game.slotColour(pixels, ball) <= 0) return false;
     return true;
-  }, 20000);
-  await pause(300);  // the settlement shows its message and plays its tune
+  });
+  // The settlement has shown its message and played its tune once the game screen takes
+  // commands again, after the twenty balls' waits.
+  await waitForProgram(page, before + 20, Awaits.Command, 'the game screen after the draw and its tune');
   const pixels = await canvasPixels();
   const looks = looksOfBoard(pixels);
   const marked = looks.flatMap((look, i) => (look === 'drawn' || look === 'hit' ? [i + 1] : []));
@@ -481,7 +503,7 @@ test('the space bar draws twenty numbers, marked on the board and in the ball ba
   assert.ok(slots.every((c) => c === game.HitSlotColour || c === game.MissSlotColour), `slot colours ${slots}`);
   assert.equal(slots.filter((c) => c === game.HitSlotColour).length, hits, `hit slots ${slots}, hits ${hits}`);
   // Each hit rang the bell, a 0.04 s square wave at 880 Hz, and the game ended with a tune.
-  await page.waitForFunction((bells) => window.soundsPlayed.length > bells, { timeout: 15000 }, hits);
+  await page.waitForFunction((bells) => window.soundsPlayed.length > bells, { timeout: Deadline }, hits);
   const sounds = await page.evaluate(() => window.soundsPlayed);
   const bells = sounds.filter((sound) => Math.abs(sound.seconds - 0.04) < 0.001);
   assert.equal(bells.length, hits, `sounds ${JSON.stringify(sounds.map((s) => s.seconds))}`);
@@ -491,9 +513,9 @@ test('the space bar draws twenty numbers, marked on the board and in the ball ba
   balanceBeforeReload = balanceShown(await screenText());
 });
 
-test('after a reload the same player signs in to the balance left before it', { timeout: 60000 }, async () => {
+test('after a reload the same player signs in to the balance left before it', { timeout: TestLimit }, async () => {
   assert.equal(typeof creditsBeforeReload, 'number', 'the credits display was not read');
-  await page.reload({ waitUntil: 'load', timeout: 30000 });
+  await page.reload({ waitUntil: 'load', timeout: Deadline });
   // Closing the tab settled the account as a quit does: the credits went back into it.
   const left = cents(balanceBeforeReload + creditsBeforeReload * 0.05);
   const stored = await storedRecord(page);
@@ -504,36 +526,35 @@ test('after a reload the same player signs in to the balance left before it', { 
     `${balanceBeforeReload} dollars and ${creditsBeforeReload} credits before the reload`);
 });
 
-test('a reload in the middle of a draw lets the game finish and count first', { timeout: 60000 }, async () => {
+test('a reload in the middle of a draw lets the game finish and count first', { timeout: TestLimit }, async () => {
   for (const n of Picks) {
     const { x, y } = game.cellCentre(n);
     await clickScreen(x, y);
-    await pause(100);
   }
   await page.keyboard.press('Space');
   await waitForPixels('the draw under way', (pixels) => game.slotColour(pixels, 1) > 0 && game.slotColour(pixels, 20) <= 0);
-  await page.reload({ waitUntil: 'load', timeout: 30000 });
+  await page.reload({ waitUntil: 'load', timeout: Deadline });
   const stored = await storedRecord(page);
   assert.equal(stored.games, 2, 'the interrupted game was not counted');
 });
 
-test('cashing out stores the account, and the page says the game has ended', { timeout: 60000 }, async () => {
+test('cashing out stores the account, and the page says the game has ended', { timeout: TestLimit }, async () => {
   await signInAndReachGameScreen({ returning: true });
   const balance = balanceShown(await screenText());
   await pointerAt(300, 300);
   await waitForArrowCursor('the arrow at 300, 300');
   await page.keyboard.press('End');
   await page.waitForFunction(() => /THANK YOU FOR PLAYING/.test(Module.UTF8ToString(Module._vk_web_screen_text())),
-    { timeout: 15000 });
+    { timeout: Deadline });
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: 15000 });
+  await page.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: Deadline });
   // The game hid its arrow on the way out, and the page's own pointer has taken over: the
   // last picture has no arrow, however the pointer moves over it.
   assert.equal(await canvasCursor(), 'default');
   assert.equal(await arrowArea(), null);
   const last = await canvasPixels();
   await pointerAt(200, 200);
-  await pause(200);
+  await nextFrames();
   const moved = await canvasPixels();
   assert.equal(game.firstDifference(moved, last), null);
   assert.notEqual(rgbAt(moved, 301, 302), '255,255,255');
@@ -544,7 +565,7 @@ test('cashing out stores the account, and the page says the game has ended', { t
   assert.equal(cents((await storedRecord(page)).balance), cents(balance + 10));
 });
 
-test('storage that refuses the save file stops the game with the device error, told on the page', { timeout: 60000 }, async () => {
+test('storage that refuses the save file stops the game with the device error, told on the page in red; Play again once there is room', { timeout: TestLimit }, async () => {
   const context = await browser.createBrowserContext();
   try {
     const full = await context.newPage();
@@ -558,10 +579,17 @@ test('storage that refuses the save file stops the game with the device error, t
         }
       }
     });
-    await full.goto(url, { waitUntil: 'load', timeout: 30000 });
-    await full.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: 30000 });
+    await full.goto(url, { waitUntil: 'load', timeout: Deadline });
+    await full.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: Deadline });
     assert.deepEqual(await full.evaluate(() => window.vaskkenoEnded), { message: 'Device I/O error', stopped: true });
-    assert.match(await full.$eval('#note', (note) => note.textContent), /Device I\/O error/);
+    assert.deepEqual(await full.$eval('#note', (note) => [note.textContent, getComputedStyle(note).backgroundColor]),
+      ['Device I/O error', 'rgb(136, 0, 0)']);
+    // With room made, the page plays again from the sign-in screen, with a new save file.
+    await full.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('filler-'))
+      .forEach((key) => localStorage.removeItem(key)));
+    await full.click('#play-again');
+    await waitForScreen(full, /ENTER YOUR NAME/, 'the sign-in screen', Awaits.Line);
+    assert.equal(Buffer.from(await full.evaluate(() => localStorage.getItem('vaskkeno/KENOPLYR.DTR')), 'base64').length, 1166);
   } finally {
     await context.close();
   }
@@ -570,7 +598,7 @@ test('storage that refuses the save file stops the game with the device error, t
 // A save file the storage holds damaged (the wrong length, text that is not base64, an
 // empty entry) is kept as the desktop keeps one: under the first free backup name,
 // exactly as it was stored, and never replaced; the game goes on with a new save file.
-test('a damaged save in the storage is kept under the first free backup name, never replaced', { timeout: 120000 }, async () => {
+test('a damaged save in the storage is kept under the first free backup name, never replaced', { timeout: TestLimit }, async () => {
   const damaged = [
     ['500 bytes', Buffer.from('a'.repeat(500), 'latin1').toString('base64')],
     ['text that is not base64', 'this is not a save file!'],
@@ -582,19 +610,54 @@ test('a damaged save in the storage is kept under the first free backup name, ne
   try {
     const visit = await context.newPage();
     // The storage is set on a page of the same address before the game's first load.
-    await visit.goto(url + BlankPage.slice(1), { timeout: 30000 });
+    await visit.goto(url + BlankPage.slice(1), { timeout: Deadline });
     for (const [i, [what, entry]] of damaged.entries()) {
       await visit.evaluate((text) => localStorage.setItem('vaskkeno/KENOPLYR.DTR', text), entry);
-      await visit.goto(url, { waitUntil: 'load', timeout: 30000 });
-      await visit.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 30000 });
+      await visit.goto(url, { waitUntil: 'load', timeout: Deadline });
+      await visit.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: Deadline });
       const stored = await visit.evaluate(() => Object.fromEntries(Object.keys(localStorage)
         .filter((key) => key.startsWith('vaskkeno/')).map((key) => [key, localStorage.getItem(key)])));
       for (const [j, [, kept]] of damaged.slice(0, i + 1).entries())
         assert.equal(stored[`vaskkeno/KENOPLYR.${backups[j]}`], kept, `${what}: the backup ${backups[j]}`);
       assert.equal(stored[`vaskkeno/KENOPLYR.${backups[i + 1]}`], undefined, `${what}: a backup too many`);
       assert.equal(Buffer.from(stored['vaskkeno/KENOPLYR.DTR'], 'base64').length, 1166, `${what}: no new save file`);
-      await visit.goto(url + BlankPage.slice(1), { timeout: 30000 });
+      await visit.goto(url + BlankPage.slice(1), { timeout: Deadline });
     }
+  } finally {
+    await context.close();
+  }
+});
+
+// Letters with marks reach the game as their plain letters, as on the desktop, through
+// the page's own key path (keydown events that name the character typed); a character
+// with no Latin form is refused with the bell. The name is cut to its ten places.
+test('a name in letters with marks is stored in their plain letters, a character with none beeps', { timeout: 60000 }, async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const visit = await context.newPage();
+    await visit.evaluateOnNewDocument(recordSounds);
+    await visit.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await visit.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 30000 });
+    await visit.evaluate(() => {
+      for (const key of Array.from('Jos\u00e9 \u00d1and\u00fa-M\u00fcller\u65e5')) {
+        window.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+      }
+    });
+    await visit.waitForFunction(() => /ENTER YOUR NAME: {2}Jose Nandu-Muller_/.test(Module.UTF8ToString(Module._vk_web_screen_text())),
+      { timeout: 15000 });
+    const bells = await visit.evaluate(() => window.soundsPlayed.filter((sound) => Math.abs(sound.seconds - 0.04) < 0.001).length);
+    assert.equal(bells, 1);
+    await visit.keyboard.press('Enter');
+    await visit.waitForFunction(() => /Welcome JOSE NANDU !!!/.test(Module.UTF8ToString(Module._vk_web_screen_text())),
+      { timeout: 15000 });
+    for (const key of ['Enter', 'Enter']) {
+      await pause(200);
+      await visit.keyboard.press(key);
+    }
+    // The first credits bought write the new player's record.
+    await visit.waitForFunction(() => atob(localStorage.getItem('vaskkeno/KENOPLYR.DTR') || '').startsWith('JOSE'),
+      { timeout: 15000 });
+    assert.equal((await storedRecord(visit)).name, 'JOSE NANDU');
   } finally {
     await context.close();
   }

@@ -7,7 +7,7 @@ const assert = require('node:assert/strict');
 const { after, before, test } = require('node:test');
 const fs = require('fs');
 const path = require('path');
-const { serve, launch, pause } = require('./browser');
+const { serve, launch, Deadline, TestLimit, waitInPage, waitForScreen, Awaits } = require('./browser');
 
 const webDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web/site');
 
@@ -26,34 +26,19 @@ after(async () => {
   if (server) server.close();
 });
 
-const screenText = (page) => page.evaluate(() => Module.UTF8ToString(Module._vk_web_screen_text()));
-
-async function waitForText(page, pattern, what) {
-  const deadline = Date.now() + 15000;
-  for (;;) {
-    const text = await screenText(page);
-    if (pattern.test(text)) return text;
-    if (Date.now() > deadline) {
-      const ended = await page.evaluate(() => window.vaskkenoEnded);
-      throw new Error(`timed out waiting for ${what}: ${JSON.stringify(text)}, ended ${JSON.stringify(ended)}`);
-    }
-    await pause(100);
-  }
-}
-
 // A new player: the name, the greeting's key and the instructions' key, on to the game.
 async function signInNewPlayer(page, name) {
   // A tab in the background has its timers held back, which the game's waits run on.
   await page.bringToFront();
-  await page.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 15000 });
-  await waitForText(page, /ENTER YOUR NAME/, 'the name prompt');
+  await page.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: Deadline });
+  await waitForScreen(page, /ENTER YOUR NAME/, 'the name prompt');
   await page.keyboard.type(name);
   await page.keyboard.press('Enter');
-  await waitForText(page, /Press any key to continue/, 'the greeting');
+  const greeting = await waitForScreen(page, /Press any key to continue/, 'the greeting', Awaits.AnyKey);
   await page.keyboard.press('Enter');
-  await pause(300);
+  await waitForScreen(page, /GAME  INSTRUCTIONS/, 'the instructions', Awaits.AnyKey, greeting);
   await page.keyboard.press('Enter');
-  await waitForText(page, /ACCT\. BAL\./, 'the game screen');
+  await waitForScreen(page, /ACCT\. BAL\./, 'the game screen');
 }
 
 // The names and balances (to the cent) of the records of the stored save file.
@@ -70,16 +55,16 @@ async function storedPlayers(page) {
   return players;
 }
 
-test('a second tab waits for the first, then plays from what the first stored', { timeout: 120000 }, async () => {
+test('a second tab waits for the first, then plays from what the first stored', { timeout: TestLimit }, async () => {
   const context = await browser.createBrowserContext();
   try {
     const first = await context.newPage();
-    await first.goto(url, { waitUntil: 'load', timeout: 30000 });
-    await first.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 15000 });
+    await first.goto(url, { waitUntil: 'load', timeout: Deadline });
+    await first.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: Deadline });
 
     const second = await context.newPage();
-    await second.goto(url, { waitUntil: 'load', timeout: 30000 });
-    await pause(1000);
+    await second.goto(url, { waitUntil: 'load', timeout: Deadline });
+    await waitInPage(second, 'the second tab to say it waits', () => window.vaskkenoWaiting === true);
     // Waiting: it says so, and its program has not run (no frame drawn, nothing read).
     assert.equal(await second.evaluate(() => window.vaskkenoWaiting), true);
     assert.equal(await second.evaluate(() => Module.firstFrameMilliseconds), undefined);
@@ -93,7 +78,7 @@ test('a second tab waits for the first, then plays from what the first stored', 
 
     // Closing the first tab settles its account (the credits go back) and lets the lock go.
     await first.close({ runBeforeUnload: true });
-    await second.waitForFunction(() => window.vaskkenoWaiting === false, { timeout: 15000 });
+    await second.waitForFunction(() => window.vaskkenoWaiting === false, { timeout: Deadline });
     assert.equal(await second.$eval('#waiting', (note) => getComputedStyle(note).display), 'none');
     await signInNewPlayer(second, 'BOB');
     // The second tab started from the first one's save: ALICE as she left, behind BOB.

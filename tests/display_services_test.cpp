@@ -1,10 +1,9 @@
 // Display services: the graphics mode, text cells and cursor, shapes and image blocks.
-#include "platform/display.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/screen.h"
 #include "platform/stop.h"
 #include "platform/text_readback.h"
@@ -89,6 +88,28 @@ TEST_F(DisplayTest, BoxOutlineAndFilledBoxCoverTheirPixels) {
   EXPECT_EQ(CountPixels(5), 92);
   DrawShape(104, 400, 119, 431, 6, ShapeKind::FilledBox);
   EXPECT_EQ(CountPixels(6), 512);
+}
+
+// A filled box at every width a row is stored in a different way (one pixel at a time,
+// four, eight, sixteen, the last store of a row overlapping the one before it or not), at
+// the screen's left and right edges and cut by them: exactly its pixels change, whatever
+// lay under and beside it, and a colour number above 15 gives its low four bits.
+TEST_F(DisplayTest, AFilledBoxCoversItsPixelsAndNothingBesideThemAtEveryWidth) {
+  constexpr int Top = 200, Height = 3;
+  for (int width = 1; width <= 70; ++width) {
+    for (const int left : {0, 101, 640 - width, 620}) {
+      SCOPED_TRACE(testing::Message() << "width " << width << " left " << left);
+      PaintPattern(0, Top - 1, ScreenWidth, Height + 2);
+      DrawShape(left + width - 1, Top, left, Top + Height - 1, 0x1B, ShapeKind::FilledBox);
+      for (int y = Top - 1; y <= Top + Height; ++y) {
+        for (int x = 0; x < ScreenWidth; ++x) {
+          const bool inside = x >= left && x < left + width && y >= Top && y < Top + Height;
+          ASSERT_EQ(CurrentScreen().At(x, y), inside ? 0xB : (x * 3 + (y - Top + 1) * 5) % 16)
+              << x << "," << y;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(DisplayTest, LinesIncludeBothEnds) {
@@ -192,6 +213,45 @@ TEST_F(DisplayTest, APutAfterTheStoreIsToldWrittenShowsTheNewWords) {
     EXPECT_EQ(CurrentScreen().At(0, 0), 4);
     EXPECT_EQ(CurrentScreen().At(7, 0), 4);
   }
+}
+
+// Far more blocks than are kept decoded, put by turns and again in the reverse order,
+// with some written anew between the rounds: every put shows its own block as its store
+// holds it now, however the blocks share, take turns in and give up their places.
+TEST_F(DisplayTest, ManyBlocksPutByTurnsEachShowTheirOwnPixels) {
+  constexpr int Blocks = 3000;
+  constexpr std::size_t BlockWords = 4;  // 8 x 1 pixels: the header and a byte per plane
+  // Pixel x of a block shows bits 4x to 4x + 3 of its code, so no two blocks look alike.
+  const auto code = [](int block, int round) {
+    return static_cast<std::uint32_t>(block * 2654435761u + round);
+  };
+  std::vector<Word> store(Blocks * BlockWords);
+  const auto write = [&](int block, std::uint32_t pixels) {
+    std::array<int, 4> planes{};
+    for (int x = 0; x < 8; ++x)
+      for (int plane = 0; plane < 4; ++plane)
+        if ((pixels >> (4 * x + plane)) & 1) planes[plane] |= 0x80 >> x;
+    Word* words = &store[block * BlockWords];
+    words[0] = 8;
+    words[1] = 1;
+    words[2] = static_cast<Word>(planes[0] | planes[1] << 8);
+    words[3] = static_cast<Word>(planes[2] | planes[3] << 8);
+  };
+  const auto expectShown = [&](int block, std::uint32_t pixels) {
+    PutImage(0, 0, store, block * BlockWords, PutAction::Replace);
+    for (int x = 0; x < 8; ++x)
+      ASSERT_EQ(CurrentScreen().At(x, 0), (pixels >> (4 * x)) & 15) << "block " << block << " pixel " << x;
+  };
+  for (int b = 0; b < Blocks; ++b) write(b, code(b, 0));
+  for (int b = 1; b < Blocks; ++b) {
+    expectShown(b, code(b, 0));
+    expectShown(b - 1, code(b - 1, 0));
+  }
+  for (int b = 0; b < Blocks; b += 7) {
+    write(b, code(b, 1));
+    ImageStoreWritten(std::span<const Word>(store).subspan(b * BlockWords, BlockWords));
+  }
+  for (int b = Blocks - 1; b >= 0; --b) expectShown(b, code(b, b % 7 == 0 ? 1 : 0));
 }
 
 TEST_F(DisplayTest, PutMustLieWhollyOnTheScreen) {

@@ -81,16 +81,16 @@ TEST_F(DisplaysTest, MessageAreaModes) {
   DrawShape(0, 0, 271, 31, 13, ShapeKind::FilledBox);
   GetImage(0, 0, 271, 31, pictures.messageImage2, 0);
   ClearScreen();
-  ShowMessage(1);
+  ShowMessage(MessageMode::NoWinMessage);
   EXPECT_EQ(CurrentScreen().At(104, 0), 12);
   EXPECT_EQ(CurrentScreen().At(375, 31), 12);
   EXPECT_EQ(CurrentScreen().At(376, 31), 0);
-  ShowMessage(2);
+  ShowMessage(MessageMode::WinMessage);
   EXPECT_EQ(CurrentScreen().At(200, 10), 13);
-  ShowMessage(3);  // not a mode: nothing changes
+  ShowMessage(static_cast<MessageMode>(3));  // not a mode: nothing changes
   EXPECT_EQ(CurrentScreen().At(200, 10), 13);
   DrawShape(376, 0, 376, 31, 9, ShapeKind::Line);
-  ShowMessage(0);
+  ShowMessage(MessageMode::ClearMessage);
   EXPECT_EQ(CurrentScreen().At(104, 0), 0);
   EXPECT_EQ(CurrentScreen().At(376, 31), 0);  // the cleared area reaches x 376
   EXPECT_EQ(CurrentScreen().At(103, 0), 0);
