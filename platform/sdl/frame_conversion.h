@@ -17,13 +17,17 @@ constexpr std::uint32_t ArgbPixel(std::uint8_t red, std::uint8_t green, std::uin
   return 0xFF000000u | (std::uint32_t{red} << 16) | (std::uint32_t{green} << 8) | blue;
 }
 
-// A 640 x 480 picture of 0xAARRGGBB pixels whose rows lie `pitchPixels` apart, such as a
-// locked streaming texture.
+// A 640 x 480 picture of 0xAARRGGBB pixels whose rows lie `pitchPixels` apart, or a band
+// of its rows from `top` up to (not including) `bottom`, which `pixels` then starts with.
+// Whatever draws on a frame draws only on the rows it holds.
 struct ArgbFrame {
   std::uint32_t* pixels = nullptr;
   int pitchPixels = ScreenWidth;
+  int top = 0;
+  int bottom = ScreenHeight;
 
-  std::uint32_t* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * pitchPixels; }
+  bool Holds(int y) const { return y >= top && y < bottom; }
+  std::uint32_t* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y - top) * pitchPixels; }
 };
 
 // Called by the presenter for a whole-window present: fills the whole frame from the

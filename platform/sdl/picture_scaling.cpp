@@ -93,7 +93,7 @@ void PictureScaling::ScaleRow(const std::uint32_t* frameRow, const PixelArea& ar
   }
 }
 
-void PictureScaling::Scale(const std::uint32_t* frame, const PixelArea& area, std::uint32_t* output,
+void PictureScaling::Scale(ArgbFrame frame, const PixelArea& area, std::uint32_t* output,
                            int outputPitch) const {
   if (area.Empty()) return;
   const OutputRect covered = Covering(area);
@@ -106,7 +106,7 @@ void PictureScaling::Scale(const std::uint32_t* frame, const PixelArea& area, st
     if (source == previousSource) {
       std::memcpy(row + covered.x, previousRow + covered.x, rowBytes);  // a repeated row, already scaled
     } else {
-      ScaleRow(frame + static_cast<std::ptrdiff_t>(source) * ScreenWidth, area, row);
+      ScaleRow(frame.Row(source), area, row);
     }
     previousSource = source;
     previousRow = row;

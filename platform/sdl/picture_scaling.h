@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/screen.h"
+#include "platform/sdl/frame_conversion.h"
 
 namespace vk {
 
@@ -36,9 +37,9 @@ class PictureScaling {
   int ScreenX(int outputX) const;
   int ScreenY(int outputY) const;
 
-  // Copies the output pixels that show `area` from a 640 x 480 frame into `output`,
-  // whose rows lie `outputPitch` pixels apart.
-  void Scale(const std::uint32_t* frame, const PixelArea& area, std::uint32_t* output, int outputPitch) const;
+  // Copies the output pixels that show `area` from a frame that holds its rows into
+  // `output`, whose rows lie `outputPitch` pixels apart.
+  void Scale(ArgbFrame frame, const PixelArea& area, std::uint32_t* output, int outputPitch) const;
 
  private:
   void ScaleRow(const std::uint32_t* frameRow, const PixelArea& area, std::uint32_t* outputRow) const;

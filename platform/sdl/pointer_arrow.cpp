@@ -8,7 +8,7 @@ namespace vk {
 void DrawArrow(ArgbFrame frame, int x, int y) {
   for (int row = 0; row < ArrowHeight; ++row) {
     const int screenY = y + row;
-    if (screenY < 0 || screenY >= ScreenHeight) continue;
+    if (screenY < 0 || screenY >= ScreenHeight || !frame.Holds(screenY)) continue;
     std::uint32_t* line = frame.Row(screenY);
     for (int column = 0; column < ArrowWidth; ++column) {
       const int screenX = x + column;

@@ -12,8 +12,9 @@ constexpr std::uint32_t ArrowFillArgb = ArgbPixel(255, 255, 255);
 constexpr std::uint32_t ArrowOutlineArgb = ArgbPixel(0, 0, 0);
 
 // Called by the presenter after converting a frame: draws the arrow with its tip on
-// screen pixel (x, y), cut off at the screen's edges. Only the presented copy changes;
-// the screen the program draws on never holds the pointer.
+// screen pixel (x, y), cut off at the screen's edges and to the rows the frame holds.
+// Only the presented copy changes; the screen the program draws on never holds the
+// pointer.
 void DrawArrow(ArgbFrame frame, int x, int y);
 
 // The screen pixels the arrow with its tip at (x, y) may cover.

@@ -19,11 +19,7 @@ void PresentPacer::SetRefreshHz(int refreshHz) {
 }
 
 bool PresentPacer::MayPresent(double nowSeconds) const {
-  return SecondsUntilAllowed(nowSeconds) <= 0;
-}
-
-double PresentPacer::SecondsUntilAllowed(double nowSeconds) const {
-  return std::max(0.0, lastPresentSeconds_ + intervalSeconds_ - nowSeconds);
+  return nowSeconds >= lastPresentSeconds_ + intervalSeconds_;
 }
 
 }  // namespace vk

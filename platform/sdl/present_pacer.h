@@ -11,9 +11,6 @@ class PresentPacer {
   // Whether a frame may be shown at `nowSeconds` (a steady clock).
   bool MayPresent(double nowSeconds) const;
 
-  // Seconds from `nowSeconds` until a frame may be shown; 0 when it may be now.
-  double SecondsUntilAllowed(double nowSeconds) const;
-
   // Called right after a frame was shown.
   void Presented(double nowSeconds) { lastPresentSeconds_ = nowSeconds; }
 

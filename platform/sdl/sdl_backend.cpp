@@ -18,14 +18,19 @@ namespace vk {
 SdlBackend::SdlBackend(TimeSource time, bool fullscreen) : clock_(std::move(time)), video_(fullscreen) {
   CatchHangUpAndQuitSignals();
   pacer_.SetRefreshHz(video_.RefreshHz());
+  // The window has just shown its first frame, empty: the program's first picture follows
+  // when the program first waits, or a refresh later if it is still drawing then, and
+  // not as a half-drawn screen in the same refresh.
+  pacer_.Presented(SteadySeconds());
   int x = 0;
   int y = 0;
   pointerInWindow_ = video_.PointerOverWindow(x, y);
   if (pointerInWindow_) pointer_.MoveTo(x, y);
 }
 
-// A service call: what happened meanwhile is taken in and a changed picture shown; the
-// program goes on at once. It waits only in WaitFor, where it says what for.
+// A service call: what happened meanwhile is taken in and a changed picture shown, at
+// most once per display refresh, since the program may be in the middle of drawing a
+// screen; the program goes on at once. It waits only in WaitFor, where it says what for.
 void SdlBackend::Pump(const Screen& screen) {
   screen_ = &screen;
   TakeEvents();
@@ -33,21 +38,21 @@ void SdlBackend::Pump(const Screen& screen) {
 }
 
 // Blocks in the window's event wait until what the program waits for has come, its
-// deadline, or a quit. Everything else that comes meanwhile is taken in without waking the
-// program: keys it does not wait for go to the type-ahead, pointer motion only moves the
-// arrow, which the backend shows itself, a picture held back by the pacing is shown when
-// it may be.
+// deadline, or a quit. The program has finished its picture when it waits, so the picture
+// is shown at once, and the arrow follows each pointer motion as it comes, as a pointer
+// drawn by the display would. Everything else that comes meanwhile is taken in without
+// waking the program: keys it does not wait for go to the type-ahead, pointer motion only
+// moves the arrow.
 void SdlBackend::WaitFor(const Wait& wait) {
   pointer_.Listen(TakesClicks(wait.what));
-  for (;;) {
-    TakeEvents();
-    PresentIfDue(false);
+  for (bool ask = true;; ask = false) {
+    TakeEvents(ask);
+    PresentIfDue(true);
     if (quitRequested_ || Arrived(wait.what)) return;
-    double seconds = SecondsUntilHeldBackPicture();
+    double seconds = std::numeric_limits<double>::infinity();
     if (wait.untilHundredth) {
-      const double untilDeadline = clock_.SecondsUntilReading(*wait.untilHundredth);
-      if (untilDeadline <= 0) return;
-      seconds = std::min(seconds, untilDeadline);
+      seconds = clock_.SecondsUntilReading(*wait.untilHundredth);
+      if (seconds <= 0) return;
     }
     WaitForAnEvent(seconds);
   }
@@ -55,13 +60,6 @@ void SdlBackend::WaitFor(const Wait& wait) {
 
 bool SdlBackend::Arrived(Awaited what) const {
   return (TakesKeys(what) && !keys_.Empty()) || (TakesClicks(what) && pointer_.ChangeWaiting());
-}
-
-// Seconds until a picture held back by the pacing may be shown; infinity when none is.
-double SdlBackend::SecondsUntilHeldBackPicture() const {
-  if (screen_ == nullptr || quitRequested_ || (!repaint_ && WantedPicture() == shown_))
-    return std::numeric_limits<double>::infinity();
-  return pacer_.SecondsUntilAllowed(SteadySeconds());
 }
 
 // Sleeps until an event comes or `seconds` have passed, whichever is first; infinity
@@ -128,7 +126,7 @@ SdlBackend::Picture SdlBackend::WantedPicture() const {
 }
 
 // Shows the screen when it, the arrow or the window changed, at most once per display
-// refresh unless `atOnce` (a blocking call is about to begin). Returns whether it did.
+// refresh unless `atOnce` (the program waits, or a tune plays). Returns whether it did.
 bool SdlBackend::PresentIfDue(bool atOnce) {
   if (screen_ == nullptr || quitRequested_) return false;
   const Picture wanted = WantedPicture();
@@ -161,12 +159,7 @@ void SdlBackend::SetWindowIcon(int width, int height, std::span<const std::uint3
   if (width <= 0 || height <= 0 ||
       argb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
     return;
-  // SDL copies the pixels, so the surface only borrows them for the call.
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb.data()), width,
-                                                         height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (icon == nullptr) return;  // the window keeps the desktop's default icon
-  SDL_SetWindowIcon(video_.Window(), icon);
-  SDL_FreeSurface(icon);
+  video_.SetIcon(width, height, argb);
 }
 
 }  // namespace vk

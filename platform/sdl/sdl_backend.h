@@ -73,7 +73,7 @@ class SdlBackend final : public Backend {
 
   // Called by the program once the window is open: the picture the desktop shows for
   // the window (its title bar, the task switcher), `width` x `height` pixels 0xAARRGGBB
-  // row by row from the top.
+  // row by row from the top. The desktop is given it once the first picture is shown.
   void SetWindowIcon(int width, int height, std::span<const std::uint32_t> argb);
 
   SDL_Window* Window() const { return video_.Window(); }
@@ -89,7 +89,7 @@ class SdlBackend final : public Backend {
     friend bool operator==(const Picture&, const Picture&) = default;
   };
 
-  bool TakeEvents();
+  void TakeEvents(bool ask = true);
   void TakeEvent(const SDL_Event& event);
   void TakeKeyPress(const SDL_KeyboardEvent& key);
   void TakeWindowEvent(const SDL_Event& event);
@@ -97,7 +97,6 @@ class SdlBackend final : public Backend {
   Picture WantedPicture() const;
   bool PresentIfDue(bool atOnce);
   bool Arrived(Awaited what) const;
-  double SecondsUntilHeldBackPicture() const;
   void WaitForAnEvent(double seconds);
   void WaitUntil(double deadlineSeconds);
 

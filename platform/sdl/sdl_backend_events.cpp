@@ -24,15 +24,18 @@ int ButtonBit(Uint8 sdlButton) {
 
 }  // namespace
 
-// Takes in every waiting event; returns whether there were any.
-bool SdlBackend::TakeEvents() {
-  SDL_Event event;
-  bool any = false;
-  while (SDL_PollEvent(&event) == 1) {
-    TakeEvent(event);
-    any = true;
+// Takes in every waiting event. With `ask`, first reads what the display has sent; SDL's
+// event wait has done that already when it returns, and asking again would only read the
+// display's connection to find nothing more.
+void SdlBackend::TakeEvents(bool ask) {
+  if (ask) SDL_PumpEvents();
+  constexpr int Batch = 16;
+  SDL_Event events[Batch];
+  for (;;) {
+    const int count = SDL_PeepEvents(events, Batch, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (int i = 0; i < count; ++i) TakeEvent(events[i]);
+    if (count < Batch) return;
   }
-  return any;
 }
 
 void SdlBackend::TakeEvent(const SDL_Event& event) {

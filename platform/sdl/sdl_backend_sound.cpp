@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/bench_marks.h"
 #include "platform/sdl/local_clock.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/tone_synth.h"
@@ -35,6 +36,7 @@ void SdlBackend::PlayTones(std::string_view /*music*/, const std::vector<Tone>& 
   const double drainLimit = SteadySeconds() + DrainGraceSeconds;
   while (!quitRequested_ && audio_.StillQueued() && SteadySeconds() < drainLimit)
     WaitUntil(SteadySeconds() + DrainCheckSeconds);
+  ReportBenchMark("tune played");
 }
 
 void SdlBackend::Beep() {
@@ -50,19 +52,19 @@ void SdlBackend::Beep() {
 }
 
 // Keeps the window alive until `deadlineSeconds`: events are taken in (keys typed now are
-// read later), changes are shown. A quit request silences the speaker and ends the wait
-// early; the program is told of it after its pump.
+// read later), the arrow follows the pointer. A quit request silences the speaker and
+// ends the wait early; the program is told of it after its pump.
 void SdlBackend::WaitUntil(double deadlineSeconds) {
-  for (;;) {
-    TakeEvents();
-    PresentIfDue(false);
+  for (bool ask = true;; ask = false) {
+    TakeEvents(ask);
+    PresentIfDue(true);
     if (quitRequested_) {
       audio_.Silence(SteadySeconds());
       return;
     }
     const double remainingSeconds = deadlineSeconds - SteadySeconds();
     if (remainingSeconds <= 0) return;
-    WaitForAnEvent(std::min(remainingSeconds, SecondsUntilHeldBackPicture()));
+    WaitForAnEvent(remainingSeconds);
   }
 }
 

@@ -3,11 +3,12 @@
 
 #include <SDL.h>
 
-#include <chrono>
-#include <cstdio>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "platform/pointer_arrow_shape.h"
+#include "platform/sdl/bench_marks.h"
 #include "platform/sdl/late_wake_ups.h"
 #include "platform/sdl/window_scale.h"
 #include "platform/stop.h"
@@ -48,6 +49,10 @@ int StartScale() {
   return InitialWindowScale(usable.w, usable.h);
 }
 
+// The rows converted at a time: as many as the arrow's box, which a pointer move sends
+// twice; a band stays in the processor's caches until it is scaled.
+constexpr int BandRows = ArrowHeight;
+
 // Surfaces whose pixels are 0xAARRGGBB or 0x00RRGGBB words take the frame's pixels as
 // they are.
 bool TakesArgb(const SDL_Surface* surface) {
@@ -75,8 +80,7 @@ void FillBorders(std::uint32_t* pixels, int pitch, int width, int height, const 
 
 }  // namespace
 
-SdlVideo::SdlVideo(bool fullscreen)
-    : frame_(static_cast<std::size_t>(ScreenWidth) * ScreenHeight, ArgbPixel(0, 0, 0)) {
+SdlVideo::SdlVideo(bool fullscreen) : band_(static_cast<std::size_t>(ScreenWidth) * BandRows) {
   SetVideoHints();
   LetLateWakeUpsPass();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) StopWithSdlError("Cannot open the game window");
@@ -91,7 +95,6 @@ SdlVideo::SdlVideo(bool fullscreen)
   window_ = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * scale,
                              ScreenHeight * scale, flags);
   if (window_ == nullptr) StopWithSdlError("Cannot open the game window");
-  SDL_SetWindowMinimumSize(window_, ScreenWidth, ScreenHeight);
   if (Target() == nullptr) StopWithSdlError("Cannot draw in the game window", window_);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
@@ -126,22 +129,43 @@ bool SdlVideo::SurfaceChanged(SDL_Surface* surface) const {
 void SdlVideo::PresentAll(const Screen& screen, const Overlay& overlay) {
   SDL_Surface* surface = Target();
   if (surface == nullptr) return;
-  const ArgbFrame frame{frame_.data(), ScreenWidth};
-  ConvertFrame(screen, frame);
-  if (overlay) overlay(frame);
-  SendAreas(surface, {&WholeScreen, 1}, true);
+  SendAreas(surface, screen, {&WholeScreen, 1}, overlay, true);
   ReportFirstFrame(screen);
+  FinishOpening();
 }
 
-// For the start-up benchmark: with VK_REPORT_FIRST_FRAME set, the wall-clock time at
-// which the first picture of the graphics mode was shown goes to standard error.
+void SdlVideo::SetIcon(int width, int height, std::span<const std::uint32_t> argb) {
+  icon_.assign(argb.begin(), argb.end());
+  iconWidth_ = width;
+  iconHeight_ = height;
+  if (opened_) GiveIcon();
+}
+
+// The window's least size, the picture's own, and its icon.
+void SdlVideo::FinishOpening() {
+  if (opened_) return;
+  opened_ = true;
+  SDL_SetWindowMinimumSize(window_, ScreenWidth, ScreenHeight);
+  GiveIcon();
+}
+
+void SdlVideo::GiveIcon() {
+  if (icon_.empty()) return;
+  // SDL copies the pixels, so the surface only borrows them for the call.
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(icon_.data(), iconWidth_, iconHeight_, 32,
+                                                         iconWidth_ * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (icon != nullptr) {  // else the window keeps the desktop's default icon
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
+  icon_ = {};
+}
+
+// For the start-up benchmark: the moment the first picture of the graphics mode was shown.
 void SdlVideo::ReportFirstFrame(const Screen& screen) {
-  if (firstFrameReported_ || !screen.graphicsMode || SDL_getenv("VK_REPORT_FIRST_FRAME") == nullptr) return;
+  if (firstFrameReported_ || !screen.graphicsMode) return;
   firstFrameReported_ = true;
-  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-  std::fprintf(
-      stderr, "first frame at %lld ns\n",
-      static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count()));
+  ReportBenchMark("first frame");
 }
 
 void SdlVideo::PresentAreas(const Screen& screen, std::span<const PixelArea> areas, const Overlay& overlay) {
@@ -151,16 +175,15 @@ void SdlVideo::PresentAreas(const Screen& screen, std::span<const PixelArea> are
     PresentAll(screen, overlay);
     return;
   }
-  const ArgbFrame frame{frame_.data(), ScreenWidth};
-  for (const PixelArea& area : areas) ConvertArea(screen, area.OnScreen(), frame);
-  if (overlay) overlay(frame);
-  SendAreas(surface, areas, false);
+  SendAreas(surface, screen, areas, overlay, false);
   ReportFirstFrame(screen);
 }
 
-// Scales the areas of the frame into the surface (and the borders round the picture
-// black, when asked), then sends just those rectangles to the display.
-void SdlVideo::SendAreas(SDL_Surface* surface, std::span<const PixelArea> areas, bool borders) {
+// Converts the areas of the screen a band of rows at a time, draws the overlay on each
+// band and scales it into the surface (and the borders round the picture black, when
+// asked), then sends just those rectangles to the display.
+void SdlVideo::SendAreas(SDL_Surface* surface, const Screen& screen, std::span<const PixelArea> areas,
+                         const Overlay& overlay, bool borders) {
   SDL_Surface* target = surface;
   if (!TakesArgb(surface)) {
     if (staging_ == nullptr || staging_->w != surface->w || staging_->h != surface->h) {
@@ -178,7 +201,13 @@ void SdlVideo::SendAreas(SDL_Surface* surface, std::span<const PixelArea> areas,
   for (const PixelArea& area : areas) {
     const PixelArea visible = area.OnScreen();
     if (visible.Empty()) continue;
-    scaling_.Scale(frame_.data(), visible, pixels, pitch);
+    for (int top = visible.top; top < visible.bottom; top += BandRows) {
+      const PixelArea band{visible.left, top, visible.right, std::min(top + BandRows, visible.bottom)};
+      const ArgbFrame frame{band_.data(), ScreenWidth, band.top, band.bottom};
+      ConvertArea(screen, band, frame);
+      if (overlay) overlay(frame);
+      scaling_.Scale(frame, band, pixels, pitch);
+    }
     rects.push_back(ToSdl(scaling_.Covering(visible)));
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);

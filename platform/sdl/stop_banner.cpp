@@ -14,6 +14,7 @@ namespace {
 void DrawGlyph(ArgbFrame frame, int left, int top, unsigned char c) {
   const Glyph& glyph = GlyphFor(c);
   for (int row = 0; row < GlyphHeight; ++row) {
+    if (!frame.Holds(top + row)) continue;
     std::uint32_t* line = frame.Row(top + row);
     for (int column = 0; column < GlyphWidth; ++column)
       if ((glyph[row] << column) & 0x80) line[left + column] = StopTextArgb;
@@ -74,7 +75,7 @@ void DrawStopBanner(ArgbFrame frame, std::string_view message) {
   const int extraRows = (static_cast<int>(lines.size()) - 1) * GlyphHeight;
   const int height = StopBannerHeight + extraRows;
   const int top = StopBannerTop - extraRows / 2;
-  for (int y = top; y < top + height; ++y) {
+  for (int y = std::max(top, frame.top); y < std::min(top + height, frame.bottom); ++y) {
     std::uint32_t* line = frame.Row(y);
     std::fill(line, line + ScreenWidth, StopBannerArgb);
   }

@@ -23,7 +23,7 @@ constexpr std::string_view StopHint = "Press any key to close";
 
 // Called once when the program has stopped: draws a dark red band across the frame
 // with the message's first line, wrapped onto as many lines as it needs, and the hint
-// below it, each line centred in white.
+// below it, each line centred in white; on a band of rows, what falls on them.
 void DrawStopBanner(ArgbFrame frame, std::string_view message);
 
 // The left edge of a line of text centred on the screen.

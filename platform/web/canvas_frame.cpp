@@ -36,9 +36,7 @@ std::vector<std::uint8_t> ArrowRgba() {
   return rgba;
 }
 
-CanvasFrame::CanvasFrame()
-    : rgba_(std::make_unique<std::uint8_t[]>(RgbaBytes)),
-      shownPixels_(std::make_unique<std::uint8_t[]>(PixelCount)) {}
+CanvasFrame::CanvasFrame() : rgba_(new std::uint8_t[RgbaBytes]), shownPixels_(new std::uint8_t[PixelCount]) {}
 
 std::vector<PixelRect> CanvasFrame::Update(const Screen& screen) {
   std::vector<PixelRect> changed;

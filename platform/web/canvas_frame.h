@@ -40,8 +40,8 @@ class CanvasFrame {
   PixelRect ChangedPixels(const Screen& screen) const;
   void Convert(const Screen& screen, PixelRect rect);
 
-  // Zeroed in one go: a vector's element-by-element start costs the page's start
-  // milliseconds for a frame this size.
+  // Left as they come: the first update writes every byte before anything reads one,
+  // and zeroing them first costs the page's start time.
   std::unique_ptr<std::uint8_t[]> rgba_;
   std::unique_ptr<std::uint8_t[]> shownPixels_;
   std::uint64_t shownVersion_ = 0;

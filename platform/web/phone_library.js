@@ -428,12 +428,24 @@ mergeInto(LibraryManager.library, {
       field.setSelectionRange(field.value.length, field.value.length);
     },
 
-    // The program began or ended a wait for keys alone (web_bridge.h).
+    // The program began or ended a wait for keys alone (web_bridge.h). Until the first
+    // picture has been painted the field stays as it is: laying it out and focusing it
+    // would hold that paint back; it follows the paint.
     setKeyWait: function(kind, row) {
       var before = VkPhone.keyWait;
       VkPhone.keyWait = kind;
       VkPhone.keyWaitRow = row;
-      if (kind === 2) {
+      if (VkWeb.painted) VkPhone.showKeyWait(before);
+    },
+
+    // Called once the first picture has been painted.
+    firstPainted: function() {
+      VkPhone.showKeyWait(0);
+    },
+
+    // The field for the wait the program is in now, after a wait of the kind `before`.
+    showKeyWait: function(before) {
+      if (VkPhone.keyWait === 2) {
         VkPhone.focusField();
       } else if (before === 2) {
         var field = VkPhone.element('typing');

@@ -28,11 +28,12 @@ WebBackend::WebBackend() : lastTurnSeconds_(SteadySeconds()), soundOn_(vk_web_so
   TellPointerState();
 }
 
-// A service call: a changed picture is shown and the program goes on at once, unless it
-// has run long without giving the page a turn. It waits only in WaitFor.
+// A service call: the program goes on at once, unless it has run long without giving the
+// page a turn. It waits only in WaitFor. What it draws meanwhile is put on the canvas when
+// the page gets its turn: the browser shows nothing before that, so each put before it
+// would only be put over again.
 void WebBackend::Pump(const Screen& screen) {
   screen_ = &screen;
-  PresentIfChanged();
   if (closing_) {
     if (SteadySeconds() - closingSinceSeconds_ > LongestWayOutSeconds) throw ProgramEnd{EndReason::Kill};
     return;
@@ -49,7 +50,6 @@ void WebBackend::WaitFor(const Wait& wait) {
   pointer_.Listen(TakesClicks(wait.what));
   TellWhatIsAwaited(wait.what);
   for (;;) {
-    PresentIfChanged();
     if (closing_ || Arrived(wait.what)) return;
     int timeoutMilliseconds = -1;
     if (wait.untilHundredth) {
@@ -92,8 +92,10 @@ bool WebBackend::TakeQuitRequest() {
   return true;
 }
 
+// The page's turn: the picture as it stands is put on the canvas first.
 void WebBackend::WaitForPage(int timeoutMilliseconds) {
   if (closing_) return;
+  PresentIfChanged();
   vk_web_wait(timeoutMilliseconds);
   lastTurnSeconds_ = SteadySeconds();
 }
@@ -171,10 +173,10 @@ void WebBackend::ShowLastPicture() {
 }
 
 // Keeps the page alive until `deadlineSeconds` on the steady clock: events are taken in
-// (keys typed now are read later) and changes shown. A closing tab ends the wait at once.
+// (keys typed now are read later) and changes shown at each of the page's turns. A
+// closing tab ends the wait at once.
 void WebBackend::WaitUntil(double deadlineSeconds) {
   for (;;) {
-    PresentIfChanged();
     if (closing_) {
       vk_web_silence();
       return;
@@ -188,7 +190,6 @@ void WebBackend::WaitUntil(double deadlineSeconds) {
 // A tune is timed by the clock, so it holds the program for its length whether or not
 // the page may play sound yet, and whether or not the sound is on.
 void WebBackend::PlayTones(std::string_view /*music*/, const std::vector<Tone>& tones, bool foreground) {
-  PresentIfChanged();
   if (closing_) return;
   const std::vector<std::int16_t> samples = SynthesiseTones(tones);
   if (soundOn_) vk_web_play(samples.data(), static_cast<int>(samples.size()), SynthSampleRateHz);

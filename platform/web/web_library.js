@@ -2,6 +2,7 @@
 mergeInto(LibraryManager.library, {
   $VkWeb: {
     wakeUp: null,
+    painted: false,  // the first picture has been painted
     storagePrefix: 'vaskkeno/',
     audio: null,
     audioEnd: 0,
@@ -265,9 +266,11 @@ mergeInto(LibraryManager.library, {
 
     // The cursor is made again whenever the picture's size or the pixel ratio changes:
     // the page is fitted again at every scroll of a phone's view, mostly to the same size.
+    // Until the first picture has been painted the arrow is drawn into the canvas: the
+    // cursor's picture is made after that paint, which it would hold back.
     remakeArrowCursor: function() {
       var arrow = VkWeb.arrow;
-      if (!arrow.image) return;
+      if (!arrow.image || !VkWeb.painted) return;
       var canvas = VkWeb.canvas();
       var look = [canvas.style.width, window.devicePixelRatio || 1, canvas.classList.contains('smooth')].join();
       if (look === arrow.cursorLook) return;
@@ -423,6 +426,16 @@ mergeInto(LibraryManager.library, {
     }
     if (graphicsMode && Module['firstFrameMilliseconds'] === undefined) {
       Module['firstFrameMilliseconds'] = performance.now();
+      // What the first picture does not need waits for the page's turn after the frame
+      // that shows it; the moment of that turn is kept for the benchmarks.
+      requestAnimationFrame(function() {
+        setTimeout(function() {
+          Module['firstPaintMilliseconds'] = performance.now();
+          VkWeb.painted = true;
+          VkWeb.remakeArrowCursor();
+          VkPhone.firstPainted();
+        }, 0);
+      });
       if (Module['onFirstFrame']) Module['onFirstFrame']();
     }
   },

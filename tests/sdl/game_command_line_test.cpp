@@ -141,9 +141,16 @@ TEST_F(GameWindowOptionsTest, DirPlaysThereInAWindowOfTheEntrysClass) {
   EXPECT_TRUE(test::Eventually([&] { return fs::exists(there / "KENOPLYR.DTR"); }));
   EXPECT_FALSE(fs::exists(here / "KENOPLYR.DTR"));
   EXPECT_EQ(x_->Run("xprop -id " + window + " WM_CLASS"), "WM_CLASS(STRING) = \"vaskkeno\", \"vaskkeno\"\n");
-  // The window's icon: 64 x 64, its first pixel the board's blue of the desktop icon.
-  EXPECT_EQ(x_->Run("xprop -id " + window + " -notype -f _NET_WM_ICON 32c ' $0 $1 $2\\n' _NET_WM_ICON"),
-            "_NET_WM_ICON 64 64 4278218239\n");
+  // The window's icon, given once the first picture is shown: 64 x 64, its first pixel
+  // the board's blue of the desktop icon.
+  std::optional<std::string> icon;
+  EXPECT_TRUE(test::Eventually([&] {
+    icon = x_->Run("xprop -id " + window + " -notype -f _NET_WM_ICON 32c ' $0 $1 $2\\n' _NET_WM_ICON");
+    return icon == "_NET_WM_ICON 64 64 4278218239\n";
+  })) << icon.value_or("(xprop failed)");
+  // Given with it, the least size: the picture's own.
+  EXPECT_NE(x_->Run("xprop -id " + window + " WM_NORMAL_HINTS").value_or("").find("minimum size: 640 by 480"),
+            std::string::npos);
   game->Signal(SIGTERM);
   EXPECT_EQ(ExitStatus(*game), 0);
 }

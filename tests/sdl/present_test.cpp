@@ -3,10 +3,15 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/picture_scaling.h"
 #include "platform/sdl/pointer_arrow.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_video.h"
+#include "platform/sdl/stop_banner.h"
 #include "platform/sdl/window_scale.h"
 #include "tests/sdl/sdl_test_support.h"
 
@@ -102,6 +107,26 @@ TEST_F(PresentTest, ChangedPixelsShowAfterTheNextPumps) {
   for (int x = 0; x < ScreenWidth; ++x) screen_.pixels[240 * ScreenWidth + x] = 15;
   ++screen_.version;
   PumpFor();
+  EXPECT_EQ(FirstDifference(ReadWindow(window_), 1), "");
+}
+
+// A wait that has already reached its deadline: the backend takes in what came and shows
+// the picture, then returns.
+Wait WaitEndingNow(SdlBackend& backend) {
+  return {Awaited::Time, static_cast<std::int64_t>(backend.SecondsSinceMidnight() * 100.0), "Game screen"};
+}
+
+// The program has finished its picture when it waits: the picture is shown then, though
+// a picture was shown only a moment before, which holds back the pumps of a program
+// still drawing until the next refresh.
+TEST_F(PresentTest, APictureIsShownWhenTheProgramWaitsHoweverSoonAfterTheLast) {
+  PumpFor();
+  for (int x = 0; x < ScreenWidth; ++x) screen_.pixels[100 * ScreenWidth + x] = 15;
+  screen_.MarkChanged({0, 100, ScreenWidth, 101});
+  backend_->Pump(screen_);
+  for (int x = 0; x < ScreenWidth; ++x) screen_.pixels[300 * ScreenWidth + x] = 9;
+  screen_.MarkChanged({0, 300, ScreenWidth, 301});
+  backend_->WaitFor(WaitEndingNow(*backend_));
   EXPECT_EQ(FirstDifference(ReadWindow(window_), 1), "");
 }
 
@@ -318,6 +343,63 @@ TEST(PictureScalingTest, StretchedPictureCoversEachScreenPixelWithTheOutputPixel
       EXPECT_EQ(scaling.ScreenX(covered.x + covered.width), x + 1) << c.width << ": column " << x;
     }
     EXPECT_LT(scaling.ScreenX(0), c.picture.x > 0 ? 0 : 1);  // a border pixel lies off the screen
+  }
+}
+
+// The picture goes to the window a few rows at a time; what is drawn over it comes out as
+// over one whole converted picture, at scale 1 and stretched, where output rows repeat
+// and skip screen rows unevenly across the bands' edges.
+TEST(BandedPresentTest, OverlaysShowAsOnAWholeConvertedPicture) {
+  sdltest::UseDummyDrivers();
+  Screen screen;
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x) screen.pixels[y * ScreenWidth + x] = PatternColour(x, y);
+  screen.palette = TellingPalette();
+  screen.graphicsMode = true;
+  // An arrow whose rows cross two band edges at least, over a stop banner.
+  const auto overlay = [](ArgbFrame frame) {
+    DrawStopBanner(frame, "Bad file mode");
+    DrawArrow(frame, 301, 227);
+  };
+  std::vector<std::uint32_t> whole(static_cast<std::size_t>(ScreenWidth) * ScreenHeight);
+  ConvertFrame(screen, {whole.data(), ScreenWidth});
+  overlay({whole.data(), ScreenWidth});
+  SdlVideo video;
+  for (const auto& [width, height] : {std::pair{ScreenWidth, ScreenHeight}, std::pair{1000, 700}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    video.Resize(width, height);
+    video.PresentAll(screen, overlay);
+    const WindowPicture picture = ReadWindow(video.Window());
+    const PictureScaling scaling(picture.width, picture.height);
+    const OutputRect shown = scaling.Picture();
+    for (int y = shown.y; y < shown.y + shown.height; ++y)
+      for (int x = shown.x; x < shown.x + shown.width; ++x)
+        ASSERT_EQ(picture.At(x, y), whole[scaling.ScreenY(y) * ScreenWidth + scaling.ScreenX(x)])
+            << "window pixel (" << x << ", " << y << ")";
+    // An area alone is sent the same way, band by band.
+    const PixelArea area{290, 220, 330, 250};
+    screen.pixels[(area.top + 9) * ScreenWidth + area.left + 9] ^= 3;
+    whole[(area.top + 9) * ScreenWidth + area.left + 9] =
+        ToArgb(screen.palette)[screen.At(area.left + 9, area.top + 9)];
+    overlay({whole.data(), ScreenWidth});
+    video.PresentAreas(screen, {&area, 1}, overlay);
+    const WindowPicture after = ReadWindow(video.Window());
+    for (int y = shown.y; y < shown.y + shown.height; ++y)
+      for (int x = shown.x; x < shown.x + shown.width; ++x)
+        ASSERT_EQ(after.At(x, y), whole[scaling.ScreenY(y) * ScreenWidth + scaling.ScreenX(x)])
+            << "after the area, window pixel (" << x << ", " << y << ")";
+  }
+}
+
+// While the program waits, the arrow follows each move as it comes, as a pointer drawn
+// by the display would, however close the moves follow each other.
+TEST_F(ArrowTest, ArrowFollowsEveryMoveWhileTheProgramWaits) {
+  backend_->SetPointerVisible(true);
+  PointAt(200, 100);
+  for (const auto& [x, y] : {std::pair{210, 110}, std::pair{220, 120}, std::pair{230, 130}}) {
+    sdltest::PushMotion(window_, x, y);
+    backend_->WaitFor(WaitEndingNow(*backend_));
+    EXPECT_EQ(ArrowDifference(ReadWindow(window_), x, y), "") << "arrow at " << x << ", " << y;
   }
 }
 

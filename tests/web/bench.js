@@ -1,11 +1,13 @@
 // Benchmarks of the browser version: the size of the script and the wasm, the page's
-// whole weight, the time from loading the page to its first picture (on the desktop and
-// on a phone), and the tab's processor share while the game
-// idles in its main loop (and while hits blink, which keeps it polling at its finest
-// step), each beside a yardstick measured in the same run.
+// whole weight, the time from loading the page to the paint of its first picture (on the
+// desktop and on a phone), the processor time of the whole browser (every one of its
+// processes) while the game's tab idles in its main loop and for each pointer move over
+// it, and the pace of a draw, each beside a yardstick measured in the same run: a page
+// with no script, fetching the same files, nineteen ball intervals.
 //
 // Usage: node tests/web/bench.js BUILD_WEB_DIR [PART...]
 // where each PART is one of sizes, load, phone, pointer, pace, idle; all of them by default.
+// With VK_BENCH_SUMMARY the budget rows are also added to that file.
 'use strict';
 
 const fs = require('fs');
@@ -19,8 +21,71 @@ const Runs = Number(process.env.VK_BENCH_RUNS || 5);
 const IdleSeconds = 5;
 const SizeBudgetBytes = 1024 * 1024;
 const CompressedBudgetBytes = 400 * 1024;
-const FirstFrameBudgetMs = 80;
-const IdleBudgetShare = 0.02;
+const FirstPaintBudgetMs = 70;
+const IdleBudgetRatio = 1.3;
+const PointerMoveBudgetRatio = 1.2;
+
+const loadAverage = () => os.loadavg().map((load) => load.toFixed(2)).join(' ');
+
+// The processor time of every thread of the browser's processes, in nanoseconds: the
+// first field of /proc/PID/task/TID/schedstat, for the browser and all its descendants
+// (renderers, the GPU, network, storage and audio services). A process that ends during
+// a measurement takes its time with it; one that starts counts from its start.
+function browserNanoseconds(browser) {
+  const parents = new Map();
+  for (const name of fs.readdirSync('/proc')) {
+    if (!/^[0-9]+$/.test(name)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
+      parents.set(Number(name), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch (error) {
+      // gone meanwhile
+    }
+  }
+  const tree = new Set([browser.process().pid]);
+  for (let grown = true; grown;) {
+    grown = false;
+    for (const [pid, parent] of parents) {
+      if (tree.has(parent) && !tree.has(pid)) {
+        tree.add(pid);
+        grown = true;
+      }
+    }
+  }
+  let total = 0;
+  for (const pid of tree) {
+    try {
+      for (const task of fs.readdirSync(`/proc/${pid}/task`)) {
+        total += Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+      }
+    } catch (error) {
+      // gone meanwhile
+    }
+  }
+  return total;
+}
+
+// The whole browser's share of one core while `action` runs, and its nanoseconds.
+async function browserShare(browser, action) {
+  const before = browserNanoseconds(browser);
+  const start = process.hrtime.bigint();
+  await action();
+  const elapsed = Number(process.hrtime.bigint() - start);
+  const nanoseconds = browserNanoseconds(browser) - before;
+  return { share: nanoseconds / elapsed, nanoseconds };
+}
+
+// The rows of the budget table, as `make bench` prints them at its end.
+const budgetRows = [];
+function budgetRow(figure, values, yardstick, unit, digits, budget, judged, yardstickName) {
+  const f = (v) => v.toFixed(digits);
+  const range = (v) => `${f(Math.min(...v))} / ${f(median(v))} / ${f(Math.max(...v))} ${unit}`;
+  const ratios = values.map((v, i) => v / yardstick[i]);
+  const ratio = `${median(ratios).toFixed(2)} (${Math.min(...ratios).toFixed(2)} to ${Math.max(...ratios).toFixed(2)})`;
+  const within = judged(median(values), median(ratios));
+  budgetRows.push(`| ${figure} | ${range(values)} | ${yardstickName}: ${range(yardstick)} | ${ratio} | ${budget}: ${within ? 'within' : 'OVER'} |`);
+  return within;
+}
 
 function spread(values, digits = 1, unit = '') {
   const sorted = [...values].sort((a, b) => a - b);
@@ -47,13 +112,18 @@ async function freshPage(browser) {
   return { context, page };
 }
 
-// Milliseconds from the start of the navigation to the first picture of the game.
+// Milliseconds from the start of the navigation to the first paint of the game's first
+// picture: the page's first turn after the frame that shows it; and to its put.
+async function firstPaint(page, url) {
+  await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+  await page.waitForFunction(() => window.Module && Module.firstPaintMilliseconds !== undefined, { timeout: 30000 });
+  return await page.evaluate(() => ({ paint: Module.firstPaintMilliseconds, put: Module.firstFrameMilliseconds }));
+}
+
 async function firstFrame(browser, url) {
   const { context, page } = await freshPage(browser);
   try {
-    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
-    await page.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 30000 });
-    return await page.evaluate(() => Module.firstFrameMilliseconds);
+    return await firstPaint(page, url);
   } finally {
     await context.close();
   }
@@ -72,21 +142,6 @@ async function fetchOnly(browser, url) {
   } finally {
     await context.close();
   }
-}
-
-// The share of one core the tab's main thread spends on tasks over IdleSeconds.
-async function mainThreadShare(page) {
-  const session = await page.createCDPSession();
-  await session.send('Performance.enable');
-  const read = async () => {
-    const { metrics } = await session.send('Performance.getMetrics');
-    return metrics.find((m) => m.name === 'TaskDuration').value;
-  };
-  const before = await read();
-  const start = Date.now();
-  await pause(IdleSeconds * 1000);
-  const busy = (await read()) - before;
-  return busy / ((Date.now() - start) / 1000);
 }
 
 // Plays games with ten picks until one has hits, which then blink until the next game.
@@ -155,8 +210,7 @@ async function drawPace(browser, url) {
 
 // Signs in from the greeting as `name`; the game screen is up and its main loop polls.
 async function openGameScreen(page, url, name = 'BENCH') {
-  await page.goto(url, { waitUntil: 'load', timeout: 30000 });
-  await page.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 30000 });
+  await firstPaint(page, url);
   await page.keyboard.type(name);
   for (const key of ['Enter', 'Enter', 'Enter']) {
     await pause(200);
@@ -165,33 +219,30 @@ async function openGameScreen(page, url, name = 'BENCH') {
   await pause(1000);
 }
 
-// The tab's share of a core: on a page with no script ('blank'), on the game screen
-// with nothing to do ('game'), and on the game screen while hits blink ('blinking').
+// The whole browser's share of a core with one tab: a page with no script ('blank'), the
+// game screen with nothing to do ('game'), after the keys that signed in have woken the
+// sound and a second of silence has put it to sleep again, and the game screen while
+// hits blink ('blinking'). One pointer move onto the page first, as a player's.
 async function idleShare(browser, url, state) {
   const { context, page } = await freshPage(browser);
   try {
-    if (state === 'blank') {
-      await page.goto(url + BlankPage.slice(1), { timeout: 30000 });
-      return await mainThreadShare(page);
-    }
-    await openGameScreen(page, url);
+    if (state === 'blank') await page.goto(url + BlankPage.slice(1), { timeout: 30000 });
+    else await openGameScreen(page, url);
     if (state === 'blinking') await playUntilHitsBlink(page);
-    // The polling steps out once the player has been still for a while (3 s): the
-    // steady state is measured.
+    await page.mouse.move(300, 300);
     await pause(3500);
-    return await mainThreadShare(page);
+    return (await browserShare(browser, () => pause(IdleSeconds * 1000))).share;
   } finally {
     await context.close();
   }
 }
 
-// Milliseconds of the main thread's tasks per pointer move, the pointer moving over the
-// picture about 100 times a second for PointerMoves moves after the game has been still
-// for a while: on the game screen ('game'), or on a page with no script ('blank'), where
-// it is what the browser itself spends on a move (its input handling and the protocol's). On the game screen also the yardstick:
-// one whole-picture putImageData, timed in the page.
+// Milliseconds of processor time of the whole browser per pointer move, the pointer
+// moving over the picture about 100 times a second for PointerMoves moves after the page
+// has been still for a while: on the game screen ('game'), or on a page with no script
+// ('blank'), where it is what the browser itself spends on a move (its input handling,
+// the protocol's that moves the pointer, painting the cursor).
 const PointerMoves = 200;
-const PointerMoveBudgetMs = 0.3;
 
 async function pointerMoveCost(browser, url, state) {
   const { context, page } = await freshPage(browser);
@@ -200,50 +251,30 @@ async function pointerMoveCost(browser, url, state) {
     else await openGameScreen(page, url);
     await page.mouse.move(300, 300);
     await pause(3500);
-    const session = await page.createCDPSession();
-    await session.send('Performance.enable');
-    const read = async () => (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
     const box = (await page.$('#canvas')) ? await (await page.$('#canvas')).boundingBox() : { x: 0, y: 0, width: 640, height: 480 };
-    const before = await read();
-    for (let i = 0; i < PointerMoves; ++i) {
-      const t = i / PointerMoves;
-      await page.mouse.move(box.x + box.width * (0.1 + 0.8 * t), box.y + box.height * (0.3 + 0.4 * Math.sin(t * 20)));
-      await pause(10);
-    }
-    const moveMs = ((await read()) - before) * 1000 / PointerMoves;
-    if (state === 'blank') return { moveMs };
-    const putMs = await page.evaluate(() => {
-      const context2d = document.getElementById('canvas').getContext('2d');
-      const picture = context2d.getImageData(0, 0, 640, 480);
-      // Timed over many puts: the page's clock may be coarse (0.1 ms).
-      const puts = 100;
-      const start = performance.now();
-      for (let i = 0; i < puts; ++i) {
-        context2d.putImageData(picture, 0, 0);
-        context2d.getImageData(0, 0, 1, 1);  // each put finished, not only queued
+    const { nanoseconds } = await browserShare(browser, async () => {
+      for (let i = 0; i < PointerMoves; ++i) {
+        const t = i / PointerMoves;
+        await page.mouse.move(box.x + box.width * (0.1 + 0.8 * t), box.y + box.height * (0.3 + 0.4 * Math.sin(t * 20)));
+        await pause(10);
       }
-      return (performance.now() - start) / puts;
     });
-    return { moveMs, putMs };
+    return nanoseconds / 1e6 / PointerMoves;
   } finally {
     await context.close();
   }
 }
 
 async function pointerFigures(browser, url) {
-  const game = [], blank = [], puts = [];
+  const game = [], blank = [];
   for (let run = 0; run < Runs; ++run) {
-    const measured = await pointerMoveCost(browser, url, 'game');
-    game.push(measured.moveMs);
-    puts.push(measured.putMs);
-    blank.push((await pointerMoveCost(browser, url, 'blank')).moveMs);
+    for (const state of run % 2 ? ['blank', 'game'] : ['game', 'blank']) {
+      (state === 'game' ? game : blank).push(await pointerMoveCost(browser, url, state));
+    }
   }
-  // What the browser spends on a move anyway is taken off: the game's own share is judged.
-  const own = game.map((ms) => ms - median(blank));
-  console.log(`one pointer move, main thread, the game's own: ${spread(own, 3, ' ms')} (budget ${PointerMoveBudgetMs} ms)`);
-  console.log(`  yardstick, a whole-picture putImageData: ${spread(puts, 3, ' ms')}; ratio of medians ${(median(own) / median(puts)).toFixed(2)}`);
-  console.log(`  the whole move on the game: ${spread(game, 3, ' ms')}; on a page with no script: ${spread(blank, 3, ' ms')}`);
-  return median(own) <= PointerMoveBudgetMs;
+  console.log(`one pointer move, the whole browser: ${spread(game, 3, ' ms')}; on a page with no script ${spread(blank, 3, ' ms')}; ratio of medians ${(median(game) / median(blank)).toFixed(2)} (load average ${loadAverage()})`);
+  return budgetRow('browser, one pointer move, all processes', game, blank, 'ms', 3, `<= ${PointerMoveBudgetRatio}x blank page`,
+                   (value, ratio) => ratio <= PointerMoveBudgetRatio, 'a blank page');
 }
 
 // The page as a phone loads it: the weight of every file of the site with gzip -9 (the
@@ -266,9 +297,7 @@ async function phoneFirstFrame(browser, url) {
   try {
     const page = await context.newPage();
     await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
-    await page.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: 30000 });
-    return await page.evaluate(() => Module.firstFrameMilliseconds);
+    return (await firstPaint(page, url)).paint;
   } finally {
     await context.close();
   }
@@ -281,21 +310,24 @@ async function phoneFigures(browser, url, webDir) {
     frames.push(await phoneFirstFrame(browser, url));
     fetches.push(await fetchOnly(browser, url));
   }
-  console.log(`load to first frame on a phone (390 x 844 at 3): ${spread(frames, 0, ' ms')} (budget ${PhoneFirstFrameBudgetMs} ms)`);
+  console.log(`load to first paint on a phone (390 x 844 at 3): ${spread(frames, 0, ' ms')} (budget ${PhoneFirstFrameBudgetMs} ms; load average ${loadAverage()})`);
   console.log(`  yardstick, fetching the same files: ${spread(fetches, 0, ' ms')}; ratio of medians ${(median(frames) / median(fetches)).toFixed(1)}`);
   withinBudget = withinBudget && median(frames) <= PhoneFirstFrameBudgetMs;
   return withinBudget;
 }
 
 async function firstFrameFigures(browser, url) {
-  const frames = [], fetches = [];
+  const paints = [], puts = [], fetches = [];
   for (let run = 0; run < Runs; ++run) {
-    frames.push(await firstFrame(browser, url));
+    const { paint, put } = await firstFrame(browser, url);
+    paints.push(paint);
+    puts.push(put);
     fetches.push(await fetchOnly(browser, url));
   }
-  console.log(`load to first frame: ${spread(frames, 0, ' ms')} (budget ${FirstFrameBudgetMs} ms)`);
-  console.log(`  yardstick, fetching the same files: ${spread(fetches, 0, ' ms')}; ratio of medians ${(median(frames) / median(fetches)).toFixed(1)}`);
-  return median(frames) <= FirstFrameBudgetMs;
+  console.log(`load to first paint: ${spread(paints, 0, ' ms')} (budget ${FirstPaintBudgetMs} ms; the put before it ${spread(puts, 0, ' ms')}; load average ${loadAverage()})`);
+  console.log(`  yardstick, fetching the same files: ${spread(fetches, 0, ' ms')}; ratio of medians ${(median(paints) / median(fetches)).toFixed(1)}`);
+  return budgetRow('browser load to first paint (not to the put)', paints, fetches, 'ms', 0, `<= ${FirstPaintBudgetMs} ms`,
+                   (value) => value <= FirstPaintBudgetMs, 'fetching the files');
 }
 
 const Parts = ['sizes', 'load', 'phone', 'pointer', 'pace', 'idle'];
@@ -306,7 +338,6 @@ async function main() {
   const unknown = asked.filter((part) => !Parts.includes(part));
   if (unknown.length > 0) throw new Error(`no such part: ${unknown.join(', ')} (parts: ${Parts.join(', ')})`);
   const wanted = (part) => asked.length === 0 || asked.includes(part);
-  const loadAverage = () => os.loadavg().map((load) => load.toFixed(2)).join(' ');
   console.log(`load average at the start: ${loadAverage()} (${os.cpus().length} processors)`);
   let withinBudget = wanted('sizes') ? sizes(webDir) : true;
   const { server, url } = await serve(webDir);
@@ -319,27 +350,33 @@ async function main() {
     if (wanted('pace')) {
       const paces = [];
       for (let run = 0; run < Math.min(Runs, 3); ++run) paces.push(await drawPace(browser, url));
-      console.log(`a draw, first ball to twentieth: ${spread(paces, 3, ' s')}; ratio of the median to 19 x 0.12 s ${(median(paces) / 2.28).toFixed(3)}`);
+      console.log(`a draw, first ball to twentieth: ${spread(paces, 3, ' s')}; ratio of the median to 19 x 0.12 s ${(median(paces) / 2.28).toFixed(3)} (load average ${loadAverage()})`);
     }
 
     if (wanted('idle')) {
       const idle = [], blinking = [], blank = [];
-      for (let run = 0; run < Math.min(Runs, 3); ++run) {
-        idle.push(await idleShare(browser, url, 'game'));
-        blinking.push(await idleShare(browser, url, 'blinking'));
-        blank.push(await idleShare(browser, url, 'blank'));
+      // The game's tab and the blank page in turn, each first in every other run.
+      for (let run = 0; run < Runs; ++run) {
+        for (const state of run % 2 ? ['blank', 'game'] : ['game', 'blank']) {
+          (state === 'game' ? idle : blank).push(await idleShare(browser, url, state) * 100);
+        }
+        if (run < 3) blinking.push(await idleShare(browser, url, 'blinking') * 100);
       }
-      const percent = (shares) => spread(shares.map((share) => share * 100), 2, ' %');
-      console.log(`tab idle in the main loop: ${percent(idle)} of a core (budget ${IdleBudgetShare * 100} %)`);
-      console.log(`  the same while a game's hits blink: ${percent(blinking)}`);
-      console.log(`  yardstick, a page with no script: ${percent(blank)}`);
-      withinBudget = withinBudget && median(idle) <= IdleBudgetShare;
+      console.log(`the whole browser, a tab idle in the main loop: ${spread(idle, 3, ' %')} of a core; with a page with no script: ${spread(blank, 3, ' %')} (load average ${loadAverage()})`);
+      console.log(`  the same while a game's hits blink: ${spread(blinking, 3, ' %')}`);
+      withinBudget = budgetRow('browser idle tab, all processes', idle, blank, '%', 3, `<= ${IdleBudgetRatio}x blank page`,
+                               (value, ratio) => ratio <= IdleBudgetRatio, 'a blank page') && withinBudget;
     }
   } finally {
     await browser.close();
     server.close();
   }
   console.log(`load average at the end: ${loadAverage()}`);
+  if (budgetRows.length > 0) {
+    console.log('\n| the browser (headless Chromium) | game min / median / max | yardstick min / median / max | ratio, median (min to max) of the runs\' | budget |\n|---|---|---|---|---|');
+    console.log(budgetRows.join('\n'));
+    if (process.env.VK_BENCH_SUMMARY) fs.appendFileSync(process.env.VK_BENCH_SUMMARY, budgetRows.join('\n') + '\n');
+  }
   if (!withinBudget) {
     console.log('over budget');
     process.exitCode = 1;

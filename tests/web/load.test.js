@@ -1,6 +1,7 @@
 // The page's load on hosts that serve the wasm badly: a host that does not know the wasm's
 // type still gets the game, compiled from the file's bytes; a site whose wasm is missing
-// says on the page that the game could not be loaded, instead of staying black.
+// says on the page that the game could not be loaded, instead of staying black. And the
+// order of a load: the first picture's paint before what it does not need.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -65,5 +66,33 @@ test('a site whose wasm is missing says on the page that the game could not be l
     }
   } finally {
     fs.rmSync(site, { recursive: true, force: true });
+  }
+});
+
+// The first picture is painted before the page does what that picture does not need: the
+// text field for the name it asks for takes the focus, and the arrow's cursor is made,
+// only in the turn after the frame that shows it.
+test('the text field and the arrow\'s cursor follow the first picture\'s paint', { timeout: 60000 }, async () => {
+  const { server, url } = await serve(webDir);
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      window.addEventListener('focusin', (event) => {
+        if (event.target.id === 'typing' && window.fieldFocusedAt === undefined) window.fieldFocusedAt = performance.now();
+      });
+    });
+    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+    await page.waitForFunction(() => window.fieldFocusedAt !== undefined && document.getElementById('arrow-area').style.cursor,
+      { timeout: 30000 });
+    const { put, paint, focused } = await page.evaluate(() => ({
+      put: Module.firstFrameMilliseconds, paint: Module.firstPaintMilliseconds, focused: window.fieldFocusedAt,
+    }));
+    assert.ok(put <= paint, `the paint at ${paint} ms before the put at ${put} ms`);
+    assert.ok(focused >= paint, `the field focused at ${focused} ms, before the paint at ${paint} ms`);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
+  } finally {
+    await context.close();
+    server.close();
   }
 });
