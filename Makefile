@@ -31,7 +31,7 @@ CLANG_CXX ?= clang++
 
 .PHONY: play test check build deps game-deps configure data bench format format-check tidy clean install uninstall
 .PHONY: asan-test fuzz screenshot deb deb-deps package-test
-.PHONY: web serve web-deps web-test fairness bench-check
+.PHONY: web serve web-deps node-deps web-test fairness bench-check
 
 # The browser version: built with Emscripten into WEB_DIR, tested in headless Chromium.
 WEB_DIR ?= build-web
@@ -41,7 +41,9 @@ WEB_PORT ?= 8000
 WEB_PACKAGES := emscripten node-acorn chromium
 # Where Debian's node-acorn lies, which emcc needs to find.
 WEB_ENV := NODE_PATH=/usr/share/nodejs
-WEB_MODULES := tests/web/node_modules/.package-lock.json
+# The npm packages of the JavaScript: the browser tests' and the formatter and linter that
+# `make format`, `make format-check` and `make tidy` run, pinned by package-lock.json.
+NODE_MODULES := node_modules/.package-lock.json
 
 # VK_WERROR=ON turns every compiler warning into an error, as CI builds, the browser's too.
 VK_WERROR ?= OFF
@@ -128,7 +130,7 @@ define install-missing
 	fi
 endef
 
-deps:
+deps: $(NODE_MODULES)
 	$(call install-missing,$(PACKAGES))
 
 game-deps:
@@ -139,8 +141,11 @@ deb-deps:
 
 # Installs the browser build's packages; node and npm only when there are none (a
 # newer Node.js from elsewhere may be installed, which Debian's npm would conflict with).
-web-deps:
-	$(call install-missing,$(WEB_PACKAGES),node=nodejs npm=npm python3=python3)
+web-deps: node-deps
+	$(call install-missing,$(WEB_PACKAGES))
+
+node-deps:
+	$(call install-missing,,node=nodejs npm=npm python3=python3)
 
 # The page, the script and the wasm with the data files inside, gathered with the manifest,
 # the icons and the service worker in WEB_SITE.
@@ -154,12 +159,12 @@ serve: web
 	@echo "Open http://127.0.0.1:$(WEB_PORT)/ in a browser (Ctrl+C stops the server)"
 	cd $(WEB_SITE) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
-# The browser tests' packages, from the committed lock file.
-$(WEB_MODULES): tests/web/package.json tests/web/package-lock.json
-	$(Q)$(STAGE) step "npm ci tests/web" $(WEB_DIR)/npm.log -- npm ci --prefix tests/web --no-audit --no-fund
+# The JavaScript's packages, from the committed lock file.
+$(NODE_MODULES): package.json package-lock.json | node-deps
+	$(Q)$(STAGE) step "npm ci" $(BUILD_DIR)/npm.log -- npm ci --no-audit --no-fund
 
 # The browser version in headless Chromium, beside the headless runner it is compared with.
-web-test: web $(WEB_MODULES) build
+web-test: web $(NODE_MODULES) build
 	$(Q)VK_WEB_DIR=$(abspath $(WEB_SITE)) VK_HEADLESS=$(abspath $(BUILD_DIR))/vaskkeno-headless \
 	  $(STAGE) node "browser tests" $(WEB_DIR)/test-logs -- tests/web/
 
@@ -185,11 +190,11 @@ screenshot: build
 	cd $(BUILD_DIR)/screenshot && $(abspath $(BUILD_DIR))/vaskkeno-headless --log log.txt $(abspath docs/screenshot.script)
 	cp $(BUILD_DIR)/screenshot/screenshot.png docs/screenshot.png
 
-bench: build web $(WEB_MODULES)
+bench: build web $(NODE_MODULES)
 	VK_WEB_DIR=$(abspath $(WEB_SITE)) bench/run-benchmarks $(BUILD_DIR)
 
 # The same, failing when a figure is over its budget.
-bench-check: build web $(WEB_MODULES)
+bench-check: build web $(NODE_MODULES)
 	VK_BENCH_JUDGE=1 VK_WEB_DIR=$(abspath $(WEB_SITE)) bench/run-benchmarks $(BUILD_DIR)
 
 # The fairness certificate: every one of the generator's 2^24 draws counted through the
@@ -203,17 +208,26 @@ fairness: configure
 	$(BUILD_DIR)/fairness data $(BUILD_DIR)/fairness.json --sets $(FAIRNESS_SETS) $(if $(FAIRNESS_SEED),--seed $(FAIRNESS_SEED))
 
 SOURCE_FILES = $$(git ls-files '*.cpp' '*.h')
+# Every JavaScript file, the service worker's template among them; Prettier formats the
+# page and the JSON files as well.
+SCRIPT_FILES = $$(git ls-files '*.js' '*.js.in')
+PAGE_FILES = $(SCRIPT_FILES) $$(git ls-files '*.html' '*.json' '*.webmanifest' ':!package-lock.json')
+NODE_BIN := node_modules/.bin
 
-format:
+format: $(NODE_MODULES)
 	clang-format -i $(SOURCE_FILES)
+	$(NODE_BIN)/prettier --write --log-level warn $(PAGE_FILES)
 
-# Fails on any file that `make format` would change, naming it and the line.
-format-check:
+# Fails on any file that `make format` would change, naming it (and for C++ the line).
+format-check: $(NODE_MODULES)
 	clang-format --dry-run --Werror $(SOURCE_FILES)
+	$(NODE_BIN)/prettier --check --log-level warn $(PAGE_FILES)
 
-# The checks of .clang-tidy over every file the build compiles; any finding fails it. It
-# follows the build, which writes the generated sources the compile commands name.
+# The checks of .clang-tidy over every file the build compiles, and ESLint's of
+# eslint.config.js over every JavaScript file; any finding fails it. clang-tidy follows
+# the build, which writes the generated sources the compile commands name.
 tidy: build
+	$(NODE_BIN)/eslint --max-warnings 0 $(SCRIPT_FILES)
 	run-clang-tidy -p $(BUILD_DIR) -j $(JOBS) -quiet
 
 clean:
