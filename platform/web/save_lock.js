@@ -18,7 +18,9 @@
     window.vaskkenoWaiting = shown;
     // Asked for from the page's head, the answer may come before the body is read.
     if (!document.body) {
-      document.addEventListener('DOMContentLoaded', function () { showWaiting(window.vaskkenoWaiting); });
+      document.addEventListener('DOMContentLoaded', function () {
+        showWaiting(window.vaskkenoWaiting);
+      });
       return;
     }
     var note = document.getElementById('waiting');
@@ -26,8 +28,9 @@
       note = document.createElement('div');
       note.id = 'waiting';
       note.setAttribute('role', 'status');
-      note.style.cssText = 'position: fixed; left: 0; right: 0; top: 0; padding: 0.5em; text-align: center; ' +
-                           'font: 16px sans-serif; color: #fff; background: #008;';
+      note.style.cssText =
+        'position: fixed; left: 0; right: 0; top: 0; padding: 0.5em; text-align: center; ' +
+        'font: 16px sans-serif; color: #fff; background: #008;';
       note.textContent = Waiting;
       document.body.appendChild(note);
     }
@@ -58,7 +61,9 @@
   function waitForTheSave() {
     if (held) return;
     Module.addRunDependency(Dependency);
-    started = function () { Module.removeRunDependency(Dependency); };
+    started = function () {
+      Module.removeRunDependency(Dependency);
+    };
   }
 
   window.vaskkenoWaiting = false;

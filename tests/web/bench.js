@@ -25,7 +25,11 @@ const FirstPaintBudgetMs = 70;
 const IdleBudgetRatio = 1.3;
 const PointerMoveBudgetRatio = 1.2;
 
-const loadAverage = () => os.loadavg().map((load) => load.toFixed(2)).join(' ');
+const loadAverage = () =>
+  os
+    .loadavg()
+    .map((load) => load.toFixed(2))
+    .join(' ');
 
 // The processor time of every thread of the browser's processes, in nanoseconds: the
 // first field of /proc/PID/task/TID/schedstat, for the browser and all its descendants
@@ -83,7 +87,9 @@ function budgetRow(figure, values, yardstick, unit, digits, budget, judged, yard
   const ratios = values.map((v, i) => v / yardstick[i]);
   const ratio = `${median(ratios).toFixed(2)} (${Math.min(...ratios).toFixed(2)} to ${Math.max(...ratios).toFixed(2)})`;
   const within = judged(median(values), median(ratios));
-  budgetRows.push(`| ${figure} | ${range(values)} | ${yardstickName}: ${range(yardstick)} | ${ratio} | ${budget}: ${within ? 'within' : 'OVER'} |`);
+  budgetRows.push(
+    `| ${figure} | ${range(values)} | ${yardstickName}: ${range(yardstick)} | ${ratio} | ${budget}: ${within ? 'within' : 'OVER'} |`,
+  );
   return within;
 }
 
@@ -99,8 +105,12 @@ function sizes(webDir) {
   const files = ['vaskkeno.js', 'vaskkeno.wasm'].map((name) => fs.readFileSync(path.join(webDir, name)));
   const raw = files.reduce((sum, bytes) => sum + bytes.length, 0);
   const compressed = files.reduce((sum, bytes) => sum + zlib.gzipSync(bytes, { level: 9 }).length, 0);
-  console.log(`script + wasm: ${(raw / 1024).toFixed(0)} KB (${(raw / SizeBudgetBytes * 100).toFixed(0)} % of the 1 MB budget)`);
-  console.log(`  gzip -9:     ${(compressed / 1024).toFixed(0)} KB (${(compressed / CompressedBudgetBytes * 100).toFixed(0)} % of the 400 KB budget)`);
+  console.log(
+    `script + wasm: ${(raw / 1024).toFixed(0)} KB (${((raw / SizeBudgetBytes) * 100).toFixed(0)} % of the 1 MB budget)`,
+  );
+  console.log(
+    `  gzip -9:     ${(compressed / 1024).toFixed(0)} KB (${((compressed / CompressedBudgetBytes) * 100).toFixed(0)} % of the 400 KB budget)`,
+  );
   return raw <= SizeBudgetBytes && compressed <= CompressedBudgetBytes;
 }
 
@@ -116,8 +126,13 @@ async function freshPage(browser) {
 // picture: the page's first turn after the frame that shows it; and to its put.
 async function firstPaint(page, url) {
   await page.goto(url, { waitUntil: 'load', timeout: 30000 });
-  await page.waitForFunction(() => window.Module && Module.firstPaintMilliseconds !== undefined, { timeout: 30000 });
-  return await page.evaluate(() => ({ paint: Module.firstPaintMilliseconds, put: Module.firstFrameMilliseconds }));
+  await page.waitForFunction(() => window.Module && Module.firstPaintMilliseconds !== undefined, {
+    timeout: 30000,
+  });
+  return await page.evaluate(() => ({
+    paint: Module.firstPaintMilliseconds,
+    put: Module.firstFrameMilliseconds,
+  }));
 }
 
 async function firstFrame(browser, url) {
@@ -136,7 +151,9 @@ async function fetchOnly(browser, url) {
     await page.goto(url + BlankPage.slice(1), { timeout: 30000 });
     return await page.evaluate(async () => {
       const start = performance.now();
-      await Promise.all(['vaskkeno.js', 'vaskkeno.wasm'].map((name) => fetch(name).then((r) => r.arrayBuffer())));
+      await Promise.all(
+        ['vaskkeno.js', 'vaskkeno.wasm'].map((name) => fetch(name).then((r) => r.arrayBuffer())),
+      );
       return performance.now() - start;
     });
   } finally {
@@ -157,7 +174,7 @@ async function playUntilHitsBlink(page) {
   await page.mouse.move(1, 1);
   for (let attempt = 0; attempt < 5; ++attempt) {
     await page.keyboard.press('Space');
-    await pause(3500);  // twenty balls, the settlement and its tune
+    await pause(3500); // twenty balls, the settlement and its tune
     const pixels = await canvasPixels(page);
     if (picks.some((n) => ['hit', 'drawn'].includes(game.cellLook(pixels, data, n)))) return;
   }
@@ -198,7 +215,9 @@ async function drawPace(browser, url) {
       await page.mouse.click(box.x + (x + 0.5) * (box.width / 640), box.y + (y + 0.5) * (box.height / 480));
       await pause(100);
     }
-    await page.evaluate(() => { window.watchSlots = true; });
+    await page.evaluate(() => {
+      window.watchSlots = true;
+    });
     await page.keyboard.press('Space');
     await page.waitForFunction(() => window.slotShown[20] !== undefined, { timeout: 30000 });
     const shown = await page.evaluate(() => window.slotShown);
@@ -251,11 +270,16 @@ async function pointerMoveCost(browser, url, state) {
     else await openGameScreen(page, url);
     await page.mouse.move(300, 300);
     await pause(3500);
-    const box = (await page.$('#canvas')) ? await (await page.$('#canvas')).boundingBox() : { x: 0, y: 0, width: 640, height: 480 };
+    const box = (await page.$('#canvas'))
+      ? await (await page.$('#canvas')).boundingBox()
+      : { x: 0, y: 0, width: 640, height: 480 };
     const { nanoseconds } = await browserShare(browser, async () => {
       for (let i = 0; i < PointerMoves; ++i) {
         const t = i / PointerMoves;
-        await page.mouse.move(box.x + box.width * (0.1 + 0.8 * t), box.y + box.height * (0.3 + 0.4 * Math.sin(t * 20)));
+        await page.mouse.move(
+          box.x + box.width * (0.1 + 0.8 * t),
+          box.y + box.height * (0.3 + 0.4 * Math.sin(t * 20)),
+        );
         await pause(10);
       }
     });
@@ -266,15 +290,26 @@ async function pointerMoveCost(browser, url, state) {
 }
 
 async function pointerFigures(browser, url) {
-  const game = [], blank = [];
+  const game = [],
+    blank = [];
   for (let run = 0; run < Runs; ++run) {
     for (const state of run % 2 ? ['blank', 'game'] : ['game', 'blank']) {
       (state === 'game' ? game : blank).push(await pointerMoveCost(browser, url, state));
     }
   }
-  console.log(`one pointer move, the whole browser: ${spread(game, 3, ' ms')}; on a page with no script ${spread(blank, 3, ' ms')}; ratio of medians ${(median(game) / median(blank)).toFixed(2)} (load average ${loadAverage()})`);
-  return budgetRow('browser, one pointer move, all processes', game, blank, 'ms', 3, `<= ${PointerMoveBudgetRatio}x blank page`,
-                   (value, ratio) => ratio <= PointerMoveBudgetRatio, 'a blank page');
+  console.log(
+    `one pointer move, the whole browser: ${spread(game, 3, ' ms')}; on a page with no script ${spread(blank, 3, ' ms')}; ratio of medians ${(median(game) / median(blank)).toFixed(2)} (load average ${loadAverage()})`,
+  );
+  return budgetRow(
+    'browser, one pointer move, all processes',
+    game,
+    blank,
+    'ms',
+    3,
+    `<= ${PointerMoveBudgetRatio}x blank page`,
+    (value, ratio) => ratio <= PointerMoveBudgetRatio,
+    'a blank page',
+  );
 }
 
 // The page as a phone loads it: the weight of every file of the site with gzip -9 (the
@@ -283,12 +318,19 @@ const PageWeightBudgetBytes = 200 * 1024;
 const PhoneFirstFrameBudgetMs = 150;
 
 function pageWeight(webDir) {
-  const gzipped = (names) => names.reduce((sum, name) =>
-    sum + zlib.gzipSync(fs.readFileSync(path.join(webDir, name)), { level: 9 }).length, 0);
+  const gzipped = (names) =>
+    names.reduce(
+      (sum, name) => sum + zlib.gzipSync(fs.readFileSync(path.join(webDir, name)), { level: 9 }).length,
+      0,
+    );
   const all = gzipped(fs.readdirSync(webDir));
   const code = gzipped(['vaskkeno.js', 'vaskkeno.wasm']);
-  console.log(`the whole page, every file of the site, gzip -9: ${(all / 1024).toFixed(0)} KB (budget ${PageWeightBudgetBytes / 1024} KB)`);
-  console.log(`  yardstick, the script and the wasm alone: ${(code / 1024).toFixed(0)} KB; ratio ${(all / code).toFixed(2)}`);
+  console.log(
+    `the whole page, every file of the site, gzip -9: ${(all / 1024).toFixed(0)} KB (budget ${PageWeightBudgetBytes / 1024} KB)`,
+  );
+  console.log(
+    `  yardstick, the script and the wasm alone: ${(code / 1024).toFixed(0)} KB; ratio ${(all / code).toFixed(2)}`,
+  );
   return all <= PageWeightBudgetBytes;
 }
 
@@ -305,29 +347,48 @@ async function phoneFirstFrame(browser, url) {
 
 async function phoneFigures(browser, url, webDir) {
   let withinBudget = pageWeight(webDir);
-  const frames = [], fetches = [];
+  const frames = [],
+    fetches = [];
   for (let run = 0; run < Runs; ++run) {
     frames.push(await phoneFirstFrame(browser, url));
     fetches.push(await fetchOnly(browser, url));
   }
-  console.log(`load to first paint on a phone (390 x 844 at 3): ${spread(frames, 0, ' ms')} (budget ${PhoneFirstFrameBudgetMs} ms; load average ${loadAverage()})`);
-  console.log(`  yardstick, fetching the same files: ${spread(fetches, 0, ' ms')}; ratio of medians ${(median(frames) / median(fetches)).toFixed(1)}`);
+  console.log(
+    `load to first paint on a phone (390 x 844 at 3): ${spread(frames, 0, ' ms')} (budget ${PhoneFirstFrameBudgetMs} ms; load average ${loadAverage()})`,
+  );
+  console.log(
+    `  yardstick, fetching the same files: ${spread(fetches, 0, ' ms')}; ratio of medians ${(median(frames) / median(fetches)).toFixed(1)}`,
+  );
   withinBudget = withinBudget && median(frames) <= PhoneFirstFrameBudgetMs;
   return withinBudget;
 }
 
 async function firstFrameFigures(browser, url) {
-  const paints = [], puts = [], fetches = [];
+  const paints = [],
+    puts = [],
+    fetches = [];
   for (let run = 0; run < Runs; ++run) {
     const { paint, put } = await firstFrame(browser, url);
     paints.push(paint);
     puts.push(put);
     fetches.push(await fetchOnly(browser, url));
   }
-  console.log(`load to first paint: ${spread(paints, 0, ' ms')} (budget ${FirstPaintBudgetMs} ms; the put before it ${spread(puts, 0, ' ms')}; load average ${loadAverage()})`);
-  console.log(`  yardstick, fetching the same files: ${spread(fetches, 0, ' ms')}; ratio of medians ${(median(paints) / median(fetches)).toFixed(1)}`);
-  return budgetRow('browser load to first paint (not to the put)', paints, fetches, 'ms', 0, `<= ${FirstPaintBudgetMs} ms`,
-                   (value) => value <= FirstPaintBudgetMs, 'fetching the files');
+  console.log(
+    `load to first paint: ${spread(paints, 0, ' ms')} (budget ${FirstPaintBudgetMs} ms; the put before it ${spread(puts, 0, ' ms')}; load average ${loadAverage()})`,
+  );
+  console.log(
+    `  yardstick, fetching the same files: ${spread(fetches, 0, ' ms')}; ratio of medians ${(median(paints) / median(fetches)).toFixed(1)}`,
+  );
+  return budgetRow(
+    'browser load to first paint (not to the put)',
+    paints,
+    fetches,
+    'ms',
+    0,
+    `<= ${FirstPaintBudgetMs} ms`,
+    (value) => value <= FirstPaintBudgetMs,
+    'fetching the files',
+  );
 }
 
 const Parts = ['sizes', 'load', 'phone', 'pointer', 'pace', 'idle'];
@@ -350,22 +411,37 @@ async function main() {
     if (wanted('pace')) {
       const paces = [];
       for (let run = 0; run < Math.min(Runs, 3); ++run) paces.push(await drawPace(browser, url));
-      console.log(`a draw, first ball to twentieth: ${spread(paces, 3, ' s')}; ratio of the median to 19 x 0.12 s ${(median(paces) / 2.28).toFixed(3)} (load average ${loadAverage()})`);
+      console.log(
+        `a draw, first ball to twentieth: ${spread(paces, 3, ' s')}; ratio of the median to 19 x 0.12 s ${(median(paces) / 2.28).toFixed(3)} (load average ${loadAverage()})`,
+      );
     }
 
     if (wanted('idle')) {
-      const idle = [], blinking = [], blank = [];
+      const idle = [],
+        blinking = [],
+        blank = [];
       // The game's tab and the blank page in turn, each first in every other run.
       for (let run = 0; run < Runs; ++run) {
         for (const state of run % 2 ? ['blank', 'game'] : ['game', 'blank']) {
-          (state === 'game' ? idle : blank).push(await idleShare(browser, url, state) * 100);
+          (state === 'game' ? idle : blank).push((await idleShare(browser, url, state)) * 100);
         }
-        if (run < 3) blinking.push(await idleShare(browser, url, 'blinking') * 100);
+        if (run < 3) blinking.push((await idleShare(browser, url, 'blinking')) * 100);
       }
-      console.log(`the whole browser, a tab idle in the main loop: ${spread(idle, 3, ' %')} of a core; with a page with no script: ${spread(blank, 3, ' %')} (load average ${loadAverage()})`);
+      console.log(
+        `the whole browser, a tab idle in the main loop: ${spread(idle, 3, ' %')} of a core; with a page with no script: ${spread(blank, 3, ' %')} (load average ${loadAverage()})`,
+      );
       console.log(`  the same while a game's hits blink: ${spread(blinking, 3, ' %')}`);
-      withinBudget = budgetRow('browser idle tab, all processes', idle, blank, '%', 3, `<= ${IdleBudgetRatio}x blank page`,
-                               (value, ratio) => ratio <= IdleBudgetRatio, 'a blank page') && withinBudget;
+      withinBudget =
+        budgetRow(
+          'browser idle tab, all processes',
+          idle,
+          blank,
+          '%',
+          3,
+          `<= ${IdleBudgetRatio}x blank page`,
+          (value, ratio) => ratio <= IdleBudgetRatio,
+          'a blank page',
+        ) && withinBudget;
     }
   } finally {
     await browser.close();
@@ -373,9 +449,12 @@ async function main() {
   }
   console.log(`load average at the end: ${loadAverage()}`);
   if (budgetRows.length > 0) {
-    console.log('\n| the browser (headless Chromium) | game min / median / max | yardstick min / median / max | ratio, median (min to max) of the runs\' | budget |\n|---|---|---|---|---|');
+    console.log(
+      "\n| the browser (headless Chromium) | game min / median / max | yardstick min / median / max | ratio, median (min to max) of the runs' | budget |\n|---|---|---|---|---|",
+    );
     console.log(budgetRows.join('\n'));
-    if (process.env.VK_BENCH_SUMMARY) fs.appendFileSync(process.env.VK_BENCH_SUMMARY, budgetRows.join('\n') + '\n');
+    if (process.env.VK_BENCH_SUMMARY)
+      fs.appendFileSync(process.env.VK_BENCH_SUMMARY, budgetRows.join('\n') + '\n');
   }
   if (!withinBudget) {
     console.log('over budget');

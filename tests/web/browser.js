@@ -37,14 +37,17 @@ function serve(directory, port = 0, types = {}) {
       return;
     }
     response.writeHead(200, {
-      'Content-Type': types[path.extname(file)] || ContentTypes[path.extname(file)] || 'application/octet-stream',
+      'Content-Type':
+        types[path.extname(file)] || ContentTypes[path.extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-store',
     });
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(port, '127.0.0.1', () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+    server.listen(port, '127.0.0.1', () =>
+      resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }),
+    );
   });
 }
 
@@ -130,10 +133,20 @@ const waitsSoFar = (page) => page.evaluate(() => Module._vk_web_wait_count());
 // (an Awaited: 0 the clock, 1 any key, 2 an answer, 3 a line, 4 a key or a click, 5 a
 // command): it has taken in what came before and is ready for more.
 async function waitForProgram(page, after, kind = null, what = 'the program to wait again') {
-  await waitInPage(page, what, (count, wanted) => window.Module && Module._vk_web_wait_count &&
-    Module._vk_web_wait_count() > count && (wanted === null || Module._vk_web_last_wait_kind() === wanted),
-  [after, kind], async () => JSON.stringify(await page.evaluate(() =>
-    [Module._vk_web_wait_count(), Module._vk_web_last_wait_kind()])));
+  await waitInPage(
+    page,
+    what,
+    (count, wanted) =>
+      window.Module &&
+      Module._vk_web_wait_count &&
+      Module._vk_web_wait_count() > count &&
+      (wanted === null || Module._vk_web_last_wait_kind() === wanted),
+    [after, kind],
+    async () =>
+      JSON.stringify(
+        await page.evaluate(() => [Module._vk_web_wait_count(), Module._vk_web_last_wait_kind()]),
+      ),
+  );
 }
 
 // The text on the screen of the program in `page`, read back from its pixels.
@@ -143,10 +156,18 @@ const screenText = (page) => page.evaluate(() => Module.UTF8ToString(Module._vk_
 // there for it after `after` waits: the screen is up and ready for its input. Gives the
 // count of the program's waits then.
 async function waitForScreen(page, pattern, what, kind = null, after = -1) {
-  await waitInPage(page, what, (source, wanted, count) => window.Module && Module._vk_web_screen_text &&
-    new RegExp(source).test(Module.UTF8ToString(Module._vk_web_screen_text())) &&
-    (wanted === null || (Module._vk_web_last_wait_kind() === wanted && Module._vk_web_wait_count() > count)),
-  [pattern.source, kind, after], async () => JSON.stringify(await screenText(page)));
+  await waitInPage(
+    page,
+    what,
+    (source, wanted, count) =>
+      window.Module &&
+      Module._vk_web_screen_text &&
+      new RegExp(source).test(Module.UTF8ToString(Module._vk_web_screen_text())) &&
+      (wanted === null ||
+        (Module._vk_web_last_wait_kind() === wanted && Module._vk_web_wait_count() > count)),
+    [pattern.source, kind, after],
+    async () => JSON.stringify(await screenText(page)),
+  );
   return waitsSoFar(page);
 }
 
@@ -154,27 +175,49 @@ async function waitForScreen(page, pattern, what, kind = null, after = -1) {
 // picture inside it, and the panel of the page's controls, beside the picture or under
 // it, reaching the screen's bottom right corner.
 async function waitForLayout(page, width, height) {
-  await waitInPage(page, `the page laid out for ${width} x ${height}`, (wide, high) => {
-    const view = document.documentElement;
-    const picture = document.getElementById('canvas').getBoundingClientRect();
-    const panel = document.getElementById('panel').getBoundingClientRect();
-    return view.clientWidth === wide && view.clientHeight === high && picture.right <= wide + 0.01 &&
-      picture.bottom <= high + 0.01 && Math.abs(panel.right - wide) < 0.1 && Math.abs(panel.bottom - high) < 0.1;
-  }, [width, height], async () => JSON.stringify(await page.evaluate(() => [document.documentElement.clientWidth,
-    document.documentElement.clientHeight, document.getElementById('canvas').getBoundingClientRect().toJSON(),
-    document.getElementById('panel').getBoundingClientRect().toJSON()])));
+  await waitInPage(
+    page,
+    `the page laid out for ${width} x ${height}`,
+    (wide, high) => {
+      const view = document.documentElement;
+      const picture = document.getElementById('canvas').getBoundingClientRect();
+      const panel = document.getElementById('panel').getBoundingClientRect();
+      return (
+        view.clientWidth === wide &&
+        view.clientHeight === high &&
+        picture.right <= wide + 0.01 &&
+        picture.bottom <= high + 0.01 &&
+        Math.abs(panel.right - wide) < 0.1 &&
+        Math.abs(panel.bottom - high) < 0.1
+      );
+    },
+    [width, height],
+    async () =>
+      JSON.stringify(
+        await page.evaluate(() => [
+          document.documentElement.clientWidth,
+          document.documentElement.clientHeight,
+          document.getElementById('canvas').getBoundingClientRect().toJSON(),
+          document.getElementById('panel').getBoundingClientRect().toJSON(),
+        ]),
+      ),
+  );
 }
 
 // Whether two boxes ({ x, y, width, height }) share any area.
-const overlap = (a, b) => a.x < b.x + b.width - 0.01 && b.x < a.x + a.width - 0.01 &&
-  a.y < b.y + b.height - 0.01 && b.y < a.y + a.height - 0.01;
+const overlap = (a, b) =>
+  a.x < b.x + b.width - 0.01 &&
+  b.x < a.x + a.width - 0.01 &&
+  a.y < b.y + b.height - 0.01 &&
+  b.y < a.y + a.height - 0.01;
 
 // The canvas's pixels on `page`, as RGBA bytes of the 640 x 480 screen.
 async function canvasPixels(page) {
   const base64 = await page.evaluate(() => {
     const bytes = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 640, 480).data;
     let text = '';
-    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    for (let i = 0; i < bytes.length; i += 0x8000)
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
     return btoa(text);
   });
   return new Uint8Array(Buffer.from(base64, 'base64'));
@@ -184,16 +227,36 @@ async function canvasPixels(page) {
 // balance and count of games.
 async function storedRecord(page) {
   const base64 = await page.evaluate(() => localStorage.getItem('vaskkeno/KENOPLYR.DTR'));
-  assert.ok(base64, 'no save file in the page\'s storage');
+  assert.ok(base64, "no save file in the page's storage");
   const bytes = Buffer.from(base64, 'base64');
   assert.equal(bytes.length, 1166);
-  return { name: bytes.toString('latin1', 0, 10), balance: bytes.readFloatLE(10), games: bytes.readInt32LE(14) };
+  return {
+    name: bytes.toString('latin1', 0, 10),
+    balance: bytes.readFloatLE(10),
+    games: bytes.readInt32LE(14),
+  };
 }
 
 // Dollars to the cent, as the balance is compared.
 const cents = (dollars) => Math.round(dollars * 100) / 100;
 
 module.exports = {
-  serve, launch, BlankPage, pause, Deadline, TestLimit, waitInPage, waitHere, waitsSoFar, waitForProgram, screenText,
-  waitForScreen, Awaits, waitForLayout, overlap, canvasPixels, storedRecord, cents,
+  serve,
+  launch,
+  BlankPage,
+  pause,
+  Deadline,
+  TestLimit,
+  waitInPage,
+  waitHere,
+  waitsSoFar,
+  waitForProgram,
+  screenText,
+  waitForScreen,
+  Awaits,
+  waitForLayout,
+  overlap,
+  canvasPixels,
+  storedRecord,
+  cents,
 };

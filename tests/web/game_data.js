@@ -12,9 +12,22 @@ const Height = 480;
 // standard bright colours. Several attributes share a colour, so pictures are compared
 // by colour, not by attribute.
 const Palette6 = [
-  [0, 27, 63], [63, 63, 63], [63, 18, 18], [63, 63, 63], [63, 50, 15], [56, 56, 56], [0, 27, 63],
-  [48, 48, 48], [30, 30, 30], [21, 21, 63], [21, 63, 21], [21, 63, 63], [63, 21, 21], [63, 21, 63],
-  [63, 63, 21], [63, 63, 63],
+  [0, 27, 63],
+  [63, 63, 63],
+  [63, 18, 18],
+  [63, 63, 63],
+  [63, 50, 15],
+  [56, 56, 56],
+  [0, 27, 63],
+  [48, 48, 48],
+  [30, 30, 30],
+  [21, 21, 63],
+  [21, 63, 21],
+  [21, 63, 63],
+  [63, 21, 21],
+  [63, 21, 63],
+  [63, 63, 21],
+  [63, 63, 63],
 ];
 const level8 = (level6) => Math.floor((level6 * 255 + 31) / 63);
 const Palette = Palette6.map((rgb) => rgb.map(level8));
@@ -101,11 +114,13 @@ function slotColour(rgba, ball) {
   const left = 141 + 16 * ball;
   const first = (392 * Width + left) * 4;
   const attribute = Palette.findIndex(
-    (c) => c[0] === rgba[first] && c[1] === rgba[first + 1] && c[2] === rgba[first + 2]);
+    (c) => c[0] === rgba[first] && c[1] === rgba[first + 1] && c[2] === rgba[first + 2],
+  );
   for (let y = 392; y <= 439; ++y) {
     for (let x = left; x <= left + 14; ++x) {
       const at = (y * Width + x) * 4;
-      if (rgba[at] !== rgba[first] || rgba[at + 1] !== rgba[first + 1] || rgba[at + 2] !== rgba[first + 2]) return -1;
+      if (rgba[at] !== rgba[first] || rgba[at + 1] !== rgba[first + 1] || rgba[at + 2] !== rgba[first + 2])
+        return -1;
     }
   }
   return attribute;
@@ -124,7 +139,12 @@ function firstDifference(a, b) {
   for (let i = 0; i < Width * Height * 4; i += 4) {
     if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) {
       const p = i / 4;
-      return { x: p % Width, y: Math.floor(p / Width), got: [...a.subarray(i, i + 3)], want: [...b.subarray(i, i + 3)] };
+      return {
+        x: p % Width,
+        y: Math.floor(p / Width),
+        got: [...a.subarray(i, i + 3)],
+        want: [...b.subarray(i, i + 3)],
+      };
     }
   }
   return null;
@@ -134,8 +154,17 @@ function firstDifference(a, b) {
 const rgbAt = (rgba, x, y) => [...rgba.subarray((y * Width + x) * 4, (y * Width + x) * 4 + 3)].join();
 
 module.exports = {
-  Width, Height, Palette, HitSlotColour, MissSlotColour,
-  loadGameData, cellLook, slotColour, cellCentre, firstDifference, rgbAt,
+  Width,
+  Height,
+  Palette,
+  HitSlotColour,
+  MissSlotColour,
+  loadGameData,
+  cellLook,
+  slotColour,
+  cellCentre,
+  firstDifference,
+  rgbAt,
 };
 
 // The number the credits display shows, from the digit pictures of KENONUMB.DTB; null

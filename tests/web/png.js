@@ -66,7 +66,10 @@ function readPalettedPng(file) {
     for (let x = 0; x < width; ++x) {
       const byte = rows[y * rowBytes + Math.floor(x / perByte)];
       const index = (byte >> (8 - depth * ((x % perByte) + 1))) & ((1 << depth) - 1);
-      rgba.set([palette[index * 3], palette[index * 3 + 1], palette[index * 3 + 2], 255], (y * width + x) * 4);
+      rgba.set(
+        [palette[index * 3], palette[index * 3 + 1], palette[index * 3 + 2], 255],
+        (y * width + x) * 4,
+      );
     }
   }
   return { width, height, rgba };

@@ -16,7 +16,10 @@ let server;
 let url;
 
 before(async () => {
-  assert.ok(fs.existsSync(path.join(webDir, 'vaskkeno.wasm')), `no browser build in ${webDir} (run make web)`);
+  assert.ok(
+    fs.existsSync(path.join(webDir, 'vaskkeno.wasm')),
+    `no browser build in ${webDir} (run make web)`,
+  );
   ({ server, url } = await serve(webDir));
   browser = await launch();
 });
@@ -30,7 +33,9 @@ after(async () => {
 async function signInNewPlayer(page, name) {
   // A tab in the background has its timers held back, which the game's waits run on.
   await page.bringToFront();
-  await page.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: Deadline });
+  await page.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, {
+    timeout: Deadline,
+  });
   await waitForScreen(page, /ENTER YOUR NAME/, 'the name prompt');
   await page.keyboard.type(name);
   await page.keyboard.press('Enter');
@@ -44,7 +49,7 @@ async function signInNewPlayer(page, name) {
 // The names and balances (to the cent) of the records of the stored save file.
 async function storedPlayers(page) {
   const base64 = await page.evaluate(() => localStorage.getItem('vaskkeno/KENOPLYR.DTR'));
-  assert.ok(base64, 'no save file in the page\'s storage');
+  assert.ok(base64, "no save file in the page's storage");
   const bytes = Buffer.from(base64, 'base64');
   assert.equal(bytes.length, 1166);
   const players = [];
@@ -55,35 +60,44 @@ async function storedPlayers(page) {
   return players;
 }
 
-test('a second tab waits for the first, then plays from what the first stored', { timeout: TestLimit }, async () => {
-  const context = await browser.createBrowserContext();
-  try {
-    const first = await context.newPage();
-    await first.goto(url, { waitUntil: 'load', timeout: Deadline });
-    await first.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, { timeout: Deadline });
+test(
+  'a second tab waits for the first, then plays from what the first stored',
+  { timeout: TestLimit },
+  async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const first = await context.newPage();
+      await first.goto(url, { waitUntil: 'load', timeout: Deadline });
+      await first.waitForFunction(() => window.Module && Module.firstFrameMilliseconds !== undefined, {
+        timeout: Deadline,
+      });
 
-    const second = await context.newPage();
-    await second.goto(url, { waitUntil: 'load', timeout: Deadline });
-    await waitInPage(second, 'the second tab to say it waits', () => window.vaskkenoWaiting === true);
-    // Waiting: it says so, and its program has not run (no frame drawn, nothing read).
-    assert.equal(await second.evaluate(() => window.vaskkenoWaiting), true);
-    assert.equal(await second.evaluate(() => Module.firstFrameMilliseconds), undefined);
-    assert.match(await second.$eval('#waiting', (note) => note.textContent), /open in another tab/);
+      const second = await context.newPage();
+      await second.goto(url, { waitUntil: 'load', timeout: Deadline });
+      await waitInPage(second, 'the second tab to say it waits', () => window.vaskkenoWaiting === true);
+      // Waiting: it says so, and its program has not run (no frame drawn, nothing read).
+      assert.equal(await second.evaluate(() => window.vaskkenoWaiting), true);
+      assert.equal(await second.evaluate(() => Module.firstFrameMilliseconds), undefined);
+      assert.match(await second.$eval('#waiting', (note) => note.textContent), /open in another tab/);
 
-    await signInNewPlayer(first, 'ALICE');
-    // On the game screen: 200 credits bought for 10.00 dollars, stored at once.
-    assert.deepEqual(await storedPlayers(first), [['ALICE     ', -10]]);
-    assert.equal(await second.evaluate(() => window.vaskkenoWaiting), true);
-    assert.equal(await second.evaluate(() => Module.firstFrameMilliseconds), undefined);
+      await signInNewPlayer(first, 'ALICE');
+      // On the game screen: 200 credits bought for 10.00 dollars, stored at once.
+      assert.deepEqual(await storedPlayers(first), [['ALICE     ', -10]]);
+      assert.equal(await second.evaluate(() => window.vaskkenoWaiting), true);
+      assert.equal(await second.evaluate(() => Module.firstFrameMilliseconds), undefined);
 
-    // Closing the first tab settles its account (the credits go back) and lets the lock go.
-    await first.close({ runBeforeUnload: true });
-    await second.waitForFunction(() => window.vaskkenoWaiting === false, { timeout: Deadline });
-    assert.equal(await second.$eval('#waiting', (note) => getComputedStyle(note).display), 'none');
-    await signInNewPlayer(second, 'BOB');
-    // The second tab started from the first one's save: ALICE as she left, behind BOB.
-    assert.deepEqual(await storedPlayers(second), [['BOB       ', -10], ['ALICE     ', 0]]);
-  } finally {
-    await context.close();
-  }
-});
+      // Closing the first tab settles its account (the credits go back) and lets the lock go.
+      await first.close({ runBeforeUnload: true });
+      await second.waitForFunction(() => window.vaskkenoWaiting === false, { timeout: Deadline });
+      assert.equal(await second.$eval('#waiting', (note) => getComputedStyle(note).display), 'none');
+      await signInNewPlayer(second, 'BOB');
+      // The second tab started from the first one's save: ALICE as she left, behind BOB.
+      assert.deepEqual(await storedPlayers(second), [
+        ['BOB       ', -10],
+        ['ALICE     ', 0],
+      ]);
+    } finally {
+      await context.close();
+    }
+  },
+);
