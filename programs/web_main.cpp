@@ -18,6 +18,7 @@
 #include "platform/web/web_backend.h"
 #include "platform/web/web_bridge.h"
 #include "players/player_file.h"
+#include "programs/page_layout.h"
 #include "programs/program_end.h"
 
 namespace {
@@ -162,6 +163,7 @@ EMSCRIPTEN_KEEPALIVE int vk_web_last_wait_kind() {
 }
 
 int main() {
+  vk_web_layout(vk::PageLayoutJson().c_str());
   vk_web_start();
   return PlayOnce();
 }

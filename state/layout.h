@@ -126,6 +126,9 @@ inline constexpr int DividerEdgeLeft = 6, DividerEdgeRight = 408;
 // strictly inside x 484..548 and strictly inside a band's low and high y.
 inline constexpr Point SwitchPanelCorner{480, 32};
 inline constexpr int SwitchColumnLow = 484, SwitchColumnHigh = 548;
+// A finger on the phone may press the switch nearest to it anywhere on this strip: the
+// panel, its key labels and the gaps between the switches, to the screen's right edge.
+inline constexpr Rect SwitchPanelArea{480, 32, 639, 387};
 struct SwitchBand {
   int low;
   int high;

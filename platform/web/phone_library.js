@@ -6,20 +6,11 @@ mergeInto(LibraryManager.library, {
     // How long a finger must rest for a right click, and how far it may stray meanwhile.
     longPressMilliseconds: 500,
     longPressSlackPixels: 12,
-    // The board's click cells and the switch panel, in screen pixels, edges included; the
-    // switches' bands, each answering strictly between its low and high y, and the x of
-    // the column's middle.
-    board: { left: 8, top: 40, right: 407, bottom: 379 },
-    switchPanel: { left: 480, top: 32, right: 639, bottom: 387 },
-    switchBands: [
-      [36, 77],
-      [96, 137],
-      [156, 197],
-      [216, 257],
-      [276, 317],
-      [336, 377],
-    ],
-    switchMiddleX: 516,
+    // Where the board's click cells and the switches stand, in screen pixels, as the
+    // program hands them over at its start (vk_web_layout, from the game's own layout):
+    // the board and the switch panel with their edges included; the switches' bands, each
+    // answering strictly between its low and high y, and the x of their column's middle.
+    layout: null,
     // The loupe's cells are at least this many CSS pixels, and a quarter larger than the
     // picture's; it shows three by three of them, this far from the finger.
     loupeCellPixels: 48,
@@ -49,13 +40,19 @@ mergeInto(LibraryManager.library, {
     // The largest 4:3 picture inside `width` x `height` CSS pixels at `ratio` device
     // pixels to a CSS pixel: { width, height, whole }, in CSS pixels.
     pictureSize: function (width, height, ratio) {
-      var largest = Math.min((width * ratio) / 640, (height * ratio) / 480);
+      var screen = VkWeb.screenSize();
+      var largest = Math.min((width * ratio) / screen.width, (height * ratio) / screen.height);
       var whole = Math.floor(largest);
       if (whole >= 1 && (whole >= largest * (1 - VkPhone.wholeMultipleLoss) || whole / ratio >= 2)) {
-        return { width: (640 * whole) / ratio, height: (480 * whole) / ratio, whole: true };
+        return {
+          width: (screen.width * whole) / ratio,
+          height: (screen.height * whole) / ratio,
+          whole: true,
+        };
       }
-      var deviceWidth = Math.floor(Math.min(width * ratio, (height * ratio * 4) / 3));
-      return { width: deviceWidth / ratio, height: Math.floor((deviceWidth * 3) / 4) / ratio, whole: false };
+      var deviceWidth = Math.floor(Math.min(width * ratio, (height * ratio * screen.width) / screen.height));
+      var deviceHeight = Math.floor((deviceWidth * screen.height) / screen.width);
+      return { width: deviceWidth / ratio, height: deviceHeight / ratio, whole: false };
     },
 
     // The safe-area insets (a notch, rounded corners), as the page's probe element has
@@ -122,7 +119,7 @@ mergeInto(LibraryManager.library, {
     // goes by itself, suggests turning the phone, once a visit.
     hintAtTurning: function (width, height) {
       var hint = VkPhone.element('turn-hint');
-      if (!hint || VkPhone.hintShown || !(height > width && width < 640)) return;
+      if (!hint || VkPhone.hintShown || !(height > width && width < VkWeb.screenSize().width)) return;
       VkPhone.hintShown = true;
       hint.textContent = hint.getAttribute('data-text');
       hint.classList.add('shown');
@@ -190,26 +187,31 @@ mergeInto(LibraryManager.library, {
     // The number a click at screen pixel p names, as the game counts its click cells: 0 on
     // the divider between the board's two blocks, -1 off the board.
     numberAt: function (p) {
-      var board = VkPhone.board;
+      var layout = VkPhone.layout,
+        board = layout.board,
+        pitch = layout.cellPitch;
       if (p[0] < board.left || p[0] > board.right || p[1] < board.top || p[1] > board.bottom) return -1;
-      var column = Math.floor((p[0] - board.left) / 40);
-      if (p[1] < 200) return Math.floor((p[1] - 40) / 40) * 10 + column + 1;
-      if (p[1] < 220) return 0;
-      return Math.floor((p[1] - 60) / 40) * 10 + column + 1;
+      var column = Math.floor((p[0] - board.left) / pitch);
+      if (p[1] <= layout.upperBlockBottom)
+        return Math.floor((p[1] - layout.upperRowOrigin) / pitch) * 10 + column + 1;
+      if (p[1] < layout.lowerBlockTop) return 0;
+      return Math.floor((p[1] - layout.lowerRowOrigin) / pitch) * 10 + column + 1;
     },
 
     // The click cell of number n: its left, top and middle, in screen pixels.
     cellOf: function (n) {
+      var layout = VkPhone.layout,
+        pitch = layout.cellPitch;
       var row = Math.floor((n - 1) / 10);
-      var left = VkPhone.board.left + 40 * ((n - 1) % 10),
-        top = (row < 4 ? 40 : 60) + 40 * row;
-      return { left: left, top: top, middle: [left + 20, top + 20] };
+      var left = layout.board.left + pitch * ((n - 1) % 10),
+        top = (row < 4 ? layout.upperRowOrigin : layout.lowerRowOrigin) + pitch * row;
+      return { left: left, top: top, middle: [left + pitch / 2, top + pitch / 2] };
     },
 
     // Whether the program's pointer reaches the whole board, as it does while picking.
     boardInRange: function () {
       var range = VkWeb.arrow.range,
-        board = VkPhone.board;
+        board = VkPhone.layout.board;
       return (
         range[0] <= board.left && range[1] <= board.top && range[2] >= board.right && range[3] >= board.bottom
       );
@@ -219,7 +221,9 @@ mergeInto(LibraryManager.library, {
     // panel (the gaps between the switches and their key labels too) presses the nearest
     // switch, in the middle of its band; a mouse keeps the exact bands.
     touchTarget: function (p) {
-      var panel = VkPhone.switchPanel,
+      var layout = VkPhone.layout,
+        panel = layout.switchPanel,
+        middleX = layout.switchMiddleX,
         range = VkWeb.arrow.range;
       if (
         VkPhone.awaitedKind !== 5 ||
@@ -227,21 +231,21 @@ mergeInto(LibraryManager.library, {
         p[0] > panel.right ||
         p[1] < panel.top ||
         p[1] > panel.bottom ||
-        range[0] > VkPhone.switchMiddleX ||
-        range[2] < VkPhone.switchMiddleX
+        range[0] > middleX ||
+        range[2] < middleX
       ) {
         return p;
       }
       var nearest = null,
         distance = Infinity;
-      VkPhone.switchBands.forEach(function (band) {
+      layout.switchBands.forEach(function (band) {
         var off = p[1] <= band[0] ? band[0] + 1 - p[1] : p[1] >= band[1] ? p[1] - band[1] + 1 : 0;
         if (off < distance) {
           distance = off;
           nearest = band;
         }
       });
-      return [VkPhone.switchMiddleX, Math.floor((nearest[0] + nearest[1]) / 2)];
+      return [middleX, Math.floor((nearest[0] + nearest[1]) / 2)];
     },
 
     // A finger that comes down on the board while the game waits for a command gets the
@@ -259,17 +263,19 @@ mergeInto(LibraryManager.library, {
       var p = VkPhone.pointAt(press.x, press.y);
       var number = VkPhone.numberAt(p);
       press.number = number;
-      var canvasWidth = parseFloat(VkWeb.canvas().style.width) || 640;
-      var cell = Math.max(VkPhone.loupeCellPixels, Math.ceil(((40 * canvasWidth) / 640) * 1.25));
+      var screen = VkWeb.screenSize(),
+        pitch = VkPhone.layout.cellPitch;
+      var canvasWidth = parseFloat(VkWeb.canvas().style.width) || screen.width;
+      var cell = Math.max(VkPhone.loupeCellPixels, Math.ceil(((pitch * canvasWidth) / screen.width) * 1.25));
       var side = cell * VkPhone.loupeCells,
-        span = 40 * VkPhone.loupeCells;
+        span = pitch * VkPhone.loupeCells;
       var ratio = window.devicePixelRatio || 1;
       var view = loupe.querySelector('canvas');
       var pixels = Math.round(side * ratio);
       if (view.width !== pixels) view.width = view.height = pixels;
       view.style.width = view.style.height = side + 'px';
-      var sx = Math.min(Math.max(p[0] - span / 2, 0), 640 - span),
-        sy = Math.min(Math.max(p[1] - span / 2, 0), 480 - span);
+      var sx = Math.min(Math.max(p[0] - span / 2, 0), screen.width - span),
+        sy = Math.min(Math.max(p[1] - span / 2, 0), screen.height - span);
       sx = Math.round(sx);
       sy = Math.round(sy);
       if (!VkPhone.loupeSource) {
@@ -290,15 +296,15 @@ mergeInto(LibraryManager.library, {
         context.strokeRect(
           (target.left - sx) * scale + width / 2,
           (target.top - sy) * scale + width / 2,
-          40 * scale - width,
-          40 * scale - width,
+          pitch * scale - width,
+          pitch * scale - width,
         );
         context.strokeStyle = '#ff0';
         context.strokeRect(
           (target.left - sx) * scale - width / 2,
           (target.top - sy) * scale - width / 2,
-          40 * scale + width,
-          40 * scale + width,
+          pitch * scale + width,
+          pitch * scale + width,
         );
       }
       var label = loupe.querySelector('.loupe-number');

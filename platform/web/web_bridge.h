@@ -5,6 +5,10 @@
 
 extern "C" {
 
+// The screen's size and where its board and switches stand, as a JSON object the page
+// reads once, before the program starts: the page's script holds no place of its own.
+void vk_web_layout(const char* json);
+
 // Sets the canvas's size and starts listening to the page's input and closing events.
 void vk_web_start();
 

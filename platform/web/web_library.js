@@ -11,6 +11,13 @@ mergeInto(LibraryManager.library, {
     context2d: null,
     keyText: 0,
     keyTextBytes: 64,
+    // The screen's size in pixels: the canvas's own until the program hands over its
+    // layout (vk_web_layout), which says it and where the board and switches stand.
+    size: null,
+    screenSize: function () {
+      if (!VkWeb.size) VkWeb.size = { width: VkWeb.canvas().width, height: VkWeb.canvas().height };
+      return VkWeb.size;
+    },
 
     // Ends the program's wait, if it is waiting. `atOnce` resumes it inside the caller
     // (a closing page gets no later turn); otherwise it resumes after the event.
@@ -43,9 +50,10 @@ mergeInto(LibraryManager.library, {
     canvasRect: null,
     screenPoint: function (event) {
       var rect = VkWeb.canvasRect || (VkWeb.canvasRect = VkWeb.canvas().getBoundingClientRect());
+      var size = VkWeb.screenSize();
       return [
-        Math.floor(((event.clientX - rect.left) * 640) / rect.width),
-        Math.floor(((event.clientY - rect.top) * 480) / rect.height),
+        Math.floor(((event.clientX - rect.left) * size.width) / rect.width),
+        Math.floor(((event.clientY - rect.top) * size.height) / rect.height),
       ];
     },
 
@@ -237,8 +245,9 @@ mergeInto(LibraryManager.library, {
       var range = arrow.range;
       var left = Math.max(range[0], 0),
         top = Math.max(range[1], 0);
-      var right = arrow.image ? Math.min(range[2], 640 - arrow.image.width) : -1;
-      var bottom = arrow.image ? Math.min(range[3], 480 - arrow.image.height) : -1;
+      var size = VkWeb.screenSize();
+      var right = arrow.image ? Math.min(range[2], size.width - arrow.image.width) : -1;
+      var bottom = arrow.image ? Math.min(range[3], size.height - arrow.image.height) : -1;
       var shown = !!arrow.cursor && !arrow.ended && right >= left && bottom >= top;
       var look = shown
         ? [
@@ -263,8 +272,8 @@ mergeInto(LibraryManager.library, {
       }
       var x = parseFloat(canvas.style.left) || 0,
         y = parseFloat(canvas.style.top) || 0;
-      var across = (parseFloat(canvas.style.width) || 640) / 640,
-        down = (parseFloat(canvas.style.height) || 480) / 480;
+      var across = (parseFloat(canvas.style.width) || size.width) / size.width,
+        down = (parseFloat(canvas.style.height) || size.height) / size.height;
       area.style.left = x + left * across + 'px';
       area.style.top = y + top * down + 'px';
       area.style.width = (right - left + 1) * across + 'px';
@@ -287,9 +296,10 @@ mergeInto(LibraryManager.library, {
     arrowCursor: function () {
       var image = VkWeb.arrow.image;
       var canvas = VkWeb.canvas();
-      var width = parseFloat(canvas.style.width) || 640;
+      var screenWidth = VkWeb.screenSize().width;
+      var width = parseFloat(canvas.style.width) || screenWidth;
       var ratio = window.devicePixelRatio || 1;
-      var deviceScale = (width * ratio) / 640;
+      var deviceScale = (width * ratio) / screenWidth;
       var cursorWidth = Math.round(image.width * deviceScale),
         cursorHeight = Math.round(image.height * deviceScale);
       if (cursorWidth < 1 || cursorWidth / ratio > 128 || cursorHeight / ratio > 128) return null;
@@ -334,16 +344,17 @@ mergeInto(LibraryManager.library, {
       VkWeb.showArrowSoon();
     },
 
-    // The program's frame as the canvas takes it: 640 x 480 RGBA in the program's memory
+    // The program's frame as the canvas takes it: the screen's RGBA in the program's memory
     // (a view made anew when that memory grows), or null before its first picture.
     frameRgba: 0,
     frameImage: function () {
       if (!VkWeb.frameRgba) return null;
       if (!VkWeb.imageData || VkWeb.imageData.data.buffer !== HEAPU8.buffer) {
+        var size = VkWeb.screenSize();
         VkWeb.imageData = new ImageData(
-          new Uint8ClampedArray(HEAPU8.buffer, VkWeb.frameRgba, 640 * 480 * 4),
-          640,
-          480,
+          new Uint8ClampedArray(HEAPU8.buffer, VkWeb.frameRgba, size.width * size.height * 4),
+          size.width,
+          size.height,
         );
       }
       return VkWeb.imageData;
@@ -455,6 +466,21 @@ mergeInto(LibraryManager.library, {
   // before the program's start, and fitting again at its start finds nothing changed.
   $VkWeb__deps: ['$VkPhone', '$VkPage'],
   $VkWeb__postset: 'VkWeb.fitCanvas();',
+
+  // The canvas takes the program's screen size (the page's markup names the same), and
+  // the phone its board and switches.
+  vk_web_layout__deps: ['$VkWeb', '$VkPhone'],
+  vk_web_layout: function (json) {
+    var layout = JSON.parse(UTF8ToString(json));
+    var canvas = VkWeb.canvas();
+    VkWeb.size = { width: layout.width, height: layout.height };
+    if (canvas.width !== layout.width || canvas.height !== layout.height) {
+      canvas.width = layout.width;
+      canvas.height = layout.height;
+      VkWeb.fitCanvas();
+    }
+    VkPhone.layout = layout;
+  },
 
   vk_web_start__deps: ['$VkWeb', '$VkPhone', '$VkPage', 'malloc'],
   vk_web_start: function () {
