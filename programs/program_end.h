@@ -23,12 +23,12 @@ std::string StopLine(std::string_view program, const ProgramStop& stop);
 std::string MissingFilesLine(std::string_view program, std::string_view directory,
                              const std::vector<std::string>& names);
 
-// Called by each program's main when a stop ended it (before or during the run): writes
-// the stop's line to standard error, shows the message through `show`, gives ExitStopped.
+// A stop that ended a program (before or during the run), told the same way by every
+// program: the stop's line on standard error, the message through `show`, ExitStopped.
 int ReportStop(std::string_view program, const ProgramStop& stop, const StopShower& show = {});
 
-// Called by each program's main with the outcome of its run: reports a stop as
-// ReportStop does, or the missing data files on standard error, and gives the exit status.
+// The outcome of a program's run, turned into what every program reports: a stop as
+// ReportStop tells it, or the missing data files on standard error; and the exit status.
 int ReportEnd(std::string_view program, const RunOutcome& outcome, const StopShower& show = {});
 
 }  // namespace vk

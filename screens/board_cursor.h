@@ -8,9 +8,9 @@ namespace vk {
 // shown: the cell it leaves gets back its own picture.
 void PutCursorOn(int number);
 
-// Called by PutCellImage around every put of number n's cell: the frame is lifted
-// before the put and laid again after it, so that what is put goes onto the cell itself
-// and the frame stays on top.
+// Around every put of number n's cell (PutCellImage) the frame is lifted before the put
+// and laid again after it, so that what is put goes onto the cell itself and the frame
+// stays on top.
 void LiftCursorFrom(int number);
 void LayCursorOn(int number);
 
