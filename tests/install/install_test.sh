@@ -74,11 +74,34 @@ appstreamcli validate --no-net "$prefix/share/metainfo/invalid.vaskkeno.VaskKeno
 "$prefix/$bin/vaskkeno" --help | grep -qx "  $prefix/$datadir/data" || [ "$installed" = 0 ] ||
   fail "vaskkeno --help does not name $prefix/$datadir/data"
 
-# A private X server; it tells its display number on the descriptor it is given.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-server_pid=$!
-read -r -t 20 display <&"$display_fd" || fail "the X server did not start"
+# A private X server on a display number far above those servers pick for themselves,
+# drawn at random: a server that picks the lowest free number can take that of one
+# ending at that moment, whose clean-up then removes the new server's socket. It tells
+# the number on the descriptor it is given once it takes connections; a server whose
+# number was taken ends without telling it, and another number is tried.
+start_server() {
+  local number written
+  for _ in $(seq 1 20); do
+    number=$((1000 + RANDOM % 30000))
+    exec {display_fd}<> <(:)
+    Xvfb ":$number" -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+    server_pid=$!
+    # Generous: on a loaded machine a start can take seconds.
+    for _ in $(seq 1 400); do
+      if read -r -t 0.05 written <&"$display_fd"; then
+        [ "$written" = "$number" ] && { display=$number; return 0; }
+        break
+      fi
+      kill -0 "$server_pid" 2>/dev/null || break
+    done
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+    server_pid=""
+    exec {display_fd}<&-
+  done
+  return 1
+}
+start_server || fail "the X server did not start"
 export DISPLAY=":$display"
 export SDL_AUDIODRIVER=dummy
 

@@ -854,6 +854,9 @@ test(
           isMobile: mobile,
           hasTouch: mobile,
         });
+        // The picture is as wide on the step's screen as on this one: the page must have
+        // been laid out for this one before the picture's place is read.
+        await waitForLayout(page, width, height);
         await pictureWidthIs(pictureWidth);
         const box = await (await page.$('#canvas')).boundingBox();
         const where = `${width} x ${height} at ${ratio}`;
