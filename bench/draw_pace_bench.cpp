@@ -15,7 +15,7 @@
 #include "bench/bench_ratios.h"
 #include "game/draw.h"
 #include "platform/backend.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/sdl/sdl_backend.h"
 #include "state/layout.h"
 #include "state/program_state.h"

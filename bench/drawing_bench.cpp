@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench/bench_ratios.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/platform_state.h"
 #include "platform/screen.h"
 #include "platform/sdl/frame_conversion.h"

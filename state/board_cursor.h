@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "state/layout.h"
 
 namespace vk {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "state/layout.h"
 
 namespace vk {

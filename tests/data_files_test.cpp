@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/null_backend.h"
 #include "platform/png/png_file.h"
 #include "platform/screen.h"

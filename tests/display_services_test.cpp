@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
+#include "platform/display/text_readback.h"
 #include "platform/screen.h"
 #include "platform/stop.h"
-#include "platform/text_readback.h"
 #include "test_backend.h"
 #include "tests/support/expect_stop.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/font.h"
+#include "platform/display/display.h"
+#include "platform/display/font.h"
 #include "platform/platform_state.h"
 #include "tests/support/expect_stop.h"
 #include "tests/support/screen_compare.h"

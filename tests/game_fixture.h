@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/picking.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
+#include "platform/display/text_readback.h"
 #include "platform/screen.h"
-#include "platform/text_readback.h"
 #include "players/player_file.h"
 #include "screens/game_screen.h"
 #include "state/layout.h"

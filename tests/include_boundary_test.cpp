@@ -232,7 +232,7 @@ TEST(IncludeBoundaryTest, TheRuleTellsAllowedIncludesFromBreaches) {
       {"tests/sdl/speech_test.cpp", "libspeechd.h", false},     // its tests reach it through the speaker
       {"programs/window_main.cpp", "speech-dispatcher/libspeechd.h", false},
       {"platform/narration.cpp", "speechd_types.h", false},
-      {"platform/files.cpp", "unistd.h", true},
+      {"platform/files/files.cpp", "unistd.h", true},
       {"platform/web/web_main.cpp", "sys/stat.h", true},
       {"programs/web_main.cpp", "unistd.h", false},  // the programs reach the machine through platform/
       {"players/player_file.cpp", "fcntl.h", false},
@@ -269,11 +269,12 @@ TEST(IncludeBoundaryTest, TheLayerTableLetsIncludesRunOnlyDownward) {
       {"game/draw.cpp", "screens/game_screen.h", true},
       {"screens/game_screen.cpp", "game/bet_account.h", false},  // up
       {"state/program_state.h", "players/player_file.h", false},
-      {"state/program_state.h", "platform/display.h", true},
+      {"state/program_state.h", "platform/display/display.h", true},
       {"players/player_file.cpp", "state/program_state.h", true},
       {"input/mouse.cpp", "screens/screen_steps.h", false},
       {"frame/run_program.cpp", "screens/sign_in.h", true},
-      {"platform/display_mode.cpp", "state/layout.h", false},  // the platform knows nothing of the game
+      {"platform/display/display_mode.cpp", "state/layout.h",
+       false},  // the platform knows nothing of the game
       {"platform/screen.cpp", "platform/png/png_file.h", false},
       {"platform/headless/runner.cpp", "platform/png/png_file.h", true},
       {"platform/headless/runner.cpp", "frame/run_program.h", true},

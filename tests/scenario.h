@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
+#include "platform/display/text_readback.h"
 #include "platform/headless/runner.h"
 #include "platform/screen.h"
-#include "platform/text_readback.h"
 #include "state/layout.h"
 #include "state/player_record.h"
 #include "state/program_state.h"

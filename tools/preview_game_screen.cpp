@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/stop.h"
 #include "screens/game_screen.h"
 #include "state/layout.h"

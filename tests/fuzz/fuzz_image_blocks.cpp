@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/platform_state.h"
 #include "platform/stop.h"
 #include "tests/fuzz/fuzz_support.h"

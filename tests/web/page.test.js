@@ -361,15 +361,13 @@ async function accessibilityViolations(page) {
     await page.addScriptTag({ content: axe.source });
   const { violations, passes } = await page.evaluate(
     (tags) =>
-      window.axe
-        .run(document, { runOnly: { type: 'tag', values: tags } })
-        .then((result) => ({
-          violations: result.violations.map((violation) => ({
-            rule: violation.id,
-            nodes: violation.nodes.map((node) => node.target.join(' ')),
-          })),
-          passes: result.passes.length,
+      window.axe.run(document, { runOnly: { type: 'tag', values: tags } }).then((result) => ({
+        violations: result.violations.map((violation) => ({
+          rule: violation.id,
+          nodes: violation.nodes.map((node) => node.target.join(' ')),
         })),
+        passes: result.passes.length,
+      })),
     WcagTags,
   );
   assert.ok(passes > 0, 'axe-core checked nothing');

@@ -12,8 +12,8 @@
 #include <immintrin.h>
 #endif
 
-#include "platform/display.h"
-#include "platform/pixel_rows.h"
+#include "platform/display/display.h"
+#include "platform/display/pixel_rows.h"
 #include "platform/platform_state.h"
 #include "platform/stop.h"
 
