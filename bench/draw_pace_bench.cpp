@@ -52,7 +52,7 @@ class TuneTimingBackend final : public vk::Backend {
   vk::SdlBackend& real_;
 };
 
-void MakeImage(int colour, std::span<vk::Word> store, std::size_t element, int width, int height) {
+void MakeImage(int colour, vk::ImageStore& store, std::size_t element, int width, int height) {
   vk::DrawShape(0, 0, width - 1, height - 1, colour, vk::ShapeKind::FilledBox);
   vk::GetImage(0, 0, width - 1, height - 1, store, element);
 }

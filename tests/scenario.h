@@ -79,9 +79,9 @@ inline std::string ClickNumbers(const std::vector<int>& numbers) {
 
 // The words GetImage gives for a rectangle of the current screen.
 inline std::vector<Word> Capture(int x, int y, int width, int height) {
-  std::vector<Word> block(ImageBlockWords(width, height));
+  ImageStore block(ImageBlockWords(width, height));
   GetImage(x, y, x + width - 1, y + height - 1, block, 0);
-  return block;
+  return {block.begin(), block.end()};
 }
 
 // The image block that starts at `element` of a store, header included.
