@@ -15,7 +15,7 @@
 #include "bench/bench_ratios.h"
 #include "game/draw.h"
 #include "platform/backend.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/sdl/sdl_backend.h"
 #include "state/layout.h"
 #include "state/program_state.h"
@@ -52,7 +52,7 @@ class TuneTimingBackend final : public vk::Backend {
   vk::SdlBackend& real_;
 };
 
-void MakeImage(int colour, std::span<vk::Word> store, std::size_t element, int width, int height) {
+void MakeImage(int colour, vk::ImageStore& store, std::size_t element, int width, int height) {
   vk::DrawShape(0, 0, width - 1, height - 1, colour, vk::ShapeKind::FilledBox);
   vk::GetImage(0, 0, width - 1, height - 1, store, element);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench/bench_ratios.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/platform_state.h"
 #include "platform/screen.h"
 #include "platform/sdl/frame_conversion.h"
@@ -76,9 +76,9 @@ void BM_ConvertFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertFrame);
 
-std::vector<vk::Word> CellBlock() {
+vk::ImageStore CellBlock() {
   FillPattern(vk::Platform().screen);
-  std::vector<vk::Word> store(vk::ImageBlockWords(CellSide, CellSide));
+  vk::ImageStore store(vk::ImageBlockWords(CellSide, CellSide));
   vk::GetImage(3, 5, 3 + CellSide - 1, 5 + CellSide - 1, store, 0);
   return store;
 }
@@ -90,7 +90,7 @@ constexpr int BoardColumns[] = {9, 49, 89, 129, 169, 209, 249, 289, 329, 369};
 constexpr int BoardRowTop = 41;
 
 void PutAcrossTheBoard(benchmark::State& state, vk::PutAction action) {
-  const std::vector<vk::Word> store = CellBlock();
+  const vk::ImageStore store = CellBlock();
   std::size_t column = 0;
   for (auto _ : state) {
     vk::PutImage(BoardColumns[column], BoardRowTop, store, 0, action);
@@ -110,20 +110,19 @@ void BM_PutCellOr(benchmark::State& state) {
 BENCHMARK(BM_PutCellOr);
 
 void BM_GetCell(benchmark::State& state) {
-  std::vector<vk::Word> store = CellBlock();
+  vk::ImageStore store = CellBlock();
   for (auto _ : state) {
     vk::GetImage(101, 57, 101 + CellSide - 1, 57 + CellSide - 1, store, 0);
-    benchmark::DoNotOptimize(store.data());
+    benchmark::DoNotOptimize(store.Words().data());
     benchmark::ClobberMemory();
   }
 }
 BENCHMARK(BM_GetCell);
 
 // The whole screen into ten strips of 64 x 480 and back, as the overlay screens keep it.
-std::vector<std::vector<vk::Word>> Strips() {
+std::vector<vk::ImageStore> Strips() {
   // NOLINTNEXTLINE(modernize-return-braced-init-list): braces read as a list of strips
-  return std::vector<std::vector<vk::Word>>(StripCount,
-                                            std::vector<vk::Word>(vk::ImageBlockWords(StripWidth, 480)));
+  return std::vector<vk::ImageStore>(StripCount, vk::ImageStore(vk::ImageBlockWords(StripWidth, 480)));
 }
 
 void BM_SaveScreen(benchmark::State& state) {

@@ -19,7 +19,7 @@
 
 #include "bench/fairness_count.h"
 #include "game/settlement.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "platform/null_backend.h"
 #include "platform/stop.h"
 #include "screens/asset_files.h"

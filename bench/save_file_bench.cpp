@@ -10,7 +10,7 @@
 
 #include "bench/bench_ratios.h"
 #include "platform/backend.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "platform/null_backend.h"
 
 namespace {

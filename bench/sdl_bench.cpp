@@ -10,7 +10,7 @@
 #include "platform/sdl/frame_conversion.h"
 #include "platform/sdl/pointer_arrow.h"
 #include "platform/sdl/sdl_video.h"
-#include "platform/tone_synth.h"
+#include "platform/sound/tone_synth.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "input/command_mapping.h"
 #include "input/mouse.h"
 #include "platform/services.h"
-#include "platform/wait.h"
+#include "platform/time/wait.h"
 #include "screens/narration.h"
 #include "screens/screen_names.h"
 #include "state/program_state.h"

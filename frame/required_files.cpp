@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "platform/stop.h"
 #include "players/player_file.h"
 #include "screens/asset_files.h"

@@ -4,8 +4,8 @@
 #include "frame/cash_out.h"
 #include "frame/run_program.h"
 #include "platform/backend.h"
+#include "platform/display/text_screen.h"
 #include "platform/services.h"
-#include "platform/text_screen.h"
 #include "players/player_file.h"
 #include "state/program_state.h"
 

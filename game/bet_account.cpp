@@ -1,7 +1,7 @@
 // The bet, and the transfers between the dollar account and the credits.
 #include "game/bet_account.h"
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "players/player_file.h"
 #include "screens/game_screen.h"
 #include "screens/narration.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/key_codes.h"
+#include "platform/keys/key_codes.h"
 #include "platform/services.h"
 #include "screens/board_cursor.h"
 #include "screens/instructions.h"

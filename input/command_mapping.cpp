@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/key_codes.h"
+#include "platform/keys/key_codes.h"
 #include "state/layout.h"
 #include "state/program_state.h"
 

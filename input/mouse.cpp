@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/services.h"
-#include "platform/wait.h"
+#include "platform/time/wait.h"
 #include "state/layout.h"
 #include "state/program_state.h"
 

@@ -9,9 +9,12 @@
 
 #include "platform/music.h"
 #include "platform/screen.h"
-#include "platform/wait.h"
 
 namespace vk {
+
+// What the program waits for and until when (platform/time/wait.h): the backend is handed
+// it, the wait service above the backend states it.
+struct Wait;
 
 // The pointer as sampled at one poll: screen pixels and the buttons held down.
 struct PointerSample {

@@ -1,7 +1,6 @@
 // The values the platform services keep between calls, in one resettable place.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -18,14 +17,14 @@ struct QuitState {
 };
 
 // An image block put before, kept as colour numbers, row after row: putting it again
-// is a copy of those rows. It holds until its words are written (ImageStoreWritten).
+// is a copy of those rows. It holds for the version of the store's words it was decoded
+// from (ImageStore).
 struct DecodedBlock {
   // Copies a block's rows onto the screen's rows from `line` on.
   using RowsPut = void (*)(const std::uint8_t* pixels, int width, int height, std::uint8_t* line);
 
-  const std::uint16_t* store = nullptr;  // the store and element it was put from
+  std::uint64_t version = 0;  // of the store it was put from, 0 for an empty slot
   std::size_t element = 0;
-  std::size_t words = 0;  // of the block, header included
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;  // width x height colour numbers
@@ -43,16 +42,6 @@ struct DecodedBlocks {
   static constexpr std::size_t GroupSlots = 8;
   std::vector<DecodedBlock> slots = std::vector<DecodedBlock>(Slots);
   std::uint64_t moves = 0;  // blocks brought to their home slot so far
-  // The addresses of every word decoded since the start lie from `lowest` up to before
-  // `highest`: a write elsewhere (the saved screen's strips) forgets nothing.
-  std::uintptr_t lowest = UINTPTR_MAX;
-  std::uintptr_t highest = 0;
-  // A bit for each slot that holds a block, so that a write looks at those alone.
-  std::array<std::uint64_t, Slots / 64> held{};
-  void Note(std::size_t slot) {
-    const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
-    held[slot / 64] = slots[slot].store != nullptr ? held[slot / 64] | bit : held[slot / 64] & ~bit;
-  }
 };
 
 // The last deadline each of FirstHundredthPast and FirstHundredthAtOrPast was asked

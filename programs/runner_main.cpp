@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/exit_status.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "platform/headless/runner.h"
 #include "programs/program_end.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "platform/stop.h"
 
 namespace vk {

@@ -12,9 +12,9 @@
 
 #include "frame/run_program.h"
 #include "platform/backend.h"
-#include "platform/files.h"
+#include "platform/display/text_readback.h"
+#include "platform/files/files.h"
 #include "platform/stop.h"
-#include "platform/text_readback.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_bridge.h"
 #include "players/player_file.h"

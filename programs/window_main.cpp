@@ -10,7 +10,7 @@
 #include "frame/run_program.h"
 #include "platform/backend.h"
 #include "platform/exit_status.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/speech_dispatcher_speaker.h"
 #include "platform/stop.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/files.h"
+#include "platform/display/display.h"
+#include "platform/files/files.h"
 #include "platform/stop.h"
 #include "state/program_state.h"
 
@@ -58,8 +58,11 @@ void LoadAsset(std::string_view name, std::span<Word> store, std::size_t element
   const std::size_t read = file.Read(data);
   file.Close();
   CopyIntoStore(std::span(data).first(read), store, element);
-  ImageStoreWritten(store);
   if (read < length) StopDamaged(path, TooShort(AssetHeaderBytes + read, AssetHeaderBytes + length));
+}
+
+void LoadAsset(std::string_view name, ImageStore& store, std::size_t element) {
+  store.Change(0, store.Size(), [&](std::span<Word> words) { LoadAsset(name, words, element); });
 }
 
 }  // namespace vk

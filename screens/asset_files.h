@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 
 namespace vk {
 
@@ -18,5 +18,7 @@ constexpr std::size_t AssetHeaderBytes = 7;
 // is wrong or it is shorter than its header says (or claims more than the store holds), and
 // with the file services' own messages when it cannot be opened or read.
 void LoadAsset(std::string_view name, std::span<Word> store, std::size_t element);
+// The same into a store of image blocks, which takes a new version even when the load stops.
+void LoadAsset(std::string_view name, ImageStore& store, std::size_t element);
 
 }  // namespace vk

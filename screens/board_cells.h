@@ -1,7 +1,7 @@
 // Putting the cell images of board numbers, as picking, the draw, the settlement and the blinking do.
 #pragma once
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 
 namespace vk {
 

@@ -2,7 +2,7 @@
 #include "screens/board_cursor.h"
 
 #include "input/mouse.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "state/layout.h"
 #include "state/program_state.h"
 

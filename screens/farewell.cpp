@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/services.h"
 #include "screens/narration.h"
 #include "screens/screen_steps.h"

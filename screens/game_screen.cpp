@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/stop.h"
 #include "screens/asset_files.h"
 #include "screens/board_cells.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "screens/narration.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/number_format.h"
+#include "platform/display/number_format.h"
 #include "platform/services.h"
 #include "state/program_state.h"
 

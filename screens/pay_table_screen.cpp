@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "input/mouse.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/services.h"
 #include "screens/narration.h"
 #include "screens/screen_save.h"

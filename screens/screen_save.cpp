@@ -2,7 +2,7 @@
 #include "screens/screen_save.h"
 
 #include "input/mouse.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/screen.h"
 #include "state/program_state.h"
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "input/mouse.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/services.h"
-#include "platform/wait.h"
+#include "platform/time/wait.h"
 #include "screens/screen_names.h"
 #include "state/layout.h"
 #include "state/program_state.h"

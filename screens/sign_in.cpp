@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "players/player_file.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/services.h"
 #include "screens/screen_steps.h"
 #include "state/layout.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "input/mouse.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "players/statistics.h"

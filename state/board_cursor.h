@@ -2,10 +2,9 @@
 // the first digit of a number being typed.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "state/layout.h"
 
 namespace vk {
@@ -14,7 +13,7 @@ struct BoardCursor {
   int number = 0;  // 1 to 80; 0 while no arrow key or number has been typed yet
   // The cell as it is under the frame, as an image block, to be put back when the
   // cursor moves on.
-  std::array<Word, ImageBlockWords(layout::CellImageSide, layout::CellImageSide)> under{};
+  ImageStore under = ImageStore(ImageBlockWords(layout::CellImageSide, layout::CellImageSide));
   int firstDigit = -1;        // a digit typed and waiting for a second, or -1
   float firstDigitAt = 0.0f;  // the clock reading when it was typed
 };

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 
 namespace vk {
 

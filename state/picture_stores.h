@@ -1,9 +1,9 @@
 // The stores that hold the game's pictures and the saved screen, as image blocks of words.
 #pragma once
 
-#include <array>
+#include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "state/layout.h"
 
 namespace vk {
@@ -30,13 +30,14 @@ constexpr int PickMarkImage = 0;
 constexpr int DrawnMarkerImage = 81;
 
 struct PictureStores {
-  std::array<Word, BannerWords> bannerImage{};
-  std::array<Word, CellImageWords * CellImageCount> cellImageStore{};
-  std::array<Word, MessageImageWords> messageImage1{};
-  std::array<Word, MessageImageWords> messageImage2{};
-  std::array<Word, DigitImageWords * 10> digitImages{};
-  std::array<Word, StatsSwitchWords> statsSwitchImage{};
-  std::array<std::array<Word, ScreenStripWords>, ScreenStripCount> screenStrips{};
+  ImageStore bannerImage = ImageStore(BannerWords);
+  ImageStore cellImageStore = ImageStore(CellImageWords * CellImageCount);
+  ImageStore messageImage1 = ImageStore(MessageImageWords);
+  ImageStore messageImage2 = ImageStore(MessageImageWords);
+  ImageStore digitImages = ImageStore(DigitImageWords * 10);
+  ImageStore statsSwitchImage = ImageStore(StatsSwitchWords);
+  std::vector<ImageStore> screenStrips =
+      std::vector<ImageStore>(ScreenStripCount, ImageStore(ScreenStripWords));
 };
 
 // Where cell image i and digit image d start in their stores.

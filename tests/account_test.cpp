@@ -9,7 +9,7 @@
 
 #include "game/bet_account.h"
 #include "game_fixture.h"
-#include "platform/text_readback.h"
+#include "platform/display/text_readback.h"
 #include "state/program_state.h"
 #include "test_backend.h"
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "platform/stop.h"
 #include "state/program_state.h"
 #include "test_backend.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
+#include "platform/display/text_readback.h"
 #include "platform/screen.h"
-#include "platform/text_readback.h"
 #include "scenario.h"
 #include "state/program_state.h"
 #include "test_backend.h"

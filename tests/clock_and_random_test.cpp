@@ -3,7 +3,7 @@
 
 #include "platform/platform_state.h"
 #include "platform/services.h"
-#include "platform/wait.h"
+#include "platform/time/wait.h"
 #include "test_backend.h"
 
 namespace vk {

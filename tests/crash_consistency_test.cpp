@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "players/player_file.h"
 #include "scenario.h"
 #include "tests/support/file_faults.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/null_backend.h"
 #include "platform/png/png_file.h"
 #include "platform/screen.h"
@@ -209,7 +209,7 @@ TEST(DataFilesTest, SwitchPicturesCoverTheirClickAreas) {
 void PutOnWhite(const char* name, int x, int y) {
   ResetPlatformState();
   DrawShape(0, 0, ScreenWidth - 1, ScreenHeight - 1, 15, ShapeKind::FilledBox);
-  const std::vector<Word> words = DataWords(name);
+  const ImageStore words(DataWords(name));
   PutImage(x, y, words, 0, PutAction::Replace);
 }
 
@@ -315,8 +315,8 @@ TEST(DataFilesTest, PuttingEveryCellImageLeavesTheGridLinesWhole) {
   }
   const std::vector<BoardCell> cells = BoardCells();
   ASSERT_EQ(cells.size(), 80U);
-  const std::vector<Word> images = DataWords("KENOMN.DTB");
-  ASSERT_EQ(images.size(), 82U * 392U);
+  const ImageStore images(DataWords("KENOMN.DTB"));
+  ASSERT_EQ(images.Size(), 82U * 392U);
   for (int number = 1; number <= 80; ++number) {
     const BoardCell& cell = cells[static_cast<std::size_t>(number - 1)];
     for (const int image : {number, 0, 81}) {

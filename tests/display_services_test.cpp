@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
+#include "platform/display/text_readback.h"
 #include "platform/screen.h"
 #include "platform/stop.h"
-#include "platform/text_readback.h"
 #include "test_backend.h"
 #include "tests/support/expect_stop.h"
 
@@ -125,7 +125,7 @@ TEST_F(DisplayTest, GetThenPutGivesThePictureBackAnywhere) {
   // An odd width leaves unused bits in the last byte of each plane row.
   constexpr int Width = 13, Height = 7;
   PaintPattern(30, 40, Width, Height);
-  std::vector<Word> store(ImageBlockWords(Width, Height) + 3, 0xFFFF);
+  ImageStore store(std::vector<Word>(ImageBlockWords(Width, Height) + 3, 0xFFFF));
   GetImage(30 + Width - 1, 40 + Height - 1, 30, 40, store, 3);  // corners in either order
   EXPECT_EQ(store[3], Width);
   EXPECT_EQ(store[4], Height);
@@ -142,15 +142,15 @@ TEST_F(DisplayTest, GetThenPutGivesThePictureBackAnywhere) {
 TEST_F(DisplayTest, BlockLayoutIsPlanarRowsWithTheLeftmostPixelInBitSeven) {
   PlotPixel(0, 0, 0b1010);  // planes 1 and 3
   PlotPixel(9, 0, 0b0001);  // plane 0, second byte, bit 6
-  std::vector<Word> store(ImageBlockWords(16, 1));
+  ImageStore store(ImageBlockWords(16, 1));
   GetImage(0, 0, 15, 0, store, 0);
   const std::vector<Word> expected = {16, 1, 0x4000, 0x0080, 0x0000, 0x0080};
-  EXPECT_EQ(store, expected);
+  EXPECT_EQ(std::vector<Word>(store.begin(), store.end()), expected);
 }
 
 TEST_F(DisplayTest, OrPutCombinesColourBits) {
   DrawShape(0, 0, 7, 0, 6, ShapeKind::Line);
-  std::vector<Word> store(ImageBlockWords(8, 1));
+  ImageStore store(ImageBlockWords(8, 1));
   PlotPixel(100, 100, 8);
   PlotPixel(101, 100, 1);
   GetImage(100, 100, 107, 100, store, 0);
@@ -167,7 +167,7 @@ TEST_F(DisplayTest, APutShowsTheStoreAsItIsNowAtEveryWidth) {
   for (const int width : {1, 7, 8, 15, 16, 17, 39, 40, 64}) {
     SCOPED_TRACE(width);
     constexpr int Height = 3;
-    std::vector<Word> store(ImageBlockWords(width, Height));
+    ImageStore store(ImageBlockWords(width, Height));
     for (const int shift : {0, 5}) {
       for (int y = 0; y < Height; ++y)
         for (int x = 0; x < width; ++x) PlotPixel(x, 400 + y, (x * 3 + y * 5 + shift) % 16);
@@ -190,29 +190,74 @@ TEST_F(DisplayTest, APutShowsTheStoreAsItIsNowAtEveryWidth) {
   }
 }
 
-// Words written by hand are shown once the writer tells of them, through the store or
-// through any span that overlaps the block's words.
-TEST_F(DisplayTest, APutAfterTheStoreIsToldWrittenShowsTheNewWords) {
+// A block put once shows its new words at the next put after any change of them through
+// its store, however much of the store the change covers.
+TEST_F(DisplayTest, APutAfterTheStoreIsWrittenShowsTheNewWords) {
+  // A block of 8 x 1 pixels in its first four words, the first plane set: colour 1; and
+  // the same block with the third plane set instead: colour 4.
+  const std::vector<Word> before = {8, 1, 0x00FF, 0x0000, 0, 0, 0, 0};
+  const std::vector<Word> after = {8, 1, 0x0000, 0x00FF, 0, 0, 0, 0};
   struct Case {
     const char* name;
-    std::size_t first, count;  // the span told written
+    void (*write)(ImageStore& store, const std::vector<Word>& words);
   };
-  for (const Case& c :
-       {Case{"the whole store", 0, 8}, Case{"the header alone", 0, 2}, Case{"the row's words", 2, 2},
-        Case{"the row's last word", 3, 1}, Case{"from the row's last word to past the block", 3, 5}}) {
+  const Case cases[] = {
+      {"the whole store", [](ImageStore& store, const std::vector<Word>& words) { store.Write(0, words); }},
+      {"the row's words",
+       [](ImageStore& store, const std::vector<Word>& words) {
+         store.Write(2, std::span(words).subspan(2, 2));
+       }},
+      {"the row's words one at a time, from the last",
+       [](ImageStore& store, const std::vector<Word>& words) {
+         store.Write(3, std::span(words).subspan(3, 1));
+         store.Write(2, std::span(words).subspan(2, 1));
+       }},
+      {"a change handed the row",
+       [](ImageStore& store, const std::vector<Word>& words) {
+         store.Change(2, 2, [&](std::span<Word> row) { std::copy_n(words.begin() + 2, 2, row.begin()); });
+       }},
+      {"a copy of another store",
+       [](ImageStore& store, const std::vector<Word>& words) { store = ImageStore(words); }},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetPlatformState();
-    // A block of 8 x 1 pixels in its first four words, the first plane set: colour 1.
-    std::vector<Word> store = {8, 1, 0x00FF, 0x0000, 0, 0, 0, 0};
+    ImageStore store(before);
     PutImage(0, 0, store, 0, PutAction::Replace);
     ASSERT_EQ(CurrentScreen().At(0, 0), 1);
-    store[2] = 0x0000;
-    store[3] = 0x00FF;  // the third plane set: colour 4
-    ImageStoreWritten(std::span<const Word>(store).subspan(c.first, c.count));
+    c.write(store, after);
     PutImage(0, 0, store, 0, PutAction::Replace);
     EXPECT_EQ(CurrentScreen().At(0, 0), 4);
     EXPECT_EQ(CurrentScreen().At(7, 0), 4);
   }
+}
+
+// Stores made and freed one after the other, most often at one address, each show their
+// own block, and a store moved or copied shows the block it holds.
+TEST_F(DisplayTest, EveryStoreShowsItsOwnBlockWhereverItWasMade) {
+  for (int colour = 1; colour < 16; ++colour) {
+    const auto plane = [&](int p) { return static_cast<Word>((colour >> p) & 1 ? 0xFF : 0); };
+    const ImageStore store(std::vector<Word>{8, 1, static_cast<Word>(plane(0) | plane(1) << 8),
+                                             static_cast<Word>(plane(2) | plane(3) << 8)});
+    PutImage(0, 0, store, 0, PutAction::Replace);
+    ASSERT_EQ(CurrentScreen().At(0, 0), colour);
+    ASSERT_EQ(CurrentScreen().At(7, 0), colour);
+  }
+  ImageStore first(std::vector<Word>{8, 1, 0x00FF, 0x0000});   // colour 1
+  ImageStore second(std::vector<Word>{8, 1, 0x0000, 0x00FF});  // colour 4
+  PutImage(0, 0, first, 0, PutAction::Replace);
+  PutImage(8, 0, second, 0, PutAction::Replace);
+  const ImageStore moved = std::move(first);
+  PutImage(0, 0, moved, 0, PutAction::Replace);
+  EXPECT_EQ(CurrentScreen().At(0, 0), 1);
+  first = second;
+  PutImage(0, 0, first, 0, PutAction::Replace);
+  EXPECT_EQ(CurrentScreen().At(0, 0), 4);
+  second.Write(2, std::vector<Word>{0x00FF, 0x00FF});  // colour 5
+  PutImage(0, 0, first, 0, PutAction::Replace);
+  PutImage(8, 0, second, 0, PutAction::Replace);
+  EXPECT_EQ(CurrentScreen().At(0, 0), 4);
+  EXPECT_EQ(CurrentScreen().At(8, 0), 5);
 }
 
 // Far more blocks than are kept decoded, put by turns and again in the reverse order,
@@ -225,17 +270,15 @@ TEST_F(DisplayTest, ManyBlocksPutByTurnsEachShowTheirOwnPixels) {
   const auto code = [](int block, int round) {
     return static_cast<std::uint32_t>(block * 2654435761u + round);
   };
-  std::vector<Word> store(Blocks * BlockWords);
+  ImageStore store(Blocks * BlockWords);
   const auto write = [&](int block, std::uint32_t pixels) {
     std::array<int, 4> planes{};
     for (int x = 0; x < 8; ++x)
       for (int plane = 0; plane < 4; ++plane)
         if ((pixels >> (4 * x + plane)) & 1) planes[plane] |= 0x80 >> x;
-    Word* words = &store[block * BlockWords];
-    words[0] = 8;
-    words[1] = 1;
-    words[2] = static_cast<Word>(planes[0] | planes[1] << 8);
-    words[3] = static_cast<Word>(planes[2] | planes[3] << 8);
+    store.Write(block * BlockWords,
+                std::array<Word, BlockWords>{8, 1, static_cast<Word>(planes[0] | planes[1] << 8),
+                                             static_cast<Word>(planes[2] | planes[3] << 8)});
   };
   const auto expectShown = [&](int block, std::uint32_t pixels) {
     PutImage(0, 0, store, block * BlockWords, PutAction::Replace);
@@ -247,15 +290,12 @@ TEST_F(DisplayTest, ManyBlocksPutByTurnsEachShowTheirOwnPixels) {
     expectShown(b, code(b, 0));
     expectShown(b - 1, code(b - 1, 0));
   }
-  for (int b = 0; b < Blocks; b += 7) {
-    write(b, code(b, 1));
-    ImageStoreWritten(std::span<const Word>(store).subspan(b * BlockWords, BlockWords));
-  }
+  for (int b = 0; b < Blocks; b += 7) write(b, code(b, 1));
   for (int b = Blocks - 1; b >= 0; --b) expectShown(b, code(b, b % 7 == 0 ? 1 : 0));
 }
 
 TEST_F(DisplayTest, PutMustLieWhollyOnTheScreen) {
-  std::vector<Word> digit(ImageBlockWords(16, 32));
+  ImageStore digit(ImageBlockWords(16, 32));
   GetImage(0, 0, 15, 31, digit, 0);
   PutImage(620, 448, digit, 0, PutAction::Replace);
   EXPECT_TRUE(
@@ -266,13 +306,12 @@ TEST_F(DisplayTest, PutMustLieWhollyOnTheScreen) {
 
 // A damaged header must stop the program rather than read or write past the store.
 TEST_F(DisplayTest, BlocksMustFitTheirStore) {
-  std::vector<Word> store(ImageBlockWords(16, 32));
-  store[0] = 16;
-  store[1] = 33;  // one row more than the store holds
+  ImageStore store(ImageBlockWords(16, 32));
+  store.Write(0, std::vector<Word>{16, 33});  // one row more than the store holds
   EXPECT_TRUE(test::StopsWith(IllegalFunctionCall, [&] { PutImage(0, 0, store, 0, PutAction::Replace); }));
-  store[1] = 32;
+  store.Write(1, std::vector<Word>{32});
   EXPECT_TRUE(test::StopsWith(IllegalFunctionCall,
-                              [&] { PutImage(0, 0, store, store.size() - 1, PutAction::Replace); }));
+                              [&] { PutImage(0, 0, store, store.Size() - 1, PutAction::Replace); }));
   EXPECT_TRUE(test::StopsWith(IllegalFunctionCall, [&] { GetImage(0, 0, 16, 31, store, 0); }));
   EXPECT_TRUE(test::StopsWith(IllegalFunctionCall, [&] { GetImage(630, 0, 640, 10, store, 0); }));
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/font.h"
+#include "platform/display/display.h"
+#include "platform/display/font.h"
 #include "platform/platform_state.h"
 #include "tests/support/expect_stop.h"
 #include "tests/support/screen_compare.h"
@@ -133,15 +133,15 @@ TEST_F(DrawingPathsTest, PutGivesThePixelsOfThePlainPutForEveryWidthPlaceAndActi
     for (const int height : {1, 3}) {
       // A block of scrambled bytes, unused bits included: a put must ignore those.
       const std::size_t element = 5;
-      std::vector<Word> store(element + ImageBlockWords(width, height) + 4);
-      for (Word& word : store) word = static_cast<Word>(Scramble(seed) << 8 | Scramble(seed));
-      store[element] = static_cast<Word>(width);
-      store[element + 1] = static_cast<Word>(height);
-      ImageStoreWritten(store);
+      std::vector<Word> words(element + ImageBlockWords(width, height) + 4);
+      for (Word& word : words) word = static_cast<Word>(Scramble(seed) << 8 | Scramble(seed));
+      words[element] = static_cast<Word>(width);
+      words[element + 1] = static_cast<Word>(height);
+      const ImageStore store(words);
       for (const auto& [x, y] : PlacesFor(width, height))
         for (const PutAction action : {PutAction::Replace, PutAction::Or}) {
           PutImage(x, y, store, element, action);
-          plain::PutImage(reference_, x, y, store, element, action);
+          plain::PutImage(reference_, x, y, words, element, action);
           ASSERT_TRUE(test::SameScreen(Platform().screen, reference_))
               << width << " x " << height << " at (" << x << ", " << y << ") "
               << (action == PutAction::Or ? "Or" : "Replace");
@@ -154,17 +154,18 @@ TEST_F(DrawingPathsTest, GetGivesTheStoreOfThePlainGetAndLeavesTheWordsAround) {
     for (const int height : {1, 3})
       for (const auto& [x, y] : PlacesFor(width, height)) {
         const std::size_t element = 3;
-        std::vector<Word> store(element + ImageBlockWords(width, height) + 2, 0xA5C3);
-        std::vector<Word> expected = store;
+        std::vector<Word> expected(element + ImageBlockWords(width, height) + 2, 0xA5C3);
+        ImageStore store(expected);
         GetImage(x + width - 1, y, x, y + height - 1, store, element);  // corners in either order
         plain::GetImage(reference_, x, y, width, height, expected, element);
-        ASSERT_EQ(store, expected) << width << " x " << height << " at (" << x << ", " << y << ")";
+        ASSERT_EQ(std::vector<Word>(store.begin(), store.end()), expected)
+            << width << " x " << height << " at (" << x << ", " << y << ")";
       }
 }
 
 // A block read and put back elsewhere shows the same pixels there.
 TEST_F(DrawingPathsTest, GetThenPutCopiesTheRectangle) {
-  std::vector<Word> store(ImageBlockWords(39, 39));
+  ImageStore store(ImageBlockWords(39, 39));
   GetImage(101, 57, 139, 95, store, 0);
   PutImage(400, 300, store, 0, PutAction::Replace);
   for (int y = 0; y < 39; ++y)
@@ -245,10 +246,10 @@ TEST_F(DrawingPathsTest, TextGivesThePixelsOfTheGlyphsCellByCell) {
 // Coordinates and store places at the ends of their types: every check must see them as
 // out of range, never wrap round into range.
 TEST_F(DrawingPathsTest, ImageBlocksRefuseCoordinatesAndElementsAtTheEndsOfTheirTypes) {
-  std::vector<Word> store(ImageBlockWords(8, 8));
+  ImageStore store(ImageBlockWords(8, 8));
   GetImage(0, 0, 7, 7, store, 0);
   const std::size_t top = SIZE_MAX;
-  for (const std::size_t element : {top, top - 1, top - 2, top - store.size() + 1, store.size() - 1}) {
+  for (const std::size_t element : {top, top - 1, top - 2, top - store.Size() + 1, store.Size() - 1}) {
     EXPECT_TRUE(test::StopsWith(IllegalFunctionCall, [&] { PutImage(0, 0, store, element, PutAction::Or); }))
         << element;
     EXPECT_TRUE(test::StopsWith(IllegalFunctionCall, [&] { GetImage(0, 0, 7, 7, store, element); }))

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "platform/headless/runner.h"
 #include "platform/null_backend.h"
 #include "platform/stop.h"

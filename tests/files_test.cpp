@@ -1,5 +1,5 @@
 // File services: record files, failing disks, the case-blind lookup, whole files, the current directory.
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The character set's promises to the text services and to the reading of text back from screen pixels.
-#include "platform/font.h"
+#include "platform/display/font.h"
 
 #include <gtest/gtest.h>
 

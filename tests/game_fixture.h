@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/picking.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
+#include "platform/display/text_readback.h"
 #include "platform/screen.h"
-#include "platform/text_readback.h"
 #include "players/player_file.h"
 #include "screens/game_screen.h"
 #include "state/layout.h"
@@ -116,8 +116,7 @@ class GameTest : public SaveFileTest {
     SetUp();
   }
 
-  static void MakeImage(int x1, int y1, int x2, int y2, int colour, std::span<Word> store,
-                        std::size_t element) {
+  static void MakeImage(int x1, int y1, int x2, int y2, int colour, ImageStore& store, std::size_t element) {
     DrawShape(x1, y1, x2, y2, colour, ShapeKind::FilledBox);
     GetImage(x1, y1, x2, y2, store, element);
   }

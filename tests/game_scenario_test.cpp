@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "scenario.h"
 #include "state/layout.h"
 #include "state/program_state.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/screen.h"
 #include "screens/game_screen.h"
 #include "state/program_state.h"

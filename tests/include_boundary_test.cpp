@@ -5,17 +5,18 @@
 // file of its own folder or of a folder in a lower layer, never one of its own layer or
 // above, so that every include runs one way and no two folders need each other. A
 // folder is the longest listed path a file's path starts with (tests/support/ is part of
-// tests/, platform/sdl/ is a folder of its own); a source file in a folder that is not
-// listed fails too, so that a new folder is given its place.
+// tests/, platform/sdl/ and platform/display/ are folders of their own, apart from the
+// seam at the top of platform/); a source file in a folder that is not listed fails too,
+// so that a new folder is given its place.
 //
 // The platform rule:
 // - SDL (and the X window system) only in platform/sdl/, the real backend, and tests/sdl/,
 //   its tests; the speech server's library (libspeechd) only in platform/sdl/.
 // - Operating-system headers (unistd.h, sys/..., fcntl.h, signal.h, dirent.h,
-//   windows.h, ...) only in platform/, and in the few test files that must act on the
-//   machine itself and say why in the list below: start, signal and wait for processes,
-//   or make a disk fail. Every other test reaches the machine through the game's own
-//   services or through tests/support/.
+//   windows.h, ...) only in platform/ and the folders under it, and in the few test
+//   files that must act on the machine itself and say why in the list below: start,
+//   signal and wait for processes, or make a disk fail. Every other test reaches the
+//   machine through the game's own services or through tests/support/.
 // The C and C++ standard headers (<csignal>, <cstdio>, <filesystem>, ...) are not
 // operating-system headers.
 #include <gtest/gtest.h>
@@ -42,7 +43,12 @@ struct Layer {
 const std::vector<Layer>& Layers() {
   static const std::vector<Layer> layers{
       {{"platform"},
-       "the services the game draws, plays and reads through, and the null backend: nothing of the game"},
+       "the backend seam: the backend, the screen and tones it is handed, the state every service keeps, the "
+       "stop, the quit request and the null backend: nothing of the game"},
+      {{"platform/display", "platform/sound", "platform/time", "platform/files", "platform/pointer"},
+       "the services on the seam, which know nothing of each other: drawing and text, tunes, the clock, "
+       "waits and random numbers, files, the pointer"},
+      {{"platform/keys"}, "the keyboard: line input echoes its keys on the display and waits for them"},
       {{"platform/png"}, "PNG files of a screen, on the services' screen"},
       {{"state"}, "every program-wide value, the state types and the screen layout: read by all of the game"},
       {{"players"}, "the save file, and the counting of the statistics"},
@@ -232,7 +238,8 @@ TEST(IncludeBoundaryTest, TheRuleTellsAllowedIncludesFromBreaches) {
       {"tests/sdl/speech_test.cpp", "libspeechd.h", false},     // its tests reach it through the speaker
       {"programs/window_main.cpp", "speech-dispatcher/libspeechd.h", false},
       {"platform/narration.cpp", "speechd_types.h", false},
-      {"platform/files.cpp", "unistd.h", true},
+      {"platform/files/files.cpp", "unistd.h", true},
+      {"platform/quit.cpp", "signal.h", true},  // the seam at the top of platform/ too
       {"platform/web/web_main.cpp", "sys/stat.h", true},
       {"programs/web_main.cpp", "unistd.h", false},  // the programs reach the machine through platform/
       {"players/player_file.cpp", "fcntl.h", false},
@@ -269,12 +276,22 @@ TEST(IncludeBoundaryTest, TheLayerTableLetsIncludesRunOnlyDownward) {
       {"game/draw.cpp", "screens/game_screen.h", true},
       {"screens/game_screen.cpp", "game/bet_account.h", false},  // up
       {"state/program_state.h", "players/player_file.h", false},
-      {"state/program_state.h", "platform/display.h", true},
+      {"state/program_state.h", "platform/display/display.h", true},
       {"players/player_file.cpp", "state/program_state.h", true},
       {"input/mouse.cpp", "screens/screen_steps.h", false},
       {"frame/run_program.cpp", "screens/sign_in.h", true},
-      {"platform/display_mode.cpp", "state/layout.h", false},  // the platform knows nothing of the game
+      // the platform knows nothing of the game
+      {"platform/display/display_mode.cpp", "state/layout.h", false},
       {"platform/screen.cpp", "platform/png/png_file.h", false},
+      {"platform/backend.h", "platform/time/wait.h", false},  // the seam knows no service on it
+      {"platform/time/wait.cpp", "platform/backend.h", true},
+      {"platform/display/text_output.cpp", "platform/platform_state.h", true},
+      {"platform/keys/keyboard.cpp", "platform/display/display.h", true},
+      {"platform/display/text_output.cpp", "platform/keys/key_codes.h", false},  // up
+      {"platform/sound/sound.cpp", "platform/time/wait.h", false},               // beside
+      {"platform/files/files.cpp", "platform/pointer/pointer_latch.h", false},   // beside
+      {"platform/display/shapes.cpp", "platform/png/png_file.h", false},
+      {"platform/headless/runner.cpp", "platform/keys/typed_text.h", true},
       {"platform/headless/runner.cpp", "platform/png/png_file.h", true},
       {"platform/headless/runner.cpp", "frame/run_program.h", true},
       {"platform/web/web_main.cpp", "platform/headless/script.h", false},  // beside

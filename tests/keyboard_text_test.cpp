@@ -1,9 +1,9 @@
 // Key reading, line input with its item rule and "Redo from start", and the text operations.
 #include <gtest/gtest.h>
 
-#include "platform/key_codes.h"
+#include "platform/display/text_readback.h"
+#include "platform/keys/key_codes.h"
 #include "platform/services.h"
-#include "platform/text_readback.h"
 #include "test_backend.h"
 
 namespace vk {

@@ -1,5 +1,5 @@
 // Formatted number output: places, rounding, signs and overflow.
-#include "platform/number_format.h"
+#include "platform/display/number_format.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include "game_fixture.h"
 #include "platform/backend.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/screen.h"
 #include "state/layout.h"
 #include "state/program_state.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "platform/stop.h"
 #include "scenario.h"
 #include "state/program_state.h"

@@ -1,6 +1,6 @@
 // The player's settings file: what it holds, what a damaged one gives, and how a change
 // is written (whole, through a new file, never through a link).
-#include "platform/player_settings.h"
+#include "platform/files/player_settings.h"
 
 #include <gtest/gtest.h>
 

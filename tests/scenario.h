@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
+#include "platform/display/text_readback.h"
 #include "platform/headless/runner.h"
 #include "platform/screen.h"
-#include "platform/text_readback.h"
 #include "state/layout.h"
 #include "state/player_record.h"
 #include "state/program_state.h"
@@ -79,9 +79,9 @@ inline std::string ClickNumbers(const std::vector<int>& numbers) {
 
 // The words GetImage gives for a rectangle of the current screen.
 inline std::vector<Word> Capture(int x, int y, int width, int height) {
-  std::vector<Word> block(ImageBlockWords(width, height));
+  ImageStore block(ImageBlockWords(width, height));
   GetImage(x, y, x + width - 1, y + height - 1, block, 0);
-  return block;
+  return {block.begin(), block.end()};
 }
 
 // The image block that starts at `element` of a store, header included.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/png/png_file.h"
 #include "scenario.h"
 #include "state/program_state.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game_fixture.h"
-#include "platform/text_readback.h"
+#include "platform/display/text_readback.h"
 #include "tests/support/tunes.h"
 
 namespace vk {

@@ -2,7 +2,7 @@
 // the table entry as it was before a reset.
 #include <gtest/gtest.h>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/screen.h"
 #include "scenario.h"
 #include "screens/asset_files.h"

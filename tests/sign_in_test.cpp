@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/text_readback.h"
 #include "platform/services.h"
-#include "platform/text_readback.h"
 #include "scenario.h"
 #include "state/program_state.h"
 #include "tests/support/golden.h"

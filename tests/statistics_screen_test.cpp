@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/number_format.h"
+#include "platform/display/number_format.h"
+#include "platform/display/text_readback.h"
 #include "platform/png/png_file.h"
-#include "platform/text_readback.h"
 #include "scenario.h"
 #include "state/program_state.h"
 #include "tests/support/golden.h"

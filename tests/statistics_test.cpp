@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/text_readback.h"
+#include "platform/display/text_readback.h"
 #include "screens/statistics_screen.h"
 #include "state/program_state.h"
 #include "test_backend.h"

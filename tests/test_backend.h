@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/display.h"
-#include "platform/files.h"
+#include "platform/display/display.h"
+#include "platform/files/files.h"
 #include "platform/null_backend.h"
 #include "players/player_file.h"
 #include "state/program_state.h"

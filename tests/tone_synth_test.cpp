@@ -1,5 +1,5 @@
 // The synthesiser against the game's two tunes: pitches, note lengths and gaps read back.
-#include "platform/tone_synth.h"
+#include "platform/sound/tone_synth.h"
 
 #include <gtest/gtest.h>
 

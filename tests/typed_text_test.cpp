@@ -1,13 +1,13 @@
 // Typed text as key texts: letters of any alphabet with a Latin form as their plain
 // letters, everything else as the unusable key, malformed bytes included.
-#include "platform/typed_text.h"
+#include "platform/keys/typed_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/latin_forms.h"
+#include "platform/keys/latin_forms.h"
 
 namespace vk {
 namespace {

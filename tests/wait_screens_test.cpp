@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/text_readback.h"
 #include "platform/screen.h"
-#include "platform/text_readback.h"
 #include "scenario.h"
 
 namespace vk {

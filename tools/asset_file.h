@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 
 namespace vk::assets {
 

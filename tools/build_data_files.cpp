@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "platform/backend.h"
-#include "platform/files.h"
+#include "platform/files/files.h"
 #include "platform/null_backend.h"
 #include "platform/stop.h"
 #include "tools/data_file_set.h"

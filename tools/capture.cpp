@@ -4,9 +4,9 @@
 namespace vk::assets {
 
 std::vector<Word> CaptureImage(const Rect& rect) {
-  std::vector<Word> store(ImageBlockWords(rect.Width(), rect.Height()));
+  ImageStore store(ImageBlockWords(rect.Width(), rect.Height()));
   GetImage(rect.left, rect.top, rect.right, rect.bottom, store, 0);
-  return store;
+  return {store.begin(), store.end()};
 }
 
 }  // namespace vk::assets

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "tools/shape_kit.h"
 
 namespace vk::assets {

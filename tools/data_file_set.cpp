@@ -10,8 +10,8 @@ namespace vk::assets {
 
 namespace {
 
-DataFile Pictured(std::string name, const std::vector<Word>& words) {
-  return {std::move(name), AssetFileBytes(WordBytes(words))};
+DataFile Pictured(std::string name, const ImageStore& store) {
+  return {std::move(name), AssetFileBytes(WordBytes(store.Words()))};
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Scaled glyph text: each lit glyph pixel becomes a filled box.
 #include "tools/glyph_text.h"
 
-#include "platform/font.h"
+#include "platform/display/font.h"
 
 namespace vk::assets {
 

@@ -1,7 +1,7 @@
 // Drawing the desktop icons from the board's cell pictures.
 #include "tools/icon.h"
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/png/png_file.h"
 #include "platform/screen.h"
 #include "tools/cell_looks.h"

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/font.h"
+#include "platform/display/font.h"
 #include "state/layout.h"
 #include "tools/capture.h"
 #include "tools/glyph_text.h"

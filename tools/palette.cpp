@@ -1,7 +1,7 @@
 // Setting the game's palette on the builder's screen.
 #include "tools/palette.h"
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "state/layout.h"
 
 namespace vk::assets {

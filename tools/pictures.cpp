@@ -13,14 +13,14 @@ namespace vk::assets {
 
 Pictures DrawPictures() {
   Pictures pictures;
-  pictures.banner = DrawBanner();
-  pictures.pickMessage = DrawPickMessage();
-  pictures.winMessage = DrawWinMessage();
-  pictures.digits = DrawDigitImages();
-  pictures.statsSwitch = DrawStatsSwitch();
-  pictures.switchPanel = DrawSwitchPanel();
-  pictures.bottomPanel = DrawBottomPanel();
-  pictures.cells = DrawCellImages();
+  pictures.banner = ImageStore(DrawBanner());
+  pictures.pickMessage = ImageStore(DrawPickMessage());
+  pictures.winMessage = ImageStore(DrawWinMessage());
+  pictures.digits = ImageStore(DrawDigitImages());
+  pictures.statsSwitch = ImageStore(DrawStatsSwitch());
+  pictures.switchPanel = ImageStore(DrawSwitchPanel());
+  pictures.bottomPanel = ImageStore(DrawBottomPanel());
+  pictures.cells = ImageStore(DrawCellImages());
   return pictures;
 }
 

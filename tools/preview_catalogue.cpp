@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "state/layout.h"
 #include "state/picture_stores.h"
 #include "tools/cell_looks.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/stop.h"
 #include "screens/game_screen.h"
 #include "state/layout.h"
@@ -107,9 +107,9 @@ void WriteStatusRows() {
 
 }  // namespace
 
-void Store(const std::vector<Word>& picture, std::span<Word> store) {
-  if (picture.size() > store.size()) Stop("A picture does not fit the store the game loads it into");
-  std::copy(picture.begin(), picture.end(), store.begin());
+void Store(const ImageStore& picture, ImageStore& store) {
+  if (picture.Size() > store.Size()) Stop("A picture does not fit the store the game loads it into");
+  store.Write(0, picture.Words());
 }
 
 void DrawGameScreenPreview(const Pictures& built) {

@@ -9,7 +9,7 @@
 namespace vk::assets {
 
 // Puts a picture into one of the game's stores as loading its data file would.
-void Store(const std::vector<Word>& picture, std::span<Word> store);
+void Store(const ImageStore& picture, ImageStore& store);
 
 // A game screen just after a won game, drawn with the game's DrawBoardFrame,
 // RefreshDisplays and ShowMessage: picks, misses and hits on the board (some hits in

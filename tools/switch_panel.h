@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 
 namespace vk::assets {
 

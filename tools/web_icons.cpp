@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/png/png_file.h"
 #include "platform/screen.h"
 #include "state/layout.h"

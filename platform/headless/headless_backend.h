@@ -10,7 +10,8 @@
 #include <string_view>
 
 #include "platform/backend.h"
-#include "platform/time_of_day.h"
+#include "platform/time/time_of_day.h"
+#include "platform/time/wait.h"
 
 namespace vk {
 

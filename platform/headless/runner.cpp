@@ -9,9 +9,9 @@
 #include <cstring>
 
 #include "frame/run_program.h"
+#include "platform/display/text_readback.h"
 #include "platform/png/png_file.h"
 #include "platform/screen.h"
-#include "platform/text_readback.h"
 
 namespace vk {
 

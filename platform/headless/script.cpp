@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "platform/backend.h"
-#include "platform/key_codes.h"
-#include "platform/time_of_day.h"
-#include "platform/typed_text.h"
+#include "platform/keys/key_codes.h"
+#include "platform/keys/typed_text.h"
+#include "platform/time/time_of_day.h"
 
 namespace vk {
 

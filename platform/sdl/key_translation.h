@@ -15,7 +15,7 @@ namespace vk {
 // event only means no key is ever delivered twice.
 std::string KeyTextForPress(SDL_Scancode scancode, Uint16 modifiers);
 
-// The keys of one text input event, as TypedKeyTexts gives them (platform/typed_text.h):
+// The keys of one text input event, as TypedKeyTexts gives them (platform/keys/typed_text.h):
 // each printable ASCII character as a key of its own, a letter of another alphabet or
 // with marks as its plain Latin letters, any other character as keys::Unusable. Control
 // characters are dropped: their keys come as presses.

@@ -6,7 +6,7 @@
 #include <ctime>
 #include <utility>
 
-#include "platform/time_of_day.h"
+#include "platform/time/time_of_day.h"
 
 namespace vk {
 

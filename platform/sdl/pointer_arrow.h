@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/pointer_arrow_shape.h"
+#include "platform/pointer/pointer_arrow_shape.h"
 #include "platform/sdl/frame_conversion.h"
 
 namespace vk {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "platform/sdl/quiet_alsa.h"
-#include "platform/tone_synth.h"
+#include "platform/sound/tone_synth.h"
 
 namespace vk {
 

@@ -39,8 +39,6 @@ class SdlAudio {
   // How long the device holds sound after taking it from the queue.
   double BufferSeconds() const { return bufferSeconds_; }
 
-  bool HasDevice() const { return device_ != 0; }
-
  private:
   bool opened_ = false;  // the opening was tried
   std::uint32_t device_ = 0;

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/pointer_latch.h"
+#include "platform/keys/type_ahead.h"
+#include "platform/pointer/pointer_latch.h"
 #include "platform/sdl/local_clock.h"
 #include "platform/sdl/present_pacer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/sdl/speaker.h"
-#include "platform/type_ahead.h"
+#include "platform/time/wait.h"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;

@@ -9,7 +9,7 @@
 #include "platform/sdl/bench_marks.h"
 #include "platform/sdl/local_clock.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/tone_synth.h"
+#include "platform/sound/tone_synth.h"
 
 namespace vk {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/player_settings.h"
+#include "platform/files/player_settings.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace vk {

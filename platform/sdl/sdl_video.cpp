@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/pointer_arrow_shape.h"
+#include "platform/pointer/pointer_arrow_shape.h"
 #include "platform/sdl/bench_marks.h"
 #include "platform/sdl/late_wake_ups.h"
 #include "platform/sdl/window_scale.h"

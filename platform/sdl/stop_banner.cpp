@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/font.h"
+#include "platform/display/font.h"
 #include "platform/screen.h"
 
 namespace vk {

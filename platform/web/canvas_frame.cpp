@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/pointer_arrow_shape.h"
+#include "platform/pointer/pointer_arrow_shape.h"
 
 namespace vk {
 

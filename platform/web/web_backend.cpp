@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/files.h"
-#include "platform/pointer_arrow_shape.h"
+#include "platform/files/files.h"
+#include "platform/pointer/pointer_arrow_shape.h"
+#include "platform/sound/tone_synth.h"
 #include "platform/stop.h"
-#include "platform/time_of_day.h"
-#include "platform/tone_synth.h"
+#include "platform/time/time_of_day.h"
 #include "platform/web/web_bridge.h"
 #include "platform/web/web_keys.h"
 

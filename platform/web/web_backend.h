@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/pointer_latch.h"
-#include "platform/type_ahead.h"
+#include "platform/keys/type_ahead.h"
+#include "platform/pointer/pointer_latch.h"
+#include "platform/time/wait.h"
 #include "platform/web/canvas_frame.h"
 
 namespace vk {

@@ -44,7 +44,7 @@ int vk_web_stored_length(const char* name);
 void vk_web_stored_bytes(const char* name, std::uint8_t* bytes, int length);
 int vk_web_stored_move(const char* from, const char* to);
 
-// What the program waits for now, whenever it changes: `kind` is an Awaited (wait.h):
+// What the program waits for now, whenever it changes: `kind` is an Awaited (platform/time/wait.h):
 // 0 the clock alone, 1 any key, 2 an answer, 3 a line, 4 a key or a click, 5 a command.
 // For an answer or a line the page gives its text field the focus, on text row `row`
 // (1 to 30); at an any-key screen a tap is a key.

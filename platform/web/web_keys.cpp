@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "platform/key_codes.h"
-#include "platform/typed_text.h"
+#include "platform/keys/key_codes.h"
+#include "platform/keys/typed_text.h"
 
 namespace vk {
 

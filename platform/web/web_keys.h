@@ -15,7 +15,7 @@ constexpr int WebMeta = 8;
 
 // The key texts of one key press, from the event's `key` (the character it types or the
 // key's name) and `code` (the physical key): a printable ASCII character as itself, any
-// other character as TypedKeyTexts gives it (platform/typed_text.h: a letter with marks
+// other character as TypedKeyTexts gives it (platform/keys/typed_text.h: a letter with marks
 // or of another alphabet as its plain Latin letters, one key each, a character with none
 // as keys::Unusable); Enter, Esc, Backspace and Tab as their control characters; the
 // function, navigation and (with NumLock off) keypad keys as character 0 and their scan

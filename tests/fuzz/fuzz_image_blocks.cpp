@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/platform_state.h"
 #include "platform/stop.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -65,13 +65,14 @@ void GetThenPut(ByteReader& input) {
   const int x1 = Coordinate(input), y1 = Coordinate(input), x2 = Coordinate(input), y2 = Coordinate(input);
   const std::int64_t words = input.Int32() % LargestStore;
   const std::size_t element = input.Word16();
-  std::vector<Word> store(static_cast<std::size_t>(std::max<std::int64_t>(words, 0)), Sentinel);
+  vk::ImageStore store(
+      std::vector<Word>(static_cast<std::size_t>(std::max<std::int64_t>(words, 0)), Sentinel));
   const auto before = vk::Platform().screen.pixels;
   const std::int64_t left = std::min<std::int64_t>(x1, x2), top = std::min<std::int64_t>(y1, y2);
   const std::int64_t width = std::llabs(std::int64_t{x2} - x1) + 1,
                      height = std::llabs(std::int64_t{y2} - y1) + 1;
   const bool fits = OnScreen(left, top, width, height) &&
-                    FitsStore(std::ssize(store), static_cast<std::int64_t>(element), width, height);
+                    FitsStore(std::ssize(store.Words()), static_cast<std::int64_t>(element), width, height);
   const bool got = Succeeds([&] { vk::GetImage(x1, y1, x2, y2, store, element); });
   Require(got == fits,
           got ? "a get accepted a rectangle off the screen or the store" : "a sound get refused");
@@ -82,7 +83,7 @@ void GetThenPut(ByteReader& input) {
     return;
   }
   const std::size_t blockWords = vk::ImageBlockWords(static_cast<int>(width), static_cast<int>(height));
-  for (std::size_t i = 0; i < store.size(); ++i) {
+  for (std::size_t i = 0; i < store.Size(); ++i) {
     if (i < element || i >= element + blockWords)
       Require(store[i] == Sentinel, "a get wrote outside its block");
   }
@@ -95,23 +96,23 @@ void GetThenPut(ByteReader& input) {
 
 // A block of any header and words, put anywhere.
 void PutAnything(ByteReader& input) {
-  std::vector<Word> store(input.Byte() % 64);
-  for (Word& word : store) word = input.Word16();
+  std::vector<Word> words(input.Byte() % 64);
+  for (Word& word : words) word = input.Word16();
   const bool wide = input.Byte() % 2 == 1;
   // Often a store just the size its header asks for, or a little more.
-  if (store.size() >= 2 && wide && vk::ImageBlockWords(store[0], store[1]) <= LargestStore)
-    store.resize(vk::ImageBlockWords(store[0], store[1]) + input.Byte() % 4, 0x5A5A);
-  vk::ImageStoreWritten(store);
+  if (words.size() >= 2 && wide && vk::ImageBlockWords(words[0], words[1]) <= LargestStore)
+    words.resize(vk::ImageBlockWords(words[0], words[1]) + input.Byte() % 4, 0x5A5A);
+  const vk::ImageStore images(words);
   const std::size_t element = input.Byte() % 8;
   const int x = Coordinate(input), y = Coordinate(input);
   const auto action = input.Byte() % 2 == 0 ? vk::PutAction::Replace : vk::PutAction::Or;
   const auto before = vk::Platform().screen.pixels;
-  const bool put = Succeeds([&] { vk::PutImage(x, y, store, element, action); });
-  const bool header = element + 2 <= store.size();
-  const std::int64_t width = header ? store[element] : 0, height = header ? store[element + 1] : 0;
+  const bool put = Succeeds([&] { vk::PutImage(x, y, images, element, action); });
+  const bool header = element + 2 <= words.size();
+  const std::int64_t width = header ? words[element] : 0, height = header ? words[element + 1] : 0;
   const bool empty = header && (width == 0 || height == 0);
   const bool fits =
-      empty || (header && FitsStore(std::ssize(store), static_cast<std::int64_t>(element), width, height) &&
+      empty || (header && FitsStore(std::ssize(words), static_cast<std::int64_t>(element), width, height) &&
                 OnScreen(x, y, width, height));
   Require(put == fits, put ? "a put accepted a block off the screen or its store" : "a sound put refused");
   const auto& after = vk::Platform().screen.pixels;

@@ -2,7 +2,7 @@
 // its 255 places, and what it returns is one item of what was typed.
 #include <gtest/gtest.h>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/platform_state.h"
 #include "platform/services.h"
 #include "platform/stop.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/display.h"
-#include "platform/number_format.h"
+#include "platform/display/display.h"
+#include "platform/display/number_format.h"
 #include "platform/platform_state.h"
 #include "platform/stop.h"
 #include "tests/fuzz/fuzz_support.h"

@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "platform/backend.h"
-#include "platform/display.h"
+#include "platform/display/display.h"
 #include "platform/null_backend.h"
 #include "platform/screen.h"
 #include "screens/asset_files.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/keys/type_ahead.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/type_ahead.h"
 #include "tests/sdl/sdl_test_support.h"
 
 namespace vk {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/pointer_latch.h"
+#include "platform/pointer/pointer_latch.h"
 #include "platform/sdl/sdl_backend.h"
 #include "tests/sdl/sdl_test_support.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <thread>
 
-#include "platform/font.h"
+#include "platform/display/font.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/stop_banner.h"
 #include "platform/stop.h"

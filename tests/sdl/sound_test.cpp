@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "platform/sdl/sdl_backend.h"
-#include "platform/tone_synth.h"
+#include "platform/sound/tone_synth.h"
 #include "tests/sdl/sdl_test_support.h"
 #include "tests/support/eventually.h"
 #include "tests/support/scratch_directory.h"

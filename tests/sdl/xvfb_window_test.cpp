@@ -12,7 +12,7 @@
 #include "frame/run_program.h"
 #include "platform/backend.h"
 #include "platform/null_backend.h"
-#include "platform/pointer_arrow_shape.h"
+#include "platform/pointer/pointer_arrow_shape.h"
 #include "platform/stop.h"
 #include "tests/sdl/child_process.h"
 #include "tests/sdl/sdl_test_support.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/display/display.h"
 
 namespace vk::test {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 namespace vk::test {
 

@@ -3,8 +3,8 @@
 
 #include "platform/platform_state.h"
 #include "platform/services.h"
-#include "platform/time_of_day.h"
-#include "platform/wait.h"
+#include "platform/time/time_of_day.h"
+#include "platform/time/wait.h"
 
 namespace vk {
 

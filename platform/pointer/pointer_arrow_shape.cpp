@@ -1,5 +1,5 @@
 // The arrow's shape, row by row.
-#include "platform/pointer_arrow_shape.h"
+#include "platform/pointer/pointer_arrow_shape.h"
 
 #include <array>
 #include <string_view>

@@ -1,10 +1,10 @@
 // Decoding typed UTF-8 and handing each character on as its plain Latin letters.
-#include "platform/typed_text.h"
+#include "platform/keys/typed_text.h"
 
 #include <optional>
 
-#include "platform/key_codes.h"
-#include "platform/latin_forms.h"
+#include "platform/keys/key_codes.h"
+#include "platform/keys/latin_forms.h"
 
 namespace vk {
 

@@ -8,7 +8,7 @@
 namespace vk {
 
 // The key texts of `utf8`, in the order typed: each ASCII character as itself; each other
-// character as the letters of its Latin form (platform/latin_forms.h), one key each, or
+// character as the letters of its Latin form (platform/keys/latin_forms.h), one key each, or
 // nothing for a form that is empty; a character with no Latin form, and each byte that
 // is not part of a well-formed character, as keys::Unusable, which the line editor
 // refuses with a beep. The window's text input, the browser's keys and the runner's

@@ -1,5 +1,5 @@
 // The wait service, and the deadlines of the clock's readings that waits end at.
-#include "platform/wait.h"
+#include "platform/time/wait.h"
 
 #include <bit>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "platform/backend.h"
 #include "platform/platform_state.h"
 #include "platform/services.h"
-#include "platform/time_of_day.h"
+#include "platform/time/time_of_day.h"
 
 namespace vk {
 

@@ -1,5 +1,5 @@
 // Fixed-record files, data-file reads, whole-file writes, the file lookup and the current directory.
-#include "platform/files.h"
+#include "platform/files/files.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 // Pointer state between the window's events and the program's polls.
-#include "platform/pointer_latch.h"
+#include "platform/pointer/pointer_latch.h"
 
 #include <algorithm>
 #include <utility>

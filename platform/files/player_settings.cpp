@@ -1,5 +1,5 @@
 // Reading and writing the player's settings file: lines of `name=value`, written whole.
-#include "platform/player_settings.h"
+#include "platform/files/player_settings.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -12,8 +12,8 @@
 #include <immintrin.h>
 #endif
 
-#include "platform/display.h"
-#include "platform/pixel_rows.h"
+#include "platform/display/display.h"
+#include "platform/display/pixel_rows.h"
 #include "platform/platform_state.h"
 #include "platform/stop.h"
 
@@ -164,8 +164,9 @@ std::size_t SlotOf(const Word* store, std::size_t element) {
   return (key ^ (key >> 8)) % DecodedBlocks::Slots;
 }
 
-bool Holds(const DecodedBlock& block, const Word* store, std::size_t element, int width, int height) {
-  return block.store == store && block.element == element && block.width == width && block.height == height;
+bool Holds(const DecodedBlock& block, std::uint64_t version, std::size_t element, int width, int height) {
+  return block.version == version && block.element == element && block.width == width &&
+         block.height == height;
 }
 
 void DecodeRows(const Word* words, int width, int height, std::uint8_t* pixels) {
@@ -286,14 +287,10 @@ DecodedBlock::RowsPut RowsPutFor(int width) {
 }
 
 // A block not found decoded: decoded into a slot.
-[[gnu::noinline]] void DecodeInto(DecodedBlock& block, const Word* store, std::size_t element, int width,
-                                  int height) {
-  block.store = store;
+[[gnu::noinline]] void DecodeInto(DecodedBlock& block, const Word* store, std::uint64_t version,
+                                  std::size_t element, int width, int height) {
+  block.version = version;
   block.element = element;
-  block.words = ImageBlockWords(width, height);
-  DecodedBlocks& blocks = Platform().decodedBlocks;
-  blocks.lowest = std::min(blocks.lowest, reinterpret_cast<std::uintptr_t>(store + element));
-  blocks.highest = std::max(blocks.highest, reinterpret_cast<std::uintptr_t>(store + element + block.words));
   block.width = width;
   block.height = height;
   block.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
@@ -316,23 +313,24 @@ DecodedBlock::RowsPut RowsPutFor(int width) {
 }
 
 // The slot of the home's group that holds the block, or none.
-DecodedBlock* FoundInGroup(DecodedBlock* group, const Word* store, std::size_t element, int width,
+DecodedBlock* FoundInGroup(DecodedBlock* group, std::uint64_t version, std::size_t element, int width,
                            int height) {
   for (std::size_t i = 0; i < DecodedBlocks::GroupSlots; ++i)
-    if (Holds(group[i], store, element, width, height)) return &group[i];
+    if (Holds(group[i], version, element, width, height)) return &group[i];
   return nullptr;
 }
 
 // Where a block not found is decoded: its home when that is empty, else an empty slot of
 // the group, else the one whose block came home longest ago. The home's block is kept:
-// it moves to that slot when the new block takes its place.
+// it moves to that slot when the new block takes its place. A block of a store's older
+// version is never found again, and gives up its slot in turn.
 DecodedBlock& SlotToDecodeInto(DecodedBlock* group, DecodedBlock& home) {
-  if (home.store == nullptr) return home;
+  if (home.version == 0) return home;
   DecodedBlock* chosen = nullptr;
   for (std::size_t i = 0; i < DecodedBlocks::GroupSlots; ++i) {
     DecodedBlock& slot = group[i];
     if (&slot == &home) continue;
-    if (slot.store == nullptr) return slot;
+    if (slot.version == 0) return slot;
     if (chosen == nullptr || slot.cameHome < chosen->cameHome) chosen = &slot;
   }
   return *chosen;
@@ -340,19 +338,18 @@ DecodedBlock& SlotToDecodeInto(DecodedBlock* group, DecodedBlock& home) {
 
 // The block in its home slot, brought there from elsewhere in the group or decoded anew;
 // the block it finds there moves to the slot it came from.
-DecodedBlock& BroughtHome(const Word* store, std::size_t element, int width, int height) {
+DecodedBlock& BroughtHome(const Word* store, std::uint64_t version, std::size_t element, int width,
+                          int height) {
   DecodedBlocks& blocks = Platform().decodedBlocks;
   const std::size_t homeSlot = SlotOf(store, element);
   DecodedBlock& home = blocks.slots[homeSlot];
   DecodedBlock* group = &blocks.slots[homeSlot - homeSlot % DecodedBlocks::GroupSlots];
-  DecodedBlock* from = FoundInGroup(group, store, element, width, height);
+  DecodedBlock* from = FoundInGroup(group, version, element, width, height);
   if (from == nullptr) {
     from = &SlotToDecodeInto(group, home);
-    DecodeInto(*from, store, element, width, height);
+    DecodeInto(*from, store, version, element, width, height);
   }
   if (from != &home) std::swap(*from, home);
-  blocks.Note(homeSlot);
-  blocks.Note(static_cast<std::size_t>(from - blocks.slots.data()));
   home.cameHome = ++blocks.moves;
   return home;
 }
@@ -360,8 +357,8 @@ DecodedBlock& BroughtHome(const Word* store, std::size_t element, int width, int
 // A put other than that of a block found decoded: a block too large to keep decoded,
 // put from its planes, or one brought to its home slot first. Out of PutImage, whose
 // usual put then needs no saved registers.
-[[gnu::noinline]] void PutImageOtherwise(int x, int y, const Word* store, std::size_t element,
-                                         PutAction action) {
+[[gnu::noinline]] void PutImageOtherwise(int x, int y, const Word* store, std::uint64_t version,
+                                         std::size_t element, PutAction action) {
   const int width = store[element], height = store[element + 1];
   Screen& screen = Platform().screen;
   std::uint8_t* line = screen.pixels.data() + y * ScreenWidth + x;
@@ -370,67 +367,48 @@ DecodedBlock& BroughtHome(const Word* store, std::size_t element, int width, int
     PutFromPlanes(store + element + 2, width, height, action, line);
     return;
   }
-  DecodedBlock& block = BroughtHome(store, element, width, height);
+  DecodedBlock& block = BroughtHome(store, version, element, width, height);
   (action == PutAction::Or ? block.orOnto : block.replace)(block.pixels.data(), width, height, line);
 }
 
 }  // namespace
 
-// Any block whose words overlap the written ones is forgotten, whatever span it was put
-// through.
-void ImageStoreWritten(std::span<const Word> store) {
-  const auto begin = reinterpret_cast<std::uintptr_t>(store.data());
-  const auto end = reinterpret_cast<std::uintptr_t>(store.data() + store.size());
-  DecodedBlocks& blocks = Platform().decodedBlocks;
-  if (end <= blocks.lowest || begin >= blocks.highest) return;
-  for (std::size_t word = 0; word < blocks.held.size(); ++word) {
-    for (std::uint64_t bits = blocks.held[word]; bits != 0; bits &= bits - 1) {
-      const std::size_t slot = 64 * word + static_cast<std::size_t>(std::countr_zero(bits));
-      DecodedBlock& block = blocks.slots[slot];
-      const auto first = reinterpret_cast<std::uintptr_t>(block.store + block.element);
-      const auto last = reinterpret_cast<std::uintptr_t>(block.store + block.element + block.words);
-      if (first < end && begin < last) {
-        block.store = nullptr;
-        blocks.Note(slot);
-      }
-    }
-  }
-}
-
-void GetImage(int x1, int y1, int x2, int y2, std::span<Word> store, std::size_t element) {
+void GetImage(int x1, int y1, int x2, int y2, ImageStore& store, std::size_t element) {
   // Each corner on its own, so that no width is worked out from corners far apart.
   if (!OnScreen(x1, y1) || !OnScreen(x2, y2)) Stop(IllegalFunctionCall);
   const int left = std::min(x1, x2), top = std::min(y1, y2);
   const int width = std::max(x1, x2) - left + 1, height = std::max(y1, y2) - top + 1;
-  RequireRoom(store.size(), element, width, height);
-  store[element] = static_cast<Word>(width);
-  store[element + 1] = static_cast<Word>(height);
-  BlockRow row(width);
-  Word* words = store.data() + element + 2;
-  const std::uint8_t* line = Platform().screen.pixels.data() + top * ScreenWidth + left;
-  for (int y = 0; y < height; ++y, line += ScreenWidth, words += row.Words()) {
-    GatherRow(line, width, row.Write(words), row.BytesPerPlaneRow());
-    row.Written(words);
-  }
-  ImageStoreWritten(store.subspan(element, ImageBlockWords(width, height)));
+  RequireRoom(store.Size(), element, width, height);
+  store.Change(element, ImageBlockWords(width, height), [&](std::span<Word> block) {
+    block[0] = static_cast<Word>(width);
+    block[1] = static_cast<Word>(height);
+    BlockRow row(width);
+    Word* words = block.data() + 2;
+    const std::uint8_t* line = Platform().screen.pixels.data() + top * ScreenWidth + left;
+    for (int y = 0; y < height; ++y, line += ScreenWidth, words += row.Words()) {
+      GatherRow(line, width, row.Write(words), row.BytesPerPlaneRow());
+      row.Written(words);
+    }
+  });
 }
 
-void PutImage(int x, int y, std::span<const Word> store, std::size_t element, PutAction action) {
-  if (!HasRoom(store.size(), element, 2)) Stop(IllegalFunctionCall);
-  const int width = store[element], height = store[element + 1];
+void PutImage(int x, int y, const ImageStore& store, std::size_t element, PutAction action) {
+  const std::span<const Word> words = store.Words();
+  if (!HasRoom(words.size(), element, 2)) Stop(IllegalFunctionCall);
+  const int width = words[element], height = words[element + 1];
   if (width == 0 || height == 0) return;  // an empty block, as a store holds before it is filled
-  RequireRoom(store.size(), element, width, height);
+  RequireRoom(words.size(), element, width, height);
   // Against the room left beside the block, so that a position near the top of int
   // cannot overflow when the block's size is added.
   if (x < 0 || y < 0 || x > ScreenWidth - width || y > ScreenHeight - height) Stop(IllegalFunctionCall);
   // The block's rows as colour numbers, decoded at the first put of the store's element
-  // with this size and again after a write into the store (ImageStoreWritten).
-  // Comparing the words at every put would cost more than the put itself.
+  // with this size and again after the store's words change (a new version). Comparing
+  // the words at every put would cost more than the put itself.
   PlatformState& platform = Platform();
-  const DecodedBlock& block = platform.decodedBlocks.slots[SlotOf(store.data(), element)];
-  if (ImageBlockWords(width, height) > LargestDecodedBlockWords || block.store != store.data() ||
+  const DecodedBlock& block = platform.decodedBlocks.slots[SlotOf(words.data(), element)];
+  if (ImageBlockWords(width, height) > LargestDecodedBlockWords || block.version != store.Version() ||
       block.element != element || block.width != width || block.height != height) [[unlikely]] {
-    PutImageOtherwise(x, y, store.data(), element, action);
+    PutImageOtherwise(x, y, words.data(), store.Version(), element, action);
     return;
   }
   // Marked before the put, so that the put is the function's last step, reached by a

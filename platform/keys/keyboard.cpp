@@ -1,10 +1,10 @@
 // Key reading without waiting, and line input with its small editor and item rule.
 #include <string>
 
-#include "platform/display.h"
-#include "platform/key_codes.h"
+#include "platform/display/display.h"
+#include "platform/keys/key_codes.h"
 #include "platform/services.h"
-#include "platform/wait.h"
+#include "platform/time/wait.h"
 
 namespace vk {
 

@@ -1,5 +1,5 @@
 // Square-wave synthesis of tunes and the bell, kept apart from any sound device.
-#include "platform/tone_synth.h"
+#include "platform/sound/tone_synth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The tables of Latin forms: Latin letters with marks by their base letters, Greek by its
 // standard letter-for-letter transliteration, Cyrillic as passports spell it.
-#include "platform/latin_forms.h"
+#include "platform/keys/latin_forms.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // Formatting of numbers by a picture of "#" places.
-#include "platform/number_format.h"
+#include "platform/display/number_format.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,13 +2,13 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/display.h"
-#include "platform/font.h"
-#include "platform/number_format.h"
-#include "platform/pixel_rows.h"
+#include "platform/display/display.h"
+#include "platform/display/font.h"
+#include "platform/display/number_format.h"
+#include "platform/display/pixel_rows.h"
+#include "platform/display/text_screen.h"
 #include "platform/platform_state.h"
 #include "platform/stop.h"
-#include "platform/text_screen.h"
 
 namespace vk {
 

@@ -3,12 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string_view>
 
-namespace vk {
+#include "platform/display/image_store.h"
 
-using Word = std::uint16_t;
+namespace vk {
 
 enum class PutAction { Or = 0, Replace = 3 };
 enum class ShapeKind { Line = 0, Box = 1, FilledBox = 2 };
@@ -39,15 +38,12 @@ void WriteNumberInField(std::string_view picture, double value);
 void DrawShape(int x1, int y1, int x2, int y2, int colour, ShapeKind kind);
 
 // Reads the rectangle into `store` from `element` on, as an image block.
-void GetImage(int x1, int y1, int x2, int y2, std::span<Word> store, std::size_t element);
+void GetImage(int x1, int y1, int x2, int y2, ImageStore& store, std::size_t element);
 
 // Puts the image block that starts at `element` of `store` with its top-left corner at (x, y).
-// A block put before is put from its rows as decoded then, so every writer of a store's
-// words tells of it by ImageStoreWritten: GetImage and the data-file load do.
-void PutImage(int x, int y, std::span<const Word> store, std::size_t element, PutAction action);
-
-// Forgets what was decoded from any words of `store`: called after writing them.
-void ImageStoreWritten(std::span<const Word> store);
+// A small block put before from the same version of the store's words is put from its rows
+// as decoded then.
+void PutImage(int x, int y, const ImageStore& store, std::size_t element, PutAction action);
 
 // Words an image block of the given size takes, header included.
 constexpr std::size_t ImageBlockWords(int width, int height) {

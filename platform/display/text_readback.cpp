@@ -1,9 +1,9 @@
 // Text read back from pixels by matching each cell against the glyphs of the font.
-#include "platform/text_readback.h"
+#include "platform/display/text_readback.h"
 
 #include <map>
 
-#include "platform/font.h"
+#include "platform/display/font.h"
 
 namespace vk {
 

@@ -1,8 +1,8 @@
 // Selecting the graphics mode, setting palette colours and clearing the screen.
-#include "platform/display.h"
+#include "platform/display/display.h"
+#include "platform/display/text_screen.h"
 #include "platform/platform_state.h"
 #include "platform/stop.h"
-#include "platform/text_screen.h"
 
 namespace vk {
 

@@ -15,7 +15,7 @@
 // (placeholder included) may share a bitmap. Look-alike characters are told apart on purpose:
 // zero carries a slash and O does not; one has a flag and a foot, lower-case l a top-left spur and a
 // tail curling right, capital I bars at top and bottom, and the vertical bar runs taller than all three.
-#include "platform/font.h"
+#include "platform/display/font.h"
 
 #include <cstddef>
 #include <initializer_list>

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/display.h"
-#include "platform/pixel_rows.h"
+#include "platform/display/display.h"
+#include "platform/display/pixel_rows.h"
 #include "platform/platform_state.h"
 #include "platform/stop.h"
 
