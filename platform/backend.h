@@ -134,7 +134,7 @@ bool BackendInstalled();
 // instead of reaching it; the tests call it when their backend goes.
 void UninstallBackend();
 
-// Called by every input and clock service: pumps the backend, then raises a pending
+// The first step of every input and clock service: pumps the backend, then raises a pending
 // quit unless it is deferred. A call the backend lets go by (CountedCalls) is only
 // counted: one comparison.
 void ServiceCall();

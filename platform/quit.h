@@ -14,8 +14,8 @@ namespace vk {
 // So a quit never cuts an action off between taking money and giving it back, and it
 // ends every wait for a key at once.
 
-// Called by the input and clock services (ServiceCall) after each pump, once they have
-// taken in the backend's request, when one is pending and nothing defers it: throws
+// At a service call (ServiceCall), once its pump has taken in the backend's request,
+// when one is pending and nothing defers it: throws
 // ProgramEnd{Quit}. The request is used up by the end it causes.
 [[noreturn]] void RaiseQuit();
 

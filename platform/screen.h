@@ -92,7 +92,7 @@ struct Screen {
   }
   void MarkAllChanged() { MarkChanged(WholeScreen); }
 
-  // Called by the one presenter when it shows the screen: what changed since it last
+  // For the one presenter, as it shows the screen: what changed since it last
   // took it, and from then on nothing. When the version moved with no area marked (a
   // change made by hand), the whole screen. Bookkeeping of the presenter, not part of
   // the picture: hence callable on a screen it may only read.

@@ -30,7 +30,7 @@ struct ArgbFrame {
   std::uint32_t* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y - top) * pitchPixels; }
 };
 
-// Called by the presenter for a whole-window present: fills the whole frame from the
+// For a whole-window present: fills the whole frame from the
 // screen's pixels as its current palette colours them, so a palette change recolours
 // everything already drawn.
 void ConvertFrame(const Screen& screen, ArgbFrame frame);

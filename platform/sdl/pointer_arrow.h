@@ -11,7 +11,7 @@ namespace vk {
 constexpr std::uint32_t ArrowFillArgb = ArgbPixel(255, 255, 255);
 constexpr std::uint32_t ArrowOutlineArgb = ArgbPixel(0, 0, 0);
 
-// Called by the presenter after converting a frame: draws the arrow with its tip on
+// Over a frame once it is converted: draws the arrow with its tip on
 // screen pixel (x, y), cut off at the screen's edges and to the rows the frame holds.
 // Only the presented copy changes; the screen the program draws on never holds the
 // pointer.

@@ -50,7 +50,7 @@ class SdlBackend final : public Backend {
   bool SoundOn() const override { return soundSwitchOn_; }
   void SetSoundOn(bool on) override;
 
-  // Called by the program before the game starts: the sound switch is set as the
+  // Before the game starts: the sound switch is set as the
   // player's settings file at `path` says, and each change of it is stored there. A
   // file that cannot be read or written never stops the game: the switch is on, and a
   // failed write is told once on standard error. A silent run (--no-sound) starts with
@@ -61,18 +61,18 @@ class SdlBackend final : public Backend {
   // Words for a listener go to the speaker, when the program gave one (--speak).
   void Say(std::string_view words) override;
 
-  // Called by the program before the game starts, when the player asked for speech:
+  // Before the game starts, when the player asked for speech:
   // the speaker every line the game says goes to. A key or a button the player presses
   // hushes it, so that what is said never lags behind what the player does.
   void SetSpeaker(std::unique_ptr<Speaker> speaker);
 
   void TextScreenLine(std::string_view line) override;
 
-  // Called by the program's runner after a stop: shows the message over the last
+  // After a stop: shows the message over the last
   // picture until a key is pressed or the window is closed.
   void ShowStopMessage(std::string_view message);
 
-  // Called by the program once the window is open: the picture the desktop shows for
+  // Once the window is open: the picture the desktop shows for
   // the window (its title bar, the task switcher), `width` x `height` pixels 0xAARRGGBB
   // row by row from the top. The desktop is given it once the first picture is shown.
   void SetWindowIcon(int width, int height, std::span<const std::uint32_t> argb);

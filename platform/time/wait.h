@@ -36,8 +36,8 @@ struct Wait {
   std::string_view screen;
 };
 
-// Called by every loop of the program that has looked for what it wants and found
-// nothing: blocks until input of the awaited kind may have come, the clock reads
+// For every loop of the program that has looked for what it wants and found nothing:
+// blocks until input of the awaited kind may have come, the clock reads
 // `untilHundredth` or later, or the player asks to end. It may return sooner, so a
 // caller looks again and waits again. Time passes as it would have in the loop; no key
 // or click is taken.

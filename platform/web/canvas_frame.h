@@ -24,7 +24,7 @@ class CanvasFrame {
  public:
   CanvasFrame();
 
-  // Called by the backend before it hands the frame to the canvas: brings the RGBA
+  // Before the frame is handed to the canvas: brings the RGBA
   // pixels up to date with the screen as its palette colours it, and returns the
   // rectangles that differ from what was handed over last (the whole frame the first
   // time and after a palette change; none when nothing changed). The game's arrow is

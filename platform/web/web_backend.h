@@ -60,7 +60,7 @@ class WebBackend final : public Backend {
   void FileCommitted(std::string_view fileName) override;
   void FileRenamed(std::string_view from, std::string_view to) override;
 
-  // Called by the page's event handlers while the program waits. KeyPressed returns
+  // The page's events, as they come while the program waits. KeyPressed returns
   // whether the key was the program's, so the browser does not act on it too. The page
   // wakes the program after each of these but a pointer move (see PointerMoved), and the
   // program's wait goes on unless what came is what it waits for.
@@ -76,7 +76,7 @@ class WebBackend final : public Backend {
   // waits there for the page's tests.
   void ObserveEachWait(std::function<void(const Wait&)> observer) { observer_ = std::move(observer); }
 
-  // Called by the page's entry once the program has ended: hands the last picture over.
+  // Once the program has ended: hands the last picture over, as no wait is left to.
   void ShowLastPicture();
 
  private:
