@@ -137,7 +137,7 @@ TEST_F(GameWindowOptionsTest, DirPlaysThereInAWindowOfTheEntrysClass) {
   CopyData(there);
   const auto game = Start({"--window", "--dir", there.string()}, here);
   const std::string window = x_->FindGameWindow(*game);
-  ASSERT_FALSE(window.empty()) << "no game window appeared";
+  ASSERT_FALSE(window.empty()) << "no game window appeared; the game said: " << FirstLine(here / "err.txt");
   EXPECT_TRUE(test::Eventually([&] { return fs::exists(there / "KENOPLYR.DTR"); }));
   EXPECT_FALSE(fs::exists(here / "KENOPLYR.DTR"));
   EXPECT_EQ(x_->Run("xprop -id " + window + " WM_CLASS"), "WM_CLASS(STRING) = \"vaskkeno\", \"vaskkeno\"\n");
@@ -220,7 +220,8 @@ TEST_F(GameWindowOptionsTest, MissingDataFilesEndWithStatusThreeAndTheirNames) {
   fs::remove(scratch.Path() / "KENOPAY.DTB");
   const auto game = Start({}, scratch.Path());
   const std::string window = x_->FindGameWindow(*game);
-  ASSERT_FALSE(window.empty()) << "no game window appeared";
+  ASSERT_FALSE(window.empty()) << "no game window appeared; the game said: "
+                               << FirstLine(scratch.Path() / "err.txt");
   // The list is on the window's text screen, which also goes to standard output.
   test::Eventually([&] { return !FirstLine(scratch.Path() / "out.txt").empty(); });
   EXPECT_EQ(FirstLine(scratch.Path() / "out.txt"), "FILE MISSING FROM RUN TIME DIRECTORY :   KENOMN.DTB");
