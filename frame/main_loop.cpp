@@ -58,7 +58,7 @@ std::optional<std::int64_t> Earlier(std::optional<std::int64_t> a, std::optional
 // Nothing came in this pass: the loop waits for a key or a click, or until the next blink
 // tick falls due or a held press becomes too long for a click, whichever comes first.
 void WaitForTheNextPass() {
-  ShowSummary(narration::Summary());
+  if (SummaryShown()) ShowSummary(narration::Summary());
   const std::optional<std::int64_t> blink =
       game.blinkActive == 1 ? std::optional(FirstHundredthPast(game.nextBlinkTime)) : std::nullopt;
   WaitFor({Awaited::Command, Earlier(blink, HoldDeadline()), screen_names::GameScreen});

@@ -100,10 +100,13 @@ class Backend {
   // it; nothing else of the game depends on it, and a backend that cannot deliver it
   // drops it.
   virtual void Say(std::string_view /*words*/) {}
+  // Whether what is said reaches anybody: false where Say drops everything.
+  virtual bool Listening() const { return false; }
 
   // A one-line summary of the game in hand (picks, the last result, credits, balance),
   // given whenever it changes, for a backend with room beside the picture to show it.
   virtual void ShowSummary(std::string_view /*line*/) {}
+  virtual bool ShowsSummary() const { return false; }
 
   // Notes for the record: a line completed on the text screen found at start, a record
   // written to a file (its bare name and record number), the end of a commit, once

@@ -7,6 +7,14 @@ void Say(std::string_view words) {
   ActiveBackend().Say(words);
 }
 
+bool Listening() {
+  return ActiveBackend().Listening();
+}
+
+bool SummaryShown() {
+  return ActiveBackend().ShowsSummary();
+}
+
 void ShowSummary(std::string_view line) {
   ActiveBackend().ShowSummary(line);
 }

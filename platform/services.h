@@ -23,6 +23,12 @@ void SetSoundOn(bool on);
 // a service call, so saying something changes nothing of the game's time or input.
 void Say(std::string_view words);
 
+// Whether anybody hears what is said, and whether the backend shows the summary: the
+// words of a change need not be made when nobody takes them, as in a game played by a
+// script without its words asked for, where making them would cost most of a game's time.
+bool Listening();
+bool SummaryShown();
+
 // The one-line summary of the game in hand, for a backend that shows it beside the picture.
 void ShowSummary(std::string_view line);
 

@@ -89,21 +89,27 @@ std::string Spoken(std::string_view text) {
   return words;
 }
 
+// The words of a change are made only when somebody hears them: a game's twenty balls,
+// its result and its displays would otherwise cost a game played by script half its time.
 void SayGameScreen() {
+  if (!Listening()) return;
   Say("Game screen. " + GameState());
 }
 
 void SayGameState() {
+  if (!Listening()) return;
   Say(GameState());
 }
 
 void SayPickOf(int number) {
+  if (!Listening()) return;
   const bool picked = board[number].picked == 1;
   Say(std::string(picked ? "Picked " : "Unpicked ") + std::to_string(number) + ", " +
       CountOf(game.picks, "pick", "picks"));
 }
 
 void SayCursorAt(int number) {
+  if (!Listening()) return;
   std::string words = std::to_string(number);
   if (board[number].picked == 1) words += ", picked";
   if (ResultShown() && board[number].drawn == 1) words += board[number].picked == 1 ? ", a hit" : ", drawn";
@@ -131,22 +137,27 @@ void SayPicksErased() {
 }
 
 void SayBall(int ball, int number, bool hit) {
+  if (!Listening()) return;
   Say("Ball " + std::to_string(ball) + ": " + std::to_string(number) + (hit ? ", a hit" : ""));
 }
 
 void SayResult() {
+  if (!Listening()) return;
   Say(ResultPart());
 }
 
 void SayBet() {
+  if (!Listening()) return;
   Say("Bet " + std::to_string(game.bet));
 }
 
 void SayCredits() {
+  if (!Listening()) return;
   Say("Credits " + std::to_string(game.credits));
 }
 
 void SayBalance() {
+  if (!Listening()) return;
   Say("Balance " + Dollars(game.balance));
 }
 

@@ -74,6 +74,7 @@ class HeadlessBackend : public Backend {
   void TextScreenLine(std::string_view line) override;
   void RecordWritten(std::string_view fileName, int record) override;
   void Say(std::string_view words) override;
+  bool Listening() const override { return options_.speak; }
 
   // What the driver makes happen. Pointer changes are kept inside the confinement range.
   void Type(const std::string& key) { keys_.push_back(key); }

@@ -60,6 +60,7 @@ class SdlBackend final : public Backend {
 
   // Words for a listener go to the speaker, when the program gave one (--speak).
   void Say(std::string_view words) override;
+  bool Listening() const override { return speaker_ != nullptr; }
 
   // Before the game starts, when the player asked for speech:
   // the speaker every line the game says goes to. A key or a button the player presses

@@ -54,7 +54,9 @@ class WebBackend final : public Backend {
 
   // Words for the page's live region, and the summary line for the page to show.
   void Say(std::string_view words) override;
+  bool Listening() const override { return true; }
   void ShowSummary(std::string_view line) override;
+  bool ShowsSummary() const override { return true; }
 
   void TextScreenLine(std::string_view line) override;
   void FileCommitted(std::string_view fileName) override;
