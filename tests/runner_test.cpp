@@ -200,7 +200,7 @@ TEST(HeadlessBackendTest, TheClockServiceReadsTheMachinesClockAtEveryCall) {
   int readings = 0;
   for (; read() < deadline; ++readings) WaitFor({Awaited::Time, deadline, "a wait"});
   EXPECT_EQ(backend.ClockMilliseconds(), deadline * 10);  // met at its first millisecond
-  EXPECT_EQ(readings, 2);                                 // the idle rounds between were skipped
+  EXPECT_EQ(readings, 1);  // a wait for the clock alone skips its idle rounds from the first
   for (int i = 0; i < 50; ++i) read();
   EXPECT_EQ(driver.pumps, 0);
 }

@@ -172,10 +172,13 @@ void HeadlessBackend::Remember(const Wait& wait) {
 // every time until input comes. Whole rounds in which nothing can change are skipped: up
 // to the round in which the deadline falls or the driver acts, which the loop then runs
 // at a millisecond a call, meeting each at its millisecond. The first wait of a loop, or
-// the first after input, only counts the round, which need not be like the next.
+// the first after input, only counts the round, which need not be like the next; but a
+// loop that waits for the clock alone reads it once a round, so its rounds are known
+// from its first wait on: a ball's pace is skipped from its first wait.
 void HeadlessBackend::SkipIdleRounds(const Wait& wait) {
-  const bool sameLoop = pumpsAtLastWait_ >= 0 && !inputTaken_ && SameWait(wait, lastWait_);
-  const std::int64_t round = counted.calls - pumpsAtLastWait_;
+  const bool clockLoop = wait.what == Awaited::Time;
+  const bool sameLoop = clockLoop || (pumpsAtLastWait_ >= 0 && !inputTaken_ && SameWait(wait, lastWait_));
+  const std::int64_t round = clockLoop ? 1 : counted.calls - pumpsAtLastWait_;
   pumpsAtLastWait_ = counted.calls;
   inputTaken_ = false;
   Remember(wait);

@@ -10,7 +10,7 @@ namespace vk {
 
 // What the program waits for while it waits.
 enum class Awaited : int {
-  Time = 0,        // the clock alone: a ball's pace, the first step of a draw
+  Time = 0,        // the clock alone, read once a round: a ball's pace, the first step of a draw
   AnyKey = 1,      // any key at all: a "press any key" screen
   Answer = 2,      // the key that answers a question (Y or N)
   Line = 3,        // the keys of a line being typed (the name)
