@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "platform/backend.h"
+#include "platform/files/failed_calls.h"
 #include "platform/stop.h"
 
 namespace vk {
@@ -32,15 +33,6 @@ FileCallHook& Hook() {
 // The fault the seam asks for, or none.
 FileCallFault Consult(FileCall call, std::string_view path, std::size_t bytes = 0) {
   return Hook() ? Hook()(call, path, bytes) : FileCallFault{};
-}
-
-// Runs `call` again for as long as a signal interrupts it: an interrupted call is no failure.
-template <typename Call>
-auto Retrying(Call call) {
-  for (;;) {
-    const auto result = call();
-    if (result >= 0 || errno != EINTR) return result;
-  }
 }
 
 // The result of a call the seam makes fail.
@@ -111,32 +103,6 @@ int SysRename(const std::string& from, const std::string& to) {
 }
 
 // ----- Stops that say which file failed and why. -----
-
-// The reason of a failed call in plain words, for the line on standard error.
-std::string PlainReason(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-      return "no such file";
-    case EACCES:
-    case EPERM:
-      return "permission denied";
-    case ENOSPC:
-    case EDQUOT:
-      return "disk full";
-    case EROFS:
-      return "read-only file system";
-    case EISDIR:
-      return "is a directory";
-    case EIO:
-      return "input/output error";
-    default: {
-      std::string text = std::strerror(error);
-      if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
-      return text;
-    }
-  }
-}
 
 // Stops with `message` on the screen, and `path` with the reason of `error` on standard error.
 [[noreturn]] void Fail(std::string_view message, const std::string& path, int error) {

@@ -6,8 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string_view>
+
+#include "platform/files/failed_calls.h"
 
 namespace vk {
 
@@ -16,30 +17,10 @@ namespace {
 // Longer than any settings file the game writes by far; a longer file is not one.
 constexpr std::size_t LongestSettingsFile = 4096;
 
+// The settings file's directories are made where they are missing, so a path that is
+// not there names a directory.
 std::string ReasonOf(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-      return "no such directory";
-    case EACCES:
-    case EPERM:
-      return "permission denied";
-    case ENOSPC:
-    case EDQUOT:
-      return "disk full";
-    case EROFS:
-      return "read-only file system";
-    default:
-      return std::strerror(error);
-  }
-}
-
-template <typename Call>
-auto Retrying(Call call) {
-  for (;;) {
-    const auto result = call();
-    if (result >= 0 || errno != EINTR) return result;
-  }
+  return error == ENOENT || error == ENOTDIR ? "no such directory" : PlainReason(error);
 }
 
 std::string DirectoryOf(const std::string& path) {
