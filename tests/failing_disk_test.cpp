@@ -15,6 +15,7 @@
 #include "players/player_file.h"
 #include "scenario.h"
 #include "tests/support/expect_stop.h"
+#include "tests/support/file_text.h"
 #include "tests/support/installed_backend.h"
 #include "tests/support/small_file_system.h"
 
@@ -31,11 +32,6 @@ void FillTheDisk() {
   const std::string piece(512, 'f');
   while (filler.write(piece.data(), std::ssize(piece)) && filler.flush()) {
   }
-}
-
-std::string Contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Collects what went wrong in a child process, one line per check that failed.
@@ -89,9 +85,9 @@ TEST_F(FailingDiskTest, AFullDiskStopsOnlyTheRecordThatNeedsRoom) {
     report.Check(test::StopsWith(DeviceError, [&] { file.Write(39, record); }), "the write that needs room");
     std::string expected = old;
     expected.replace(106, 106, std::string(106, 'n'));
-    report.Check(Contents("RECORDS") == expected, "the file holds " +
-                                                      std::to_string(Contents("RECORDS").size()) +
-                                                      " bytes, not the old ones with record 2 new");
+    report.Check(test::FileText("RECORDS") == expected, "the file holds " +
+                                                            std::to_string(test::FileText("RECORDS").size()) +
+                                                            " bytes, not the old ones with record 2 new");
     return report.text;
   }));
 }
@@ -109,7 +105,7 @@ TEST_F(FailingDiskTest, AFullDiskStopsAFirstRunAndLetsARunWithItsSaveFileGoOn) {
         first.run.stopMessage == std::optional<std::string>(DeviceError),
         "the first run ended with " + first.log.substr(first.log.rfind('\n', first.log.size() - 2) + 1));
     report.Check(first.run.ExitStatus() == 1, "the first run's exit status is not 1");
-    report.Check(Contents(std::string(PlayerFileName)).empty(), "the new save file holds bytes");
+    report.Check(test::FileText(std::string(PlayerFileName)).empty(), "the new save file holds bytes");
 
     fs::remove("FILLER");
     fs::remove(PlayerFileName);
@@ -119,7 +115,7 @@ TEST_F(FailingDiskTest, AFullDiskStopsAFirstRunAndLetsARunWithItsSaveFileGoOn) {
     report.Check(!second.run.stopMessage, "the run with a save file stopped: " + second.log);
     report.Check(test::SavedRecord(PlayerFileName, 1) == test::Player("PLAYER", -10.0f),
                  "record 1 does not hold the charged player");
-    report.Check(Contents(std::string(PlayerFileName)).size() == PlayerFileSize,
+    report.Check(test::FileText(std::string(PlayerFileName)).size() == PlayerFileSize,
                  "the save file's length changed");
     return report.text;
   }));
@@ -132,12 +128,12 @@ TEST_F(FailingDiskTest, AReadOnlyDiskStopsWithTheAccessErrorAndKeepsTheSaveFile)
     Report report;
     CopyDataFiles();
     test::WritePlayerFile(PlayerFileName, {test::Player("PLAYER", 50.0f)});
-    const std::string saved = Contents(std::string(PlayerFileName));
+    const std::string saved = test::FileText(std::string(PlayerFileName));
     if (!test::MakeReadOnly(Disk())) return std::string("cannot make the file system read-only");
     const test::ScenarioResult kept = RunHere(test::ToTheGameScreen);
     report.Check(kept.run.stopMessage == std::optional<std::string>(FileAccessError),
                  "the run with a save file ended with " + kept.log);
-    report.Check(Contents(std::string(PlayerFileName)) == saved, "the save file changed");
+    report.Check(test::FileText(std::string(PlayerFileName)) == saved, "the save file changed");
     RecordFile made;
     report.Check(test::StopsWith(FileAccessError, [&] { made.Open("NEW.DTR", 106); }), "making a file");
     return report.text;

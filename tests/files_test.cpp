@@ -12,6 +12,7 @@
 #include "test_backend.h"
 #include "tests/support/expect_stop.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/file_text.h"
 #include "tests/support/named_pipe.h"
 #include "tests/support/process.h"
 #include "tests/support/scratch_directory.h"
@@ -37,11 +38,6 @@ class FilesTest : public test::ServicesTest {
   test::ScratchDirectory scratch;
   const fs::path directory = scratch.Path();
 };
-
-std::string Contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteContents(const std::string& path, const std::string& contents) {
   std::ofstream(path, std::ios::binary) << contents;
@@ -135,7 +131,7 @@ TEST_F(SaveFileTest, AFailingOpenStopsAndLeavesTheFileAsItWas) {
       EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { file.Open(save, RecordBytes); }));
       EXPECT_EQ(test::OpenDescriptors(), descriptorsBefore);
     }
-    EXPECT_EQ(Contents(save), OldSaveFile());
+    EXPECT_EQ(test::FileText(save), OldSaveFile());
     RecordFile again;
     again.Open(save, RecordBytes);
     EXPECT_EQ(again.Length(), RecordBytes * Records);
@@ -168,7 +164,7 @@ TEST_F(SaveFileTest, InterruptedAndShortTransfersAreCarriedOn) {
     file.Close();
     std::string expected = OldSaveFile();
     expected.replace(3 * RecordBytes, RecordBytes, RecordOf('N'));
-    EXPECT_EQ(Contents(save), expected);
+    EXPECT_EQ(test::FileText(save), expected);
   }
 }
 
@@ -237,7 +233,7 @@ TEST_F(SaveFileTest, AFailedRecordWriteLeavesTheOldRecordOrTheNewOneWhole) {
     file.Close();
     std::string expected = OldSaveFile();
     if (c.holds == Holds::New) expected.replace((c.record - 1) * RecordBytes, RecordBytes, RecordOf('N'));
-    EXPECT_EQ(Contents(save), expected);
+    EXPECT_EQ(test::FileText(save), expected);
   }
 }
 
@@ -256,24 +252,24 @@ TEST_F(SaveFileTest, ACommitOfSeveralRecordsIsAllOrNothing) {
     file.Open(save, RecordBytes);
     InjectedFileFaults faults({{FileCall::Sync, "KENOPLYR.DTR.new", ENOSPC}});  // delayed allocation
     EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Commit(changes); }));
-    EXPECT_EQ(Contents(save), OldSaveFile());
+    EXPECT_EQ(test::FileText(save), OldSaveFile());
     EXPECT_FALSE(fs::exists(PathOf("KENOPLYR.DTR.new")));
     file.Write(2, second);  // in place, as the disk is still full
     EXPECT_EQ(faults.Calls(FileCall::Write, "KENOPLYR.DTR"), 1);
   }
   std::string secondIn = OldSaveFile();
   secondIn.replace(RecordBytes, RecordBytes, RecordOf('S'));
-  EXPECT_EQ(Contents(save), secondIn);
+  EXPECT_EQ(test::FileText(save), secondIn);
   WriteContents(save, OldSaveFile());
   RecordFile file;
   file.Open(save, RecordBytes);
   file.Commit(changes);
-  EXPECT_EQ(Contents(save), after);
+  EXPECT_EQ(test::FileText(save), after);
   // The file as it was stays as the spare the next commit writes into.
-  EXPECT_EQ(Contents(PathOf("KENOPLYR.DTR.new")), OldSaveFile());
+  EXPECT_EQ(test::FileText(PathOf("KENOPLYR.DTR.new")), OldSaveFile());
   file.Write(2, second);
   after.replace(RecordBytes, RecordBytes, RecordOf('S'));
-  EXPECT_EQ(Contents(save), after);
+  EXPECT_EQ(test::FileText(save), after);
   EXPECT_EQ(Names(), (std::vector<std::string>{"KENOPLYR.DTR", "KENOPLYR.DTR.new"}));
 }
 
@@ -290,7 +286,7 @@ TEST_F(SaveFileTest, ACommitThroughALinkReplacesTheTargetAndKeepsTheLink) {
   EXPECT_TRUE(fs::is_symlink(save));
   std::string expected = OldSaveFile();
   expected.replace(RecordBytes, RecordBytes, RecordOf('N'));
-  EXPECT_EQ(Contents(PathOf("real/KENOPLYR.DTR")), expected);
+  EXPECT_EQ(test::FileText(PathOf("real/KENOPLYR.DTR")), expected);
   EXPECT_TRUE(fs::exists(PathOf("real/KENOPLYR.DTR.new")));
   EXPECT_EQ(Names(), (std::vector<std::string>{"KENOPLYR.DTR", "real"}));
 }
@@ -309,8 +305,8 @@ TEST_F(SaveFileTest, TheLeftoversOfACutOffCommitAreTakenUp) {
     file.Write(2, NewRecord);
     std::string expected = OldSaveFile();
     expected.replace(RecordBytes, RecordBytes, RecordOf('N'));
-    EXPECT_EQ(Contents(save), expected);
-    EXPECT_EQ(Contents(PathOf("KENOPLYR.DTR.new")), OldSaveFile());
+    EXPECT_EQ(test::FileText(save), expected);
+    EXPECT_EQ(test::FileText(PathOf("KENOPLYR.DTR.new")), OldSaveFile());
     EXPECT_EQ(Names(), (std::vector<std::string>{"KENOPLYR.DTR", "KENOPLYR.DTR.new"}));
   }
 }
@@ -330,12 +326,12 @@ TEST_F(SaveFileTest, ASpareThatIsTheFileItselfIsNeverWrittenInto) {
       InjectedFileFaults faults({{FileCall::Write, "KENOPLYR.DTR.new", EIO, 0, 2, 300}});
       EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Write(1, NewRecord); }));
     }
-    EXPECT_EQ(Contents(save), OldSaveFile());
+    EXPECT_EQ(test::FileText(save), OldSaveFile());
     file.Write(1, NewRecord);
     std::string expected = OldSaveFile();
     expected.replace(0, RecordBytes, RecordOf('N'));
-    EXPECT_EQ(Contents(save), expected);
-    EXPECT_EQ(Contents(PathOf("KENOPLYR.DTR.new")), OldSaveFile());
+    EXPECT_EQ(test::FileText(save), expected);
+    EXPECT_EQ(test::FileText(PathOf("KENOPLYR.DTR.new")), OldSaveFile());
   }
 }
 
@@ -373,13 +369,13 @@ TEST_F(SaveFileTest, ALinkLeftAtTheSpareIsSetAsideNeverWrittenThrough) {
     if (c.link == Link::Dangling)
       EXPECT_FALSE(fs::exists(precious));
     else
-      EXPECT_EQ(Contents(precious), "precious");
+      EXPECT_EQ(test::FileText(precious), "precious");
     std::string expected = OldSaveFile();
     expected.replace(RecordBytes, RecordBytes, RecordOf('N'));
-    EXPECT_EQ(Contents(save), expected);
+    EXPECT_EQ(test::FileText(save), expected);
     EXPECT_FALSE(fs::is_symlink(PathOf("KENOPLYR.DTR.new")));
     EXPECT_EQ(fs::hard_link_count(PathOf("KENOPLYR.DTR.new")), 1u);
-    EXPECT_EQ(Contents(PathOf("KENOPLYR.DTR.new")), OldSaveFile());
+    EXPECT_EQ(test::FileText(PathOf("KENOPLYR.DTR.new")), OldSaveFile());
   }
 }
 
@@ -394,10 +390,10 @@ TEST_F(SaveFileTest, ABackupMadeAsAHardLinkKeepsItsBytes) {
   file.Write(1, NewRecord);
   file.Write(2, NewRecord);
   file.Write(3, NewRecord);
-  EXPECT_EQ(Contents(PathOf("copy")), OldSaveFile());
+  EXPECT_EQ(test::FileText(PathOf("copy")), OldSaveFile());
   std::string expected = OldSaveFile();
   expected.replace(0, 3 * RecordBytes, std::string(3 * RecordBytes, 'N'));
-  EXPECT_EQ(Contents(save), expected);
+  EXPECT_EQ(test::FileText(save), expected);
 
   fs::remove(PathOf("KENOPLYR.DTR.new"));
   fs::remove(PathOf("copy"));
@@ -407,8 +403,8 @@ TEST_F(SaveFileTest, ABackupMadeAsAHardLinkKeepsItsBytes) {
     EXPECT_TRUE(test::StopsWith(DeviceError, [&] { file.Write(4, NewRecord); }));
   }
   file.Close();
-  EXPECT_EQ(Contents(PathOf("copy")), expected);
-  EXPECT_EQ(Contents(save), expected);
+  EXPECT_EQ(test::FileText(PathOf("copy")), expected);
+  EXPECT_EQ(test::FileText(save), expected);
 }
 
 // The lock is made in the game's own directory and nowhere else: a symbolic link at its
@@ -426,7 +422,7 @@ TEST_F(SaveFileTest, ALinkAtTheLockIsRefusedAndNothingIsMadeThroughIt) {
     EXPECT_TRUE(test::StopsWith(FileAccessError, [&] { lock.TakeBeside(save, "KENOPLYR.LCK"); }));
     EXPECT_FALSE(lock.Held());
     if (targetExists)
-      EXPECT_EQ(Contents(outside), "kept");
+      EXPECT_EQ(test::FileText(outside), "kept");
     else
       EXPECT_FALSE(fs::exists(outside));
   }
@@ -487,8 +483,8 @@ TEST_F(FilesTest, ARecordFileUnderAnotherCaseIsOpenedNotMadeAnew) {
   file.Close();
   // The spare beside it holds the file as it was before the write.
   EXPECT_EQ(Names(), (std::vector<std::string>{"kenoplyr.dtr", "kenoplyr.dtr.new"}));
-  EXPECT_EQ(Contents(PathOf("kenoplyr.dtr")).substr(RecordBytes, RecordBytes), RecordOf('N'));
-  EXPECT_EQ(Contents(PathOf("kenoplyr.dtr.new")), OldSaveFile());
+  EXPECT_EQ(test::FileText(PathOf("kenoplyr.dtr")).substr(RecordBytes, RecordBytes), RecordOf('N'));
+  EXPECT_EQ(test::FileText(PathOf("kenoplyr.dtr.new")), OldSaveFile());
 }
 
 // A directory or a named pipe where the save file should be is refused at once; the pipe
@@ -614,11 +610,11 @@ TEST_F(FilesTest, AFailedWholeFileWriteLeavesTheOldFile) {
     WriteContents(path, "old");
     InjectedFileFaults faults({c.fault});
     EXPECT_TRUE(test::StopsWith(c.message, [&] { WriteWholeFile(path, bytes); }));
-    EXPECT_EQ(Contents(path), "old");
+    EXPECT_EQ(test::FileText(path), "old");
     EXPECT_EQ(Names(), std::vector<std::string>{"KENOPAY.DTB"});
   }
   WriteWholeFile(path, bytes);
-  EXPECT_EQ(Contents(path), std::string(5000, 'n'));
+  EXPECT_EQ(test::FileText(path), std::string(5000, 'n'));
 }
 
 TEST(DirectoryPrefixTest, NamesAFileInTheDirectory) {

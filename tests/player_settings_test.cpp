@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/file_text.h"
 #include "tests/support/named_pipe.h"
 #include "tests/support/scratch_directory.h"
 
@@ -16,11 +17,6 @@ namespace vk {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void Write(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
@@ -70,7 +66,7 @@ TEST(PlayerSettingsTest, AFileThatIsNoSettingsFileGivesTheDefaults) {
     EXPECT_TRUE(ReadPlayerSettings(file.string()).soundOn) << file;
   }
   EXPECT_EQ(WritePlayerSettings(huge.string(), {.soundOn = false}), "");
-  EXPECT_EQ(Contents(huge), "# VASK KENO's settings on this machine\nsound=off\n");
+  EXPECT_EQ(test::FileText(huge), "# VASK KENO's settings on this machine\nsound=off\n");
   EXPECT_NE(WritePlayerSettings(directory.string(), {.soundOn = false}), "");
   EXPECT_TRUE(fs::is_directory(directory));
   EXPECT_FALSE(fs::exists(scratch / "directory.conf.new"));
@@ -87,7 +83,7 @@ TEST(PlayerSettingsTest, AChangeMakesTheDirectoriesAndReplacesTheFileWhole) {
     EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
   }
   EXPECT_EQ(WritePlayerSettings(file.string(), {.soundOn = true}), "");
-  EXPECT_EQ(Contents(file), "# VASK KENO's settings on this machine\nsound=on\n");
+  EXPECT_EQ(test::FileText(file), "# VASK KENO's settings on this machine\nsound=on\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 }
 
@@ -104,9 +100,9 @@ TEST(PlayerSettingsTest, NothingIsWrittenThroughALink) {
     fs::create_symlink(elsewhere, scratch / linked);
     EXPECT_EQ(WritePlayerSettings(file.string(), {.soundOn = false}), "");
     EXPECT_FALSE(fs::is_symlink(file));
-    EXPECT_EQ(Contents(file), "# VASK KENO's settings on this machine\nsound=off\n");
+    EXPECT_EQ(test::FileText(file), "# VASK KENO's settings on this machine\nsound=off\n");
     EXPECT_FALSE(fs::exists(fs::symlink_status(scratch / "vask-keno.conf.new")));
-    EXPECT_EQ(Contents(elsewhere), "precious\n");
+    EXPECT_EQ(test::FileText(elsewhere), "precious\n");
   }
 }
 
@@ -116,7 +112,7 @@ TEST(PlayerSettingsTest, AFailedWriteGivesTheReason) {
   Write(scratch / "plain-file", "not a directory\n");
   EXPECT_EQ(WritePlayerSettings((scratch / "plain-file/vask-keno/vask-keno.conf").string(), {}),
             "no such directory");
-  EXPECT_EQ(Contents(scratch / "plain-file"), "not a directory\n");
+  EXPECT_EQ(test::FileText(scratch / "plain-file"), "not a directory\n");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "tests/sdl/sdl_test_support.h"
 #include "tests/sdl/x_session.h"
 #include "tests/support/eventually.h"
+#include "tests/support/file_text.h"
 
 namespace vk {
 namespace {
@@ -219,13 +220,8 @@ struct StoredPlayer {
   std::array<std::int32_t, 11> timesHit{};
 };
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::optional<StoredPlayer> RecordOne(const fs::path& saveFile) {
-  const std::string bytes = ReadBytes(saveFile);
+  const std::string bytes = test::FileText(saveFile);
   if (bytes.size() != SaveFileBytes) return std::nullopt;
   const auto word = [&](int offset) {
     std::uint32_t value = 0;
@@ -330,7 +326,7 @@ class EndToEndTest : public ::testing::Test {
         problem = check(WindowView(*shot, *pictures_));
         if (problem.empty()) return "";
       }
-      if (!game_->Running()) return "the game ended: " + ReadBytes(scratch_ / "stderr.txt");
+      if (!game_->Running()) return "the game ended: " + test::FileText(scratch_ / "stderr.txt");
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return problem;
@@ -478,7 +474,7 @@ TEST_F(EndToEndTest, TerminatingAtTheNamePromptWritesNothing) {
             "");
   game_->Signal(SIGTERM);
   EXPECT_EQ(EndStatus(), 0);
-  EXPECT_EQ(ReadBytes(SaveFile()), saved);
+  EXPECT_EQ(test::FileText(SaveFile()), saved);
 }
 
 // A closed terminal (SIGHUP) or Ctrl+\\ (SIGQUIT) on the game screen ends the game as SIGTERM

@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -28,17 +27,13 @@
 #include "platform/sdl/speech_dispatcher_speaker.h"
 #include "tests/sdl/sdl_test_support.h"
 #include "tests/support/eventually.h"
+#include "tests/support/file_text.h"
 #include "tests/support/scratch_directory.h"
 
 namespace vk {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // ----- The backend's side: what reaches the speaker, and when it is hushed. -----
 
@@ -154,7 +149,7 @@ class SpeechServerTest : public ::testing::Test {
     std::fflush(stderr);
     dup2(kept, STDERR_FILENO);
     close(kept);
-    return Contents(file);
+    return test::FileText(file);
   }
 
   const test::ScratchDirectory scratch_;
@@ -305,7 +300,7 @@ TEST_F(SpeechServerTest, WithoutAServerItSaysSoOnceAndDropsEveryLine) {
   EXPECT_TRUE(errors.ends_with(end)) << errors;
   EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
   EXPECT_NE(errors.find(socket_.string()), std::string::npos) << errors;
-  EXPECT_EQ(Contents(spawned_),
+  EXPECT_EQ(test::FileText(spawned_),
             "--spawn --communication-method unix_socket --socket-path " + socket_.string() + "\n");
   EXPECT_FALSE(fs::exists(socket_));
 }
