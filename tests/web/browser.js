@@ -58,6 +58,32 @@ function chromiumPath() {
   return found;
 }
 
+// The browser build the tests play: VK_WEB_DIR, or build-web/site/ beside the tests.
+const WebDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web/site');
+
+// For a test file: serves the browser build and starts a browser before its tests, and
+// ends both after them. `started(browser, url)` is told of them once they are there, and
+// what it sets up in them (it may be async) is done before the first test.
+function servedInBrowser(started) {
+  const { after, before } = require('node:test');
+  let browser;
+  let server;
+  before(async () => {
+    assert.ok(
+      fs.existsSync(path.join(WebDir, 'vaskkeno.wasm')),
+      `no browser build in ${WebDir} (run make web)`,
+    );
+    let url;
+    ({ server, url } = await serve(WebDir));
+    browser = await launch();
+    await started(browser, url);
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    if (server) server.close();
+  });
+}
+
 // Starts headless Chromium with a fresh profile (puppeteer makes one and removes it
 // when the browser closes); fails with a clear message, never
 // hangs, when it cannot start.
@@ -243,6 +269,8 @@ const cents = (dollars) => Math.round(dollars * 100) / 100;
 module.exports = {
   serve,
   launch,
+  WebDir,
+  servedInBrowser,
   BlankPage,
   pause,
   Deadline,

@@ -3,31 +3,15 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { after, before, test } = require('node:test');
-const fs = require('fs');
-const path = require('path');
-const { serve, launch, storedRecord, cents } = require('./browser');
-
-const webDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web/site');
-// Far beyond what any step takes on an idle machine, so that only a fault runs it out.
-const Generous = 60000;
+const { test } = require('node:test');
+const { servedInBrowser, Deadline, storedRecord, cents } = require('./browser');
 
 let browser;
-let server;
 let url;
 
-before(async () => {
-  assert.ok(
-    fs.existsSync(path.join(webDir, 'vaskkeno.wasm')),
-    `no browser build in ${webDir} (run make web)`,
-  );
-  ({ server, url } = await serve(webDir));
-  browser = await launch();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
+servedInBrowser((started, at) => {
+  browser = started;
+  url = at;
 });
 
 const said = (page) => page.$$eval('#announcer > *', (lines) => lines.map((line) => line.textContent));
@@ -40,7 +24,7 @@ async function pressAndHear(page, key, heard, what) {
   return waitToHear(page, heard, what, before);
 }
 
-async function waitToHear(page, heard, what, from = 0, timeoutMs = Generous) {
+async function waitToHear(page, heard, what, from = 0, timeoutMs = Deadline) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
     const lines = (await said(page)).slice(from);
@@ -62,7 +46,7 @@ test(
     try {
       const page = await context.newPage();
       await page.setViewport({ width: 1400, height: 1000 });
-      await page.goto(url, { waitUntil: 'load', timeout: Generous });
+      await page.goto(url, { waitUntil: 'load', timeout: Deadline });
       await waitToHear(page, is('Sign in. Welcome to Vask Keno. Enter your name.'), 'the sign-in');
       await page.keyboard.type('kim');
       await pressAndHear(page, 'Enter', is('Welcome KIM. Account balance 0.00 dollars.'), 'the greeting');
@@ -94,7 +78,7 @@ test(
         (line) => / hits?, (no win|a win of \d+ credits)$/.test(line),
         'the result',
       );
-      const deadline = Date.now() + Generous;
+      const deadline = Date.now() + Deadline;
       let state;
       while (state === undefined) {
         before = (await said(page)).length;
@@ -133,7 +117,7 @@ test(
         'the farewell',
       );
       await page.keyboard.press('Enter');
-      await page.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: Generous });
+      await page.waitForFunction(() => window.vaskkenoEnded !== undefined, { timeout: Deadline });
 
       const stored = await storedRecord(page);
       assert.equal(stored.name, 'KIM       ');

@@ -4,13 +4,10 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { after, before, test } = require('node:test');
-const fs = require('fs');
-const path = require('path');
+const { test } = require('node:test');
 const axe = require('axe-core');
 const {
-  serve,
-  launch,
+  servedInBrowser,
   Deadline,
   TestLimit,
   waitInPage,
@@ -21,7 +18,6 @@ const {
   overlap,
 } = require('./browser');
 
-const webDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web/site');
 const Desktop = { width: 1400, height: 1000 };
 const Portrait = {
   width: 390,
@@ -33,21 +29,11 @@ const Portrait = {
 };
 
 let browser;
-let server;
 let url;
 
-before(async () => {
-  assert.ok(
-    fs.existsSync(path.join(webDir, 'vaskkeno.wasm')),
-    `no browser build in ${webDir} (run make web)`,
-  );
-  ({ server, url } = await serve(webDir));
-  browser = await launch();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
+servedInBrowser((started, at) => {
+  browser = started;
+  url = at;
 });
 
 // A page of a browser context of its own (its own storage), with `prepare` run in it

@@ -6,13 +6,14 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {
   serve,
-  launch,
+  servedInBrowser,
+  WebDir: webDir,
   pause,
   Deadline,
   TestLimit,
@@ -31,7 +32,6 @@ const {
 } = require('./browser');
 const game = require('./game_data');
 
-const webDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web/site');
 const dataDir = path.resolve(__dirname, '../../data');
 const data = game.loadGameData(dataDir);
 
@@ -61,23 +61,13 @@ const Landscape = {
 };
 
 let browser;
-let server;
 let url;
 // Every request of this file's pages answered 404, by address.
 const notFound = [];
 
-before(async () => {
-  assert.ok(
-    fs.existsSync(path.join(webDir, 'vaskkeno.wasm')),
-    `no browser build in ${webDir} (run make web)`,
-  );
-  ({ server, url } = await serve(webDir));
-  browser = await launch();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
+servedInBrowser((started, at) => {
+  browser = started;
+  url = at;
 });
 
 // A page of its own browser context (its own storage), watched for 404s.

@@ -3,14 +3,13 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {
-  serve,
-  launch,
+  servedInBrowser,
   BlankPage,
   pause,
   Deadline,
@@ -29,7 +28,6 @@ const {
 const game = require('./game_data');
 const { readPalettedPng, readTrueColourPng } = require('./png');
 
-const webDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web/site');
 const headless = process.env.VK_HEADLESS || path.resolve(__dirname, '../../build/vaskkeno-headless');
 const dataDir = path.resolve(__dirname, '../../data');
 const data = game.loadGameData(dataDir);
@@ -41,7 +39,6 @@ const Viewport = { width: 1400, height: 1000 };
 const Scale = 2;
 
 let browser;
-let server;
 let url;
 let page;
 
@@ -162,13 +159,9 @@ function headlessSnapshot() {
   }
 }
 
-before(async () => {
-  assert.ok(
-    fs.existsSync(path.join(webDir, 'vaskkeno.wasm')),
-    `no browser build in ${webDir} (run make web)`,
-  );
-  ({ server, url } = await serve(webDir));
-  browser = await launch();
+servedInBrowser(async (started, at) => {
+  browser = started;
+  url = at;
   page = await browser.newPage();
   await page.setViewport(Viewport);
   page.on('pageerror', (error) => console.error('page error:', error.message));
@@ -197,11 +190,6 @@ function signChanges(samples) {
   for (let i = 1; i < samples.length; ++i) if (samples[i] > 0 !== samples[i - 1] > 0) ++changes;
   return changes;
 }
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
-});
 
 // The tests below are steps of one visit, in order.
 let picksPixels;
@@ -892,6 +880,10 @@ test(
           /ENTER YOUR NAME: {2}Jose Nandu-Muller_/.test(Module.UTF8ToString(Module._vk_web_screen_text())),
         { timeout: 15000 },
       );
+      // The ideograph, the last key, rings the bell as the program reads it.
+      await waitInPage(visit, 'the bell of the ideograph', () =>
+        window.soundsPlayed.some((sound) => Math.abs(sound.seconds - 0.04) < 0.001),
+      );
       const bells = await visit.evaluate(
         () => window.soundsPlayed.filter((sound) => Math.abs(sound.seconds - 0.04) < 0.001).length,
       );
@@ -901,10 +893,17 @@ test(
         () => /Welcome JOSE NANDU !!!/.test(Module.UTF8ToString(Module._vk_web_screen_text())),
         { timeout: 15000 },
       );
-      for (const key of ['Enter', 'Enter']) {
-        await pause(200);
-        await visit.keyboard.press(key);
-      }
+      // The welcome and then the instructions, each once the program waits for its key.
+      await waitInPage(
+        visit,
+        'the welcome waiting for a key',
+        (kind) => Module._vk_web_last_wait_kind() === kind,
+        [Awaits.AnyKey],
+      );
+      const welcomed = await waitsSoFar(visit);
+      await visit.keyboard.press('Enter');
+      await waitForProgram(visit, welcomed, Awaits.AnyKey, 'the instructions waiting for a key');
+      await visit.keyboard.press('Enter');
       // The first credits bought write the new player's record.
       await visit.waitForFunction(
         () => atob(localStorage.getItem('vaskkeno/KENOPLYR.DTR') || '').startsWith('JOSE'),

@@ -4,29 +4,15 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { after, before, test } = require('node:test');
-const fs = require('fs');
-const path = require('path');
-const { serve, launch, Deadline, TestLimit, waitInPage, waitForScreen, Awaits } = require('./browser');
-
-const webDir = process.env.VK_WEB_DIR || path.resolve(__dirname, '../../build-web/site');
+const { test } = require('node:test');
+const { servedInBrowser, Deadline, TestLimit, waitInPage, waitForScreen, Awaits } = require('./browser');
 
 let browser;
-let server;
 let url;
 
-before(async () => {
-  assert.ok(
-    fs.existsSync(path.join(webDir, 'vaskkeno.wasm')),
-    `no browser build in ${webDir} (run make web)`,
-  );
-  ({ server, url } = await serve(webDir));
-  browser = await launch();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
+servedInBrowser((started, at) => {
+  browser = started;
+  url = at;
 });
 
 // A new player: the name, the greeting's key and the instructions' key, on to the game.
